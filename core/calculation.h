@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/design_case.h"
+
+namespace hx {
+
+/// Why a variant left the screening.
+enum class Rejection : std::uint8_t { None, Velocity, PressureDrop };
+
+/// What the screening found for one examined variant (standard pair or the user's exchanger).
+/// Values past the velocity test exist only when `rejectedBy` is not Velocity.
+struct VariantOutcome {
+    std::int16_t index = 0;
+    float D1 = 0, DELTA1 = 0, D2 = 0, DELTA2 = 0;  ///< [mm]
+    float W1 = 0, W2 = 0;                          ///< [m/s]
+    bool accepted = false;
+    Rejection rejectedBy = Rejection::None;
+    float RE1 = 0, RE2 = 0, KT = 0, F_REQ = 0, L_REQ = 0, DP1 = 0, DP2 = 0;
+};
+
+/// The thermal and hydraulic calculation of a double-pipe water cooler over one design case.
+///
+/// Holds a reference to the design case, which it reads and writes directly, and the five
+/// working fields the results window owns. Every operation may throw CalculationError.
+class Calculation {
+public:
+    explicit Calculation(DesignCase& dc) : dc_(dc) {}
+
+    // Working fields of the results window.
+    float S1 = 0;         ///< flow area of the annulus [m²]
+    float S2 = 0;         ///< flow area of the inner tube [m²]
+    float Cp1ст = 0;      ///< heat capacity of the cooled medium at the wall [kJ/(kg·K)]
+    float LAMBDA1ст = 0;  ///< conductivity of the cooled medium at the wall [W/(m·K)]
+    float KAPPA = 0;      ///< diameter ratio of the annulus D1 / (D2 − 2·DELTA2) [-]
+
+    /// The whole calculation run: heat balance, screening of the 17 standard pairs (or of the
+    /// user's exchanger), selection, final pass and section counts. When `trace` is given, one
+    /// outcome per examined variant is appended to it.
+    void run(std::vector<VariantOutcome>* trace = nullptr);
+
+    /// True when the run found a result: OK_VAR(VARIANT_IDX).
+    bool hasResult() const;
+
+    // --- Heat balance ---
+    /// Counter-current logarithmic mean temperature difference [K].
+    float fDELTA_Tср() const;
+
+    // --- Catalogue ---
+    /// Loads standard pair I (1..17) into D1, DELTA1, D2, DELTA2 [mm] and LS(0..3) [m].
+    void HEATEXCHANGER(std::int16_t I);
+
+    // --- Flow numbers and film coefficients ---
+    float fRe1() const;  ///< Reynolds number of the cooled medium in the annulus [-]
+    float fRe2() const;  ///< Reynolds number of the water in the inner tube [-]
+    /// Prandtl number C·MU/LAMBDA [-] with C in kJ/(kg·K), MU in cP, LAMBDA in W/(m·K).
+    static float Pr(const float& C, const float& MU, const float& LAMBDA);
+    /// Film coefficients [W/(m²·K)]. II = 1 evaluates (and stores) the Nusselt numbers, any
+    /// other value reuses the stored ones; JJ = 1 applies the wall corrections.
+    float ALFA1_lam(const std::int16_t& II, const std::int16_t& JJ);
+    float ALFA1_turb(const std::int16_t& II, const std::int16_t& JJ);
+    float ALFA2_lam(const std::int16_t& II, const std::int16_t& JJ);
+    float ALFA2_turb(const std::int16_t& II, const std::int16_t& JJ);
+
+    // --- Overall coefficient ---
+    /// Upper bound on the passes of KH; reaching it is a NoConvergence failure.
+    static constexpr int kMaxPasses = 10000;
+    /// Iterates film coefficients, wall temperatures and required length until both film
+    /// coefficients settle within 0.1 %; sets KT, ALFA1, ALFA2, T_ST1, T_ST2, the wall
+    /// properties, F_REQ and L_REQ.
+    void KH(const std::int16_t& J);
+
+    // --- Selection ---
+    /// Index 1..N of the largest of A(1..N); among equal largest values the highest index.
+    static std::int16_t MAXINDEX(const BoundedArray<float, 1, 17>& A, std::int16_t N);
+
+private:
+    DesignCase& dc_;
+};
+
+}  // namespace hx

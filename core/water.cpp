@@ -1,0 +1,70 @@
+#include "core/water.h"
+
+#include <array>
+
+#include "core/numeric.h"
+
+namespace hx {
+namespace {
+
+/// Saturated liquid water at 0..80 °C in steps of 10 K; standard engineering tables of
+/// water properties (heat capacity, viscosity, density, thermal conductivity).
+struct WaterRow {
+    float t;       // [°C]
+    float cp;      // [kJ/(kg·K)]
+    float mu;      // [cP]
+    float ro;      // [kg/m³]
+    float lambda;  // [W/(m·K)]
+};
+
+constexpr std::array<WaterRow, 9> kWater{{
+    {0.0f, 4.21f, 1.79f, 1000.0f, 0.551f},
+    {10.0f, 4.19f, 1.31f, 1000.0f, 0.574f},
+    {20.0f, 4.18f, 1.00f, 998.0f, 0.599f},
+    {30.0f, 4.17f, 0.802f, 996.0f, 0.618f},
+    {40.0f, 4.17f, 0.653f, 992.0f, 0.635f},
+    {50.0f, 4.17f, 0.549f, 988.0f, 0.648f},
+    {60.0f, 4.18f, 0.470f, 983.0f, 0.659f},
+    {70.0f, 4.19f, 0.406f, 978.0f, 0.668f},
+    {80.0f, 4.20f, 0.355f, 972.0f, 0.674f},
+}};
+
+}  // namespace
+
+void InitWaterTables(DesignCase& dc) {
+    for (int i = 0; i < static_cast<int>(kWater.size()); ++i) {
+        const WaterRow& row = kWater[static_cast<std::size_t>(i)];
+        dc.T_TAB(i) = row.t;
+        dc.CP_W_TAB(i) = row.cp;
+        dc.MU_W_TAB(i) = row.mu;
+        dc.RO_W_TAB(i) = row.ro;
+        dc.LAMBDA_W_TAB(i) = row.lambda;
+    }
+}
+
+std::int16_t FindBracket(const BoundedArray<float, 0, 8>& table, float t, std::int16_t n) {
+    std::int16_t i = 0;
+    for (;;) {
+        ++i;
+        if (table(i) > t || i == n) {
+            return i;
+        }
+    }
+}
+
+float Interpolate(float y_hi, float y_lo, float x_hi, float x_lo, float x) {
+    const double xd = x;
+    return single(divide((xd - x_lo) * y_hi - (xd - x_hi) * y_lo, double{x_hi} - x_lo));
+}
+
+float waterPropertyAt(const DesignCase& dc, const BoundedArray<float, 0, 8>& property,
+                      std::int16_t bracket, float t) {
+    return Interpolate(property(bracket), property(bracket - 1), dc.T_TAB(bracket),
+                       dc.T_TAB(bracket - 1), t);
+}
+
+float waterProperty(const DesignCase& dc, const BoundedArray<float, 0, 8>& property, float t) {
+    return waterPropertyAt(dc, property, FindBracket(dc.T_TAB, t, 8), t);
+}
+
+}  // namespace hx

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, whatever the build, the tests and the desktop
+# program need and this machine lacks. Idempotent; prints nothing when all is there.
+set -euo pipefail
+
+packages=(
+    g++ cmake make pkg-config          # toolchain
+    googletest libgtest-dev libgmock-dev  # unit tests
+    libbenchmark-dev                   # benchmarks
+    nlohmann-json3-dev libcli11-dev    # batch tool input and options
+    qt6-base-dev                       # windows, printing, Qt Test
+    qt6-translations-l10n              # Russian texts of standard dialog buttons
+    fonts-liberation                   # Arial metrics (Liberation Sans)
+    poppler-utils                      # pdftotext, to read printouts back in tests
+    clang-format                       # the formatting check
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hx {
+
+/// Keyboard layouts the program activates (language and layout identifiers of the Windows API).
+inline constexpr std::uint32_t kLayoutRussian = 0x04190419;
+inline constexpr std::uint32_t kLayoutEnglishUs = 0x04090409;
+
+/// The windowing and system operations the prompts, windows and printing rest on.
+///
+/// The Qt implementation drives real windows; tests use a scripted one that answers prompts
+/// from a queue and records everything else. Nothing here blocks except askText.
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+
+    /// Modal text input with a multi-line message and one empty entry field, captioned with the
+    /// program title. OK returns the field's text; Cancel returns the empty text.
+    virtual std::string askText(const std::string& message) = 0;
+
+    /// Shows the error window without blocking. The first use in a run opens it, which beeps.
+    virtual void showErrorWindow() = 0;
+    /// Hides the error window. Hiding it before it exists opens it hidden (and beeps).
+    virtual void hideErrorWindow() = 0;
+
+    /// Makes the given keyboard layout active for the program (nothing to do where the system
+    /// has no such call; the layout repair of typed text keeps the input right either way).
+    virtual void activateKeyboardLayout(std::uint32_t layout) = 0;
+
+    /// The system beep.
+    virtual void beep() = 0;
+
+    /// Prints a text whose CRLF pairs start new lines, on the current printer.
+    virtual void printText(const std::string& text) = 0;
+    /// Ends the print document, releasing it to the printer.
+    virtual void endDocument() = 0;
+
+    /// Ends the program: every window closes, nothing is asked. Returns to the caller, which
+    /// must then return without doing anything more; the program quits once control is back
+    /// in the event loop.
+    virtual void endProgram() = 0;
+};
+
+}  // namespace hx
