@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/design_case.h"
+
+namespace hx {
+
+// The 19 input rows of the design case: what the value prompt shows for each row, the field
+// that receives it, the open interval its value must lie in, the list of the input window
+// that shows it and the text of its entry there. Pure functions of the row number, the value
+// and the design case. A row number outside 1..19 (or a stage outside 1..3, a list position
+// outside its list) is a programming error: std::out_of_range.
+
+inline constexpr std::int16_t kFirstRow = 1;
+inline constexpr std::int16_t kLastRow = 19;
+
+/// The four lists of the input window, one per group of rows.
+enum class InputList : std::int16_t {
+    MainParameters = 0,  ///< F6_L: rows 1..5 (flow and the four temperatures)
+    MediumProperties,    ///< F6_L1: rows 6..12 (properties of the cooled medium)
+    PressureDrops,       ///< F6_L2: rows 13, 14 (allowed pressure drops)
+    ExchangerSizes,      ///< F6_L3: rows 15..19 (sizes of a non-standard exchanger)
+};
+
+/// The open interval (lower, upper) a row's value must lie in, in single precision.
+struct RowRange {
+    float lower = 0;
+    float upper = 0;
+};
+
+/// Short label of a row ("G1", "T1н", ..., "L").
+std::string rowLabel(std::int16_t row);
+
+/// Prompt text of a row; begins with a blank. Rows 6..12 end with FormatValue of the property
+/// temperature (TM1 for rows 6, 8, 10, 12; TM2 for rows 7, 9, 11), row 6 followed by
+/// " гр.Цельс.". Reads TM1 and TM2 from the design case.
+std::string rowPrompt(std::int16_t row, const DesignCase& dc);
+
+/// Unit text of a row; begins with a blank (" кг/с", " гр.Цельс.", ...).
+std::string rowUnit(std::int16_t row);
+
+/// The design-case field that receives a row's value: G1, T1n, T2n, T1k, T2k, Cp1, Cp2, MU1,
+/// MU2, LAMBDA1, LAMBDA2, RO, DELTAP1, DELTAP2, D1, DELTA1, D2, DELTA2, LS(0).
+float& rowField(DesignCase& dc, std::int16_t row);
+
+/// The range of a row, evaluated from the current design case (T1n, T2n, D1, D2 and MEDIUM;
+/// MEDIUM = 1 liquid, anything else gas). Row 17's lower bound is D1 + 6 and row 18's upper
+/// bound (D2 - D1) / 2, each rounded to single precision. Evaluate it once, when the row's
+/// prompt starts.
+RowRange rowRange(std::int16_t row, const DesignCase& dc);
+
+/// The list that shows a row.
+InputList listOfRow(std::int16_t row);
+
+/// A row's number in its list, from 1 (row 6 is number 1 of MediumProperties).
+std::int16_t numberInList(std::int16_t row);
+
+/// The row shown at a position of a list, counted from 0. The lists keep their entries sorted
+/// and every entry begins with two blanks and one digit, so position p always holds the p-th
+/// row of the group.
+std::int16_t rowOfListPosition(InputList list, int position);
+
+/// The list entry of a row with the accepted value, for example "  1. G1 =  2.5   кг/с".
+/// Rows 13 and 14 add the allowed pressure drop as the height of a column of the stream's own
+/// fluid, "  (5.88 м)": H = value * 10000 / rho [m], 1 at = 10000 kgf/m², rho = RO for row 13
+/// and RO_W for row 14 [kg/m³]. Throws CalculationError for a density of 0, which the order
+/// of the stages rules out (RO is entered and RO_W looked up before row 13 is asked).
+std::string listEntry(std::int16_t row, float value, const DesignCase& dc);
+
+/// Writes PROMPT, LABEL and UNIT of a stage's rows: stage 1 rows 1..5, stage 2 rows 6..12
+/// (needs TM1 and TM2), stage 3 rows 13..19 (also in standard mode, where 15..19 are not asked).
+void writeStageTexts(DesignCase& dc, std::int16_t stage);
+
+}  // namespace hx

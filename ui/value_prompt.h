@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/toolkit.h"
+
+namespace hx {
+
+/// How PromptValue returned.
+enum class PromptResult {
+    Accepted,    ///< value holds a number strictly inside (lower, upper) and not 0
+    EndProgram,  ///< the user chose to leave: toolkit.endProgram() has been called; the caller
+                 ///< must return at once without doing anything more
+};
+
+/// Asks for one value until it lies strictly inside (lower, upper) and is not 0.
+///
+/// Activates the English (US) keyboard layout once, then asks with the five-line message of
+/// valuePromptMessage. Each answer is repaired to Latin capitals (ConvertLayout) and read as a
+/// number, which is stored in value. An accepted number hides the error window and returns
+/// Accepted; a rejected one shows the error window and asks again. From the second attempt
+/// on, an answer that does not end in a digit (Cancel included) hides the error window, ends
+/// the program and returns EndProgram. Never throws on any answer. The bounds are read once,
+/// at the start.
+PromptResult PromptValue(Toolkit& toolkit, const std::string& prompt, const std::string& label,
+                         const std::string& unit, const float& lower, const float& upper,
+                         float& value);
+
+/// The message of the value prompt: the request, the prompt with the label in parentheses, the
+/// unit, an empty line and the advice how to leave, joined by CRLF.
+std::string valuePromptMessage(std::string_view prompt, std::string_view label,
+                               std::string_view unit);
+
+/// The number of an answer already repaired to Latin capitals, rounded to single precision.
+/// A magnitude beyond the float range gives an infinity, which every range refuses.
+float readPromptValue(std::string_view convertedAnswer);
+
+/// The acceptance rule, in single precision: lower < value < upper and value != 0.
+bool isAcceptedValue(float value, float lower, float upper);
+
+/// The quit rule, applied from the second attempt on: true when the repaired answer is empty
+/// or its last character is not a digit 0..9.
+bool isQuitAnswer(std::string_view convertedAnswer);
+
+}  // namespace hx
