@@ -13,7 +13,7 @@ template <typename T, int First, int Last>
 class BoundedArray {
     static_assert(Last >= First, "empty index range");
 
-public:
+  public:
     static constexpr int first = First;
     static constexpr int last = Last;
     static constexpr std::size_t size = static_cast<std::size_t>(Last - First + 1);
@@ -34,7 +34,7 @@ public:
 
     friend constexpr bool operator==(const BoundedArray&, const BoundedArray&) = default;
 
-private:
+  private:
     std::array<T, size> items_{};
 };
 

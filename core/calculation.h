@@ -27,8 +27,12 @@ struct VariantOutcome {
 /// Holds a reference to the design case, which it reads and writes directly, and the five
 /// working fields the results window owns. Every operation may throw CalculationError.
 class Calculation {
-public:
-    explicit Calculation(DesignCase& dc) : dc_(dc) {}
+  public:
+    /// Upper bound on the passes of KH; reaching it is a NoConvergence failure.
+    static constexpr int kMaxPasses = 10000;
+
+    explicit Calculation(DesignCase& dc, int passLimit = kMaxPasses)
+        : dc_(dc), passLimit_(passLimit) {}
 
     // Working fields of the results window.
     float S1 = 0;         ///< flow area of the annulus [m²]
@@ -66,8 +70,6 @@ public:
     float ALFA2_turb(const std::int16_t& II, const std::int16_t& JJ);
 
     // --- Overall coefficient ---
-    /// Upper bound on the passes of KH; reaching it is a NoConvergence failure.
-    static constexpr int kMaxPasses = 10000;
     /// Iterates film coefficients, wall temperatures and required length until both film
     /// coefficients settle within 0.1 %; sets KT, ALFA1, ALFA2, T_ST1, T_ST2, the wall
     /// properties, F_REQ and L_REQ.
@@ -77,8 +79,9 @@ public:
     /// Index 1..N of the largest of A(1..N); among equal largest values the highest index.
     static std::int16_t MAXINDEX(const BoundedArray<float, 1, 17>& A, std::int16_t N);
 
-private:
+  private:
     DesignCase& dc_;
+    int passLimit_;  ///< passes of KH before it gives up
 };
 
 }  // namespace hx

@@ -47,10 +47,10 @@ struct DesignCase {
     float DELTAP2 = 0;  ///< largest allowed pressure drop of the water [at]
 
     // --- Geometry of the exchanger being computed (inputs in non-standard mode) ---
-    float D1 = 0;      ///< outer diameter of the inner tube [mm]
-    float DELTA1 = 0;  ///< wall of the inner tube [mm]
-    float D2 = 0;      ///< outer diameter of the outer tube [mm]
-    float DELTA2 = 0;  ///< wall of the outer tube [mm]
+    float D1 = 0;                  ///< outer diameter of the inner tube [mm]
+    float DELTA1 = 0;              ///< wall of the inner tube [mm]
+    float D2 = 0;                  ///< outer diameter of the outer tube [mm]
+    float DELTA2 = 0;              ///< wall of the outer tube [mm]
     BoundedArray<float, 0, 3> LS;  ///< section lengths [m]; 0 = no such length
     std::string D1S = std::string(kCatalogueTextLength, '\0');      ///< catalogue text of D1
     std::string DELTA1S = std::string(kCatalogueTextLength, '\0');  ///< catalogue text of DELTA1

@@ -1,1 +1,153 @@
+// Reynolds and Prandtl numbers and the film coefficients of both streams.
+//
+// Water in the inner tube: laminar, Nu = 3.66 + 0.19·Gz^0.8/(1 + 0.117·Gz^0.467) (thermal entry
+// length, constant wall temperature); transition and turbulent, Gnielinski (1976) with the
+// length term (1 + (d/L)^(2/3)), and above Re = 10 000 also Mikheev's
+// Nu = 0.021·Re^0.8·Pr^0.43·(Pr/Pr_w)^0.25, of which the smaller coefficient is taken.
+// Cooled medium in the annulus, heat transferred at the inner wall: laminar, the annulus form
+// 3.66 + 1.2·(D/d1)^0.8 + entry term (Gnielinski's annulus correlation); turbulent, Gnielinski
+// with the annulus factor 0.86·(d1/D)^−0.16 and above Re = 10 000 the power law
+// Nu = 0.017·Re^0.8·Pr^0.4·(D/d1)^0.18·(Pr/Pr_w)^0.25. Viscosity correction (μ/μ_w)^0.14
+// (Sieder–Tate) on the main correlations.
+//
+// Units: diameters in mm (hence the 1000 and 0.001 factors), lengths in m, viscosities in cP,
+// conductivities in W/(m·K), heat capacities in kJ/(kg·K), flows in kg/s, results in W/(m²·K).
+#include <cmath>
+
 #include "core/calculation.h"
+#include "core/numeric.h"
+
+namespace hx {
+namespace {
+
+constexpr double kPi = 3.1416;               // the program's value of π
+constexpr double kFullTurbulence = 10000.0;  // Re above which the power laws apply [-]
+constexpr double kTwoThirds = 2.0 / 3.0;
+
+/// Tube geometry of the pair in the design case [mm].
+struct Bores {
+    double d;   // bore of the inner tube
+    double D;   // bore of the outer tube
+    double de;  // annular gap, the hydraulic diameter of the annulus
+};
+
+Bores boresOf(const DesignCase& dc) {
+    const double d = double{dc.D1} - 2.0 * dc.DELTA1;
+    const double D = double{dc.D2} - 2.0 * dc.DELTA2;
+    return {d, D, D - dc.D1};
+}
+
+/// Flow length of the annulus entry term [m]: the longest standard section of the family.
+double annulusLength(const DesignCase& dc) {
+    return dc.VARIANT_CUR >= 10 ? 12.0 : 6.0;
+}
+
+}  // namespace
+
+float Calculation::fRe1() const {
+    // w·de·ρ/μ for the annulus of area π/4·(D² − d1²); 4e6 folds in mm and cP.
+    const Bores b = boresOf(dc_);
+    return single(divide(4000000.0 * dc_.G1, (b.D + dc_.D1) * dc_.MU1 * kPi));
+}
+
+float Calculation::fRe2() const {
+    const Bores b = boresOf(dc_);
+    return single(divide(4000000.0 * dc_.G2, b.d * dc_.MU_W * kPi));
+}
+
+float Calculation::Pr(const float& C, const float& MU, const float& LAMBDA) {
+    // The 1000 of kJ and the 0.001 of cP cancel.
+    return single(divide(double{C} * MU, LAMBDA));
+}
+
+float Calculation::ALFA2_lam(const std::int16_t& II, const std::int16_t& JJ) {
+    const Bores b = boresOf(dc_);
+    const float Pe = single(double{dc_.PR(1)} * dc_.RE2);
+    if (II == 1) {
+        const double Gz = divide(b.d * Pe / 1000.0, dc_.L_REQ);  // bore in m · Pe / length
+        dc_.NU2 = single(3.66 + divide(0.19 * power(Gz, 0.8), 1.0 + 0.117 * power(Gz, 0.467)));
+        if (JJ == 1) {
+            dc_.NU2 = single(dc_.NU2 * power(divide(dc_.MU_W, dc_.MU_W_ST), 0.14));
+        }
+    }
+    return single(divide(dc_.NU2 * 1000.0 * dc_.LAMBDA_W, b.d));
+}
+
+float Calculation::ALFA2_turb(const std::int16_t& II, const std::int16_t& JJ) {
+    const Bores b = boresOf(dc_);
+    const float x = single(dc_.LAMBDA_TR(1) / 8.0);  // ξ/8 of Gnielinski
+    const double re = dc_.RE2;
+    const double pr = dc_.PR(1);
+    if (II == 1) {
+        const double lengthTerm = 1.0 + power(divide(b.d / 1000.0, dc_.L_REQ), kTwoThirds);
+        dc_.NU2 = single(divide((re - 1000.0) * x * pr * lengthTerm,
+                                1.0 + 12.7 * power(x, 0.5) * (power(pr, kTwoThirds) - 1.0)));
+        if (re > kFullTurbulence) {
+            dc_.NU2_ALT = single(0.021 * power(re, 0.8) * power(pr, 0.43));
+        }
+        if (JJ == 1) {
+            dc_.NU2 = single(dc_.NU2 * power(divide(dc_.MU_W, dc_.MU_W_ST), 0.14));
+            if (re > kFullTurbulence) {
+                dc_.NU2_ALT = single(dc_.NU2_ALT * power(divide(pr, dc_.PR2_ST), 0.25));
+            }
+        }
+    }
+    const float alphaG = single(divide(dc_.NU2 * 1000.0 * dc_.LAMBDA_W, b.d));
+    if (re > kFullTurbulence) {
+        const float alphaP = single(divide(dc_.NU2_ALT * 1000.0 * dc_.LAMBDA_W, b.d));
+        if (alphaP < alphaG) {
+            return alphaP;
+        }
+    }
+    return alphaG;
+}
+
+float Calculation::ALFA1_turb(const std::int16_t& II, const std::int16_t& JJ) {
+    const Bores b = boresOf(dc_);
+    const float x = single(dc_.LAMBDA_TR(0) / 8.0);
+    const double re = dc_.RE1;
+    const double pr = dc_.PR(0);
+    if (II == 1) {
+        const double lengthTerm =
+            1.0 + power(divide(b.de / 1000.0, annulusLength(dc_)), kTwoThirds);
+        dc_.NU1 = single(divide(0.86 * power(KAPPA, -0.16) * x * (re - 1000.0) * pr * lengthTerm,
+                                1.0 + 12.7 * power(x, 0.5) * (power(pr, kTwoThirds) - 1.0)));
+        if (re > kFullTurbulence) {
+            dc_.NU1_ALT =
+                single(0.017 * power(re, 0.8) * power(pr, 0.4) * power(divide(b.D, dc_.D1), 0.18));
+        }
+        if (JJ == 1) {
+            dc_.NU1 = single(dc_.NU1 * power(divide(dc_.MU1, dc_.MU1_ST), 0.14));
+            if (re > kFullTurbulence) {
+                dc_.NU1_ALT = single(dc_.NU1_ALT * power(divide(pr, dc_.PR1_ST), 0.25));
+            }
+        }
+    }
+    const float alphaG = single(divide(dc_.NU1 * 1000.0 * dc_.LAMBDA1, b.de));
+    if (re > kFullTurbulence) {
+        const float alphaP = single(divide(dc_.NU1_ALT * 1000.0 * dc_.LAMBDA1, b.de));
+        if (alphaP < alphaG) {
+            return alphaP;
+        }
+    }
+    return alphaG;
+}
+
+float Calculation::ALFA1_lam(const std::int16_t& II, const std::int16_t& JJ) {
+    const Bores b = boresOf(dc_);
+    const float Pe = single(double{dc_.PR(0)} * dc_.RE1);
+    if (II == 1) {
+        const double X = divide(b.de * Pe / 1000.0, annulusLength(dc_));
+        const double ratio = divide(b.D, dc_.D1);  // D/d1 of the annulus
+        dc_.NU1 =
+            single(3.66 + 1.2 * power(ratio, 0.8) +
+                   divide(0.19 * (1.0 + 0.14 * power(divide(dc_.D1, b.D), 0.5)) * power(X, 0.8),
+                          1.0 + 0.117 * power(X, 0.467)));
+        if (JJ == 1) {
+            dc_.NU1 = single(dc_.NU1 * power(divide(dc_.MU1, dc_.MU1_ST), 0.14));
+        }
+    }
+    return single(divide(dc_.NU1 * 1000.0 * dc_.LAMBDA1, b.de));
+}
+
+}  // namespace hx

@@ -4,7 +4,9 @@ namespace hx {
 namespace {
 
 /// True for a byte that starts a UTF-8 character (not a continuation byte 10xxxxxx).
-bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }
+bool startsCharacter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+}
 
 }  // namespace
 

@@ -21,12 +21,12 @@ const char* FailureMessage(FailureKind kind);
 
 /// The one exception type of every arithmetic failure: its kind and a Russian message naming it.
 class CalculationError : public std::exception {
-public:
+  public:
     explicit CalculationError(FailureKind kind) : kind_(kind), message_(FailureMessage(kind)) {}
     FailureKind kind() const noexcept { return kind_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
-private:
+  private:
     FailureKind kind_;
     std::string message_;
 };

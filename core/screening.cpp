@@ -1,1 +1,149 @@
+// The calculation run: heat balance, screening of the standard pairs (or of the user's
+// exchanger), selection of the pair with the largest overall coefficient, and section counts.
 #include "core/calculation.h"
+#include "core/catalogue.h"
+#include "core/hydraulics.h"
+#include "core/numeric.h"
+#include "core/sections.h"
+
+namespace hx {
+namespace {
+
+constexpr float kWaterVelocityLimit = 5.0f;   // inner tube [m/s]
+constexpr float kLiquidVelocityLimit = 5.0f;  // annulus, liquid [m/s]
+constexpr float kGasVelocityLimit = 100.0f;   // annulus, gas [m/s]
+constexpr float kStartingLength = 6.0f;       // tube length before the iteration [m]
+constexpr double kAreaPerMm2 = 7.854e-07;     // π/4 · 1e-6: diameter² in mm² -> area in m²
+
+}  // namespace
+
+bool Calculation::hasResult() const {
+    return dc_.VARIANT_IDX >= 1 && dc_.VARIANT_IDX <= kCatalogueSize &&
+           dc_.OK_VAR(dc_.VARIANT_IDX) != kFalse;
+}
+
+std::int16_t Calculation::MAXINDEX(const BoundedArray<float, 1, 17>& A, std::int16_t N) {
+    // Iterative form of: MAXINDEX(A, 1) = 1; MAXINDEX(A, N) = b if A(b) > A(N), else N, with
+    // b = MAXINDEX(A, N − 1). Ties go to the higher index.
+    std::int16_t b = 1;
+    for (std::int16_t n = 2; n <= N; ++n) {
+        if (!(A(b) > A(n))) {
+            b = n;
+        }
+    }
+    return b;
+}
+
+void Calculation::run(std::vector<VariantOutcome>* trace) {
+    const bool standard = dc_.STANDARD == 1;
+    const std::int16_t J = 1;
+
+    // Heat balance, once per run: it does not depend on the tube pair.
+    dc_.Q = single((double{dc_.T1n} - dc_.T1k) * (double{dc_.Cp1} * dc_.G1));
+    const float w1Max = dc_.MEDIUM == 1 ? kLiquidVelocityLimit : kGasVelocityLimit;
+    dc_.G2 = single(divide(dc_.Q, (double{dc_.T2k} - dc_.T2n) * dc_.CP_W));
+    dc_.DT_MEAN = fDELTA_Tср();
+
+    const std::int16_t NVAR = standard ? kCatalogueSize : 1;
+    for (int i = 1; i <= NVAR; ++i) {
+        dc_.K_VAR(i) = 0.0f;
+    }
+    for (int i = 1; i <= NVAR; ++i) {
+        dc_.OK_VAR(i) = kTrue;
+    }
+
+    // Areas, velocities; then Reynolds and Prandtl numbers, friction factors and KH.
+    const auto flowAreasAndVelocities = [this] {
+        const double d = double{dc_.D1} - 2.0 * dc_.DELTA1;
+        const double D = double{dc_.D2} - 2.0 * dc_.DELTA2;
+        S2 = single(d * d * kAreaPerMm2);
+        S1 = single((D * D - double{dc_.D1} * dc_.D1) * kAreaPerMm2);
+        dc_.W1 = single(divide(divide(dc_.G1, dc_.RO), S1));
+        dc_.W2 = single(divide(divide(dc_.G2, dc_.RO_W), S2));
+    };
+    const auto thermalPass = [this, J] {
+        dc_.RE1 = fRe1();
+        dc_.RE2 = fRe2();
+        dc_.PR(0) = Pr(dc_.Cp1, dc_.MU1, dc_.LAMBDA1);
+        dc_.PR(1) = Pr(dc_.CP_W, dc_.MU_W, dc_.LAMBDA_W);
+        KAPPA = single(divide(dc_.D1, double{dc_.D2} - 2.0 * dc_.DELTA2));
+        dc_.LAMBDA_TR(1) = fLAMBDA_TR2(dc_.RE2);
+        dc_.LAMBDA_TR(0) = fLAMBDA_TR1(dc_.RE1, KAPPA);
+        KH(J);
+    };
+
+    // Screening.
+    for (std::int16_t i = 1; i <= NVAR; ++i) {
+        if (standard) {
+            HEATEXCHANGER(i);
+        }
+        dc_.VARIANT_CUR = i;
+        flowAreasAndVelocities();
+        VariantOutcome outcome{.index = i,
+                               .D1 = dc_.D1,
+                               .DELTA1 = dc_.DELTA1,
+                               .D2 = dc_.D2,
+                               .DELTA2 = dc_.DELTA2,
+                               .W1 = dc_.W1,
+                               .W2 = dc_.W2};
+        // Equal to the limit passes.
+        if (dc_.W2 > kWaterVelocityLimit || dc_.W1 > w1Max) {
+            dc_.OK_VAR(i) = kFalse;
+            outcome.rejectedBy = Rejection::Velocity;
+        }
+        dc_.L_REQ = standard ? kStartingLength : dc_.LS(0);
+        if (dc_.OK_VAR(i) != kFalse) {
+            thermalPass();
+            dc_.DP1 = fDP1(dc_);
+            dc_.DP2 = fDP2(dc_);
+            if (DP_OK(dc_)) {
+                dc_.K_VAR(i) = dc_.KT;
+            } else {
+                dc_.OK_VAR(i) = kFalse;
+                outcome.rejectedBy = Rejection::PressureDrop;
+            }
+            outcome.RE1 = dc_.RE1;
+            outcome.RE2 = dc_.RE2;
+            outcome.KT = dc_.KT;
+            outcome.F_REQ = dc_.F_REQ;
+            outcome.L_REQ = dc_.L_REQ;
+            outcome.DP1 = dc_.DP1;
+            outcome.DP2 = dc_.DP2;
+        }
+        outcome.accepted = dc_.OK_VAR(i) != kFalse;
+        if (trace != nullptr) {
+            trace->push_back(outcome);
+        }
+    }
+
+    dc_.VARIANT_IDX = MAXINDEX(dc_.K_VAR, NVAR);
+
+    // Without a result the report shows only Q, DT_MEAN and G2: a failure in what follows
+    // (the final pass on the last pair, or the section count of a rejected exchanger) must not
+    // replace the answer "no suitable exchanger".
+    try {
+        if (standard) {
+            // Final pass: reproduce the chosen pair's values in the design case.
+            HEATEXCHANGER(dc_.VARIANT_IDX);
+            dc_.VARIANT_CUR = dc_.VARIANT_IDX;
+            dc_.L_REQ = kStartingLength;
+            flowAreasAndVelocities();
+            thermalPass();
+            for (int k = 0; k <= 3; ++k) {
+                if (dc_.LS(k) > 0.0f) {
+                    dc_.NSEC(k) = standardSectionCount(dc_.L_REQ, dc_.LS(k));
+                }
+            }
+            dc_.DP1 = fDP1(dc_);
+            dc_.DP2 = fDP2(dc_);
+        } else {
+            dc_.NSEC(0) = nonStandardSectionCount(dc_.L_REQ, dc_.LS(0));
+        }
+    } catch (const CalculationError&) {
+        if (hasResult()) {
+            throw;
+        }
+    }
+}
+
+}  // namespace hx

@@ -63,6 +63,17 @@ float waterPropertyAt(const DesignCase& dc, const BoundedArray<float, 0, 8>& pro
                        dc.T_TAB(bracket - 1), t);
 }
 
+void setPropertyTemperatures(DesignCase& dc) {
+    dc.TM2 = single((double{dc.T2k} + dc.T2n) / 2.0);
+    dc.TM1 = single((double{dc.T1k} + dc.T1n) / 2.0);
+    InitWaterTables(dc);
+    const std::int16_t bracket = FindBracket(dc.T_TAB, dc.TM2, 8);
+    dc.CP_W = waterPropertyAt(dc, dc.CP_W_TAB, bracket, dc.TM2);
+    dc.MU_W = waterPropertyAt(dc, dc.MU_W_TAB, bracket, dc.TM2);
+    dc.LAMBDA_W = waterPropertyAt(dc, dc.LAMBDA_W_TAB, bracket, dc.TM2);
+    dc.RO_W = waterPropertyAt(dc, dc.RO_W_TAB, bracket, dc.TM2);
+}
+
 float waterProperty(const DesignCase& dc, const BoundedArray<float, 0, 8>& property, float t) {
     return waterPropertyAt(dc, property, FindBracket(dc.T_TAB, t, 8), t);
 }

@@ -28,4 +28,9 @@ float waterProperty(const DesignCase& dc, const BoundedArray<float, 0, 8>& prope
 float waterPropertyAt(const DesignCase& dc, const BoundedArray<float, 0, 8>& property,
                       std::int16_t bracket, float t);
 
+/// What the input window does once the temperatures are entered: TM2 = (T2k + T2n)/2, then
+/// TM1 = (T1k + T1n)/2 (each rounded to single), InitWaterTables, and the water properties at
+/// TM2 in the order CP_W, MU_W, LAMBDA_W, RO_W.
+void setPropertyTemperatures(DesignCase& dc);
+
 }  // namespace hx
