@@ -14,7 +14,7 @@ inline constexpr std::uint32_t kLayoutEnglishUs = 0x04090409;
 /// The Qt implementation drives real windows; tests use a scripted one that answers prompts
 /// from a queue and records everything else. Nothing here blocks except askText.
 class Toolkit {
-public:
+  public:
     virtual ~Toolkit() = default;
 
     /// Modal text input with a multi-line message and one empty entry field, captioned with the

@@ -1,0 +1,233 @@
+#include "ui/input_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/value_prompt.h"
+
+namespace hx {
+namespace {
+
+// --- List entries: the worked examples, the head of a gas and a tiny value ---
+
+struct EntryCase {
+    const char* name;
+    std::int16_t row;
+    float value;
+    float ro;
+    float roW;
+    std::string expected;
+};
+
+class ListEntryTest : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(ListEntryTest, JoinsNumberLabelValueUnitAndHead) {
+    const EntryCase& c = GetParam();
+    DesignCase dc;
+    dc.RO = c.ro;
+    dc.RO_W = c.roW;
+    EXPECT_EQ(listEntry(c.row, c.value, dc), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ListEntryTest,
+    ::testing::Values(
+        EntryCase{"Flow", 1, 2.5F, 0, 0, "  1. G1 =  2.5   кг/с"},
+        EntryCase{"InletTemperature", 2, 90, 0, 0, "  2. T1н =  90   гр.Цельс."},
+        EntryCase{"FirstPropertyIsNumberOne", 6, 2.1F, 0, 0, "  1. Cp1 =  2.1   кДж/(кг*К)"},
+        // H = 0.5 * 10000 / 850 = 5.882353 m
+        EntryCase{"MediumDropWithHead", 13, 0.5F, 850, 0, "  1. DELTAP1 =  .5   ат  (5.88 м)"},
+        // H = 1 * 10000 / 996 = 10.04016 m of water
+        EntryCase{"WaterDropUsesWaterDensity", 14, 1, 850, 996, "  2. DELTAP2 =  1   ат  (10.0 м)"},
+        // H = 0.1 * 10000 / 1.2 = 833.3 m of gas
+        EntryCase{"GasHead", 13, 0.1F, 1.2F, 996, "  1. DELTAP1 =  .1   ат  (833 м)"},
+        EntryCase{"SectionLength", 19, 6, 0, 0, "  5. L =  6   м"},
+        EntryCase{"TinyValueInExponentForm", 1, 0.00005F, 0, 0, "  1. G1 =  5E-05   кг/с"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ListEntry, EntriesSortInRowOrderWithinEachList) {
+    DesignCase dc;
+    dc.RO = 850;
+    dc.RO_W = 996;
+    const std::int16_t groups[][2] = {{1, 5}, {6, 12}, {13, 14}, {15, 19}};
+    // Values chosen so that sorting by value text would give another order.
+    const float values[] = {90, 0.5F, 1000, 3, 20, 7, 0.01F};
+    for (const auto& g : groups) {
+        std::vector<std::string> entries;
+        for (std::int16_t row = g[1]; row >= g[0]; --row) {
+            entries.push_back(listEntry(row, values[row - g[0]], dc));
+        }
+        std::sort(entries.begin(), entries.end());
+        for (std::int16_t row = g[0]; row <= g[1]; ++row) {
+            EXPECT_EQ(entries[static_cast<std::size_t>(row - g[0])],
+                      listEntry(row, values[row - g[0]], dc));
+        }
+    }
+}
+
+// --- Ranges: the value prompt's acceptance on the range of a row ---
+
+struct RangeCase {
+    const char* name;
+    std::int16_t row;
+    std::int16_t medium;
+    float T1n, T2n, D1, D2;
+    const char* answer;
+    bool accepted;
+};
+
+class RowRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RowRangeTest, AcceptsOnlyStrictlyInside) {
+    const RangeCase& c = GetParam();
+    DesignCase dc;
+    dc.MEDIUM = c.medium;
+    dc.T1n = c.T1n;
+    dc.T2n = c.T2n;
+    dc.D1 = c.D1;
+    dc.D2 = c.D2;
+    const RowRange r = rowRange(c.row, dc);
+    EXPECT_EQ(isAcceptedValue(readPromptValue(c.answer), r.lower, r.upper), c.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, RowRangeTest,
+    ::testing::Values(RangeCase{"GasViscosityAboveUpper", 8, 2, 0, 0, 0, 0, "0.5", false},
+                      RangeCase{"GasViscosityInside", 8, 2, 0, 0, 0, 0, "0.1", true},
+                      RangeCase{"LiquidViscosityInside", 8, 1, 0, 0, 0, 0, "0.5", true},
+                      RangeCase{"LiquidViscosityAtLower", 9, 1, 0, 0, 0, 0, "0.02", false},
+                      RangeCase{"GasConductivityAtLower", 11, 2, 0, 0, 0, 0, "0.0005", false},
+                      RangeCase{"GasDensityInside", 12, 2, 0, 0, 0, 0, "1.2", true},
+                      RangeCase{"LiquidDensityBelowLower", 12, 1, 0, 0, 0, 0, "1.2", false},
+                      RangeCase{"MediumZeroIsGas", 8, 0, 0, 0, 0, 0, "0.5", false},
+                      RangeCase{"OutletBetweenWaterInletAndMediumInlet", 4, 1, 120, 20, 0, 0, "40",
+                                true},
+                      RangeCase{"OutletAtWaterInlet", 4, 1, 120, 20, 0, 0, "20", false},
+                      RangeCase{"OutletAtMediumInlet", 4, 1, 120, 20, 0, 0, "120", false},
+                      RangeCase{"OutletEmptyRange", 4, 1, 20, 20, 0, 0, "20", false},
+                      RangeCase{"WaterOutletBelowBoiling", 5, 1, 0, 20, 0, 0, "99.9", true},
+                      RangeCase{"WaterOutletAtBoiling", 5, 1, 0, 20, 0, 0, "100", false},
+                      RangeCase{"WaterOutletAtInlet", 5, 1, 0, 20, 0, 0, "20", false},
+                      RangeCase{"OuterDiameterAtD1Plus6", 17, 1, 0, 0, 38, 0, "44", false},
+                      RangeCase{"OuterDiameterAboveD1Plus6", 17, 1, 0, 0, 38, 0, "44.5", true},
+                      RangeCase{"OuterWallInside", 18, 1, 0, 0, 38, 57, "9", true},
+                      RangeCase{"OuterWallAboveHalfGap", 18, 1, 0, 0, 38, 57, "9.5", false},
+                      RangeCase{"OuterWallEmptyRange", 18, 1, 0, 0, 38, 40, "1", false},
+                      RangeCase{"ZeroRejectedAtLowerZero", 1, 1, 0, 0, 0, 0, "0", false},
+                      RangeCase{"NegativeRejectedAtLowerZero", 13, 1, 0, 0, 0, 0, "-3", false},
+                      RangeCase{"TinyAcceptedAtLowerZero", 1, 1, 0, 0, 0, 0, "0.00005", true},
+                      RangeCase{"SectionLengthAtLower", 19, 1, 0, 0, 0, 0, "0.1", false},
+                      RangeCase{"MediumInletAtLower", 2, 1, 0, 0, 0, 0, "30", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RowRange, DerivedBoundsAreRoundedToSingle) {
+    DesignCase dc;
+    dc.D1 = 38.1F;
+    dc.D2 = 57.3F;
+    EXPECT_EQ(rowRange(17, dc).lower, static_cast<float>(static_cast<double>(38.1F) + 6.0));
+    EXPECT_EQ(rowRange(18, dc).upper,
+              static_cast<float>((static_cast<double>(57.3F) - 38.1F) / 2.0));
+    EXPECT_EQ(rowRange(18, dc).lower, 1.0F);
+    EXPECT_EQ(rowRange(17, dc).upper, 500.0F);
+}
+
+// --- Prompts and the texts of a stage ---
+
+TEST(RowPrompt, PropertyRowsShowTheirTemperature) {
+    DesignCase dc;
+    dc.TM1 = 80;
+    dc.TM2 = 35;
+    EXPECT_EQ(rowPrompt(6, dc), " Теплоемкость охлаждаемой среды ПРИ ТЕМПЕРАТУРЕ 80 гр.Цельс.");
+    EXPECT_EQ(rowPrompt(7, dc), " Теплоемкость охлаждаемой среды ПРИ ТЕМПЕРАТУРЕ 35");
+    EXPECT_EQ(rowPrompt(8, dc), " Вязкость охлаждаемой среды ПРИ ТЕМПЕРАТУРЕ 80");
+    EXPECT_EQ(rowPrompt(11, dc), " Теплопроводность охлаждаемой среды ПРИ ТЕМПЕРАТУРЕ 35");
+    EXPECT_EQ(rowPrompt(12, dc), " Плотность охлаждаемой среды ПРИ ТЕМПЕРАТУРЕ 80");
+}
+
+TEST(StageTexts, EachStageWritesOnlyItsRows) {
+    DesignCase dc;
+    dc.TM1 = 80;
+    dc.TM2 = 25;
+    writeStageTexts(dc, 1);
+    EXPECT_EQ(dc.PROMPT(1), " Массовый расход охлаждаемой смеси");
+    EXPECT_EQ(dc.LABEL(4), "T1к");
+    EXPECT_EQ(dc.UNIT(5), " гр.Цельс.");
+    EXPECT_EQ(dc.PROMPT(6), "");
+
+    writeStageTexts(dc, 2);
+    EXPECT_EQ(dc.PROMPT(6), " Теплоемкость охлаждаемой среды ПРИ ТЕМПЕРАТУРЕ 80 гр.Цельс.");
+    EXPECT_EQ(dc.PROMPT(9), " Вязкость охлаждаемой среды ПРИ ТЕМПЕРАТУРЕ 25");
+    EXPECT_EQ(dc.LABEL(10), "LAMBDA1");
+    EXPECT_EQ(dc.UNIT(12), " кг/м3");
+    EXPECT_EQ(dc.PROMPT(13), "");
+
+    writeStageTexts(dc, 3);
+    EXPECT_EQ(dc.PROMPT(14),
+              " Максимально-возможное гидравлическое сопротивление теплообменника для ВОДЫ");
+    EXPECT_EQ(dc.UNIT(13), " ат");
+    EXPECT_EQ(dc.PROMPT(19), " ДЛИНУ СЕКЦИИ");
+    EXPECT_EQ(dc.LABEL(18), "DELTA2");
+    EXPECT_EQ(dc.UNIT(17), " мм");
+    EXPECT_EQ(dc.PROMPT(0), "");
+
+    EXPECT_THROW(writeStageTexts(dc, 4), std::out_of_range);
+}
+
+// --- Fields ---
+
+TEST(RowField, EachRowReceivesItsOwnField) {
+    DesignCase dc;
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        rowField(dc, row) = row;
+    }
+    const float fields[] = {dc.G1,      dc.T1n, dc.T2n,     dc.T1k,     dc.T2k,
+                            dc.Cp1,     dc.Cp2, dc.MU1,     dc.MU2,     dc.LAMBDA1,
+                            dc.LAMBDA2, dc.RO,  dc.DELTAP1, dc.DELTAP2, dc.D1,
+                            dc.DELTA1,  dc.D2,  dc.DELTA2,  dc.LS(0)};
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        EXPECT_EQ(fields[row - 1], row) << "row " << row;
+    }
+    EXPECT_THROW(rowField(dc, 0), std::out_of_range);
+    EXPECT_THROW(rowField(dc, 20), std::out_of_range);
+}
+
+// --- Lists ---
+
+struct ListCase {
+    std::int16_t row;
+    InputList list;
+    std::int16_t number;
+};
+
+class RowListTest : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(RowListTest, RowNumberAndListPositionAgree) {
+    const ListCase& c = GetParam();
+    EXPECT_EQ(listOfRow(c.row), c.list);
+    EXPECT_EQ(numberInList(c.row), c.number);
+    EXPECT_EQ(rowOfListPosition(c.list, c.number - 1), c.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupEnds, RowListTest,
+                         ::testing::Values(ListCase{1, InputList::MainParameters, 1},
+                                           ListCase{5, InputList::MainParameters, 5},
+                                           ListCase{6, InputList::MediumProperties, 1},
+                                           ListCase{12, InputList::MediumProperties, 7},
+                                           ListCase{13, InputList::PressureDrops, 1},
+                                           ListCase{14, InputList::PressureDrops, 2},
+                                           ListCase{15, InputList::ExchangerSizes, 1},
+                                           ListCase{19, InputList::ExchangerSizes, 5}));
+
+TEST(RowList, PositionsOutsideTheListAreRefused) {
+    EXPECT_THROW(rowOfListPosition(InputList::PressureDrops, 2), std::out_of_range);
+    EXPECT_THROW(rowOfListPosition(InputList::MainParameters, -1), std::out_of_range);
+    EXPECT_THROW(listOfRow(0), std::out_of_range);
+    EXPECT_THROW(numberInList(20), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace hx

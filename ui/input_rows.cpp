@@ -1,0 +1,192 @@
+#include "ui/input_rows.h"
+
+#include <stdexcept>
+
+#include "core/numeric.h"
+#include "report/number_text.h"
+#include "ui/texts.h"
+
+namespace hx {
+namespace {
+
+// Row numbers named where a rule singles them out.
+constexpr std::int16_t kRowT1k = 4;              // outlet temperature of the cooled medium
+constexpr std::int16_t kRowT2k = 5;              // outlet temperature of the water
+constexpr std::int16_t kRowCp1 = 6;              // first property row
+constexpr std::int16_t kRowRO = 12;              // last property row
+constexpr std::int16_t kRowDeltaP1 = 13;         // allowed drop of the cooled medium
+constexpr std::int16_t kRowDeltaP2 = 14;         // allowed drop of the water
+constexpr std::int16_t kRowD1 = 15;              // first size row
+constexpr std::int16_t kRowD2 = 17;              // outer tube diameter
+constexpr std::int16_t kRowDelta2 = 18;          // outer tube wall
+constexpr std::int16_t kMediumLiquid = 1;        // MEDIUM of a liquid; anything else is a gas
+constexpr double kMinAnnulusGap = 6.0;           // D2 - D1 must exceed it [mm]
+constexpr double kKgfPerSquareMetrePerAt = 1e4;  // 1 at = 10000 kgf/m²
+
+/// Fixed bounds of a row; rows 8..12 have one pair for a liquid and one for a gas.
+struct FixedBounds {
+    float lower;
+    float upper;
+    float gasLower;
+    float gasUpper;
+};
+
+/// Bounds of rows 1..19 (index 0 unused). Rows 4, 5, 17 and 18 take one bound from the design
+/// case (see rowRange); the entry here is the other one.
+constexpr FixedBounds kBounds[20] = {
+    {0, 0, 0, 0},
+    {0, 100, 0, 100},            // G1 [kg/s]
+    {30, 1000, 30, 1000},        // T1n [°C]
+    {0, 100, 0, 100},            // T2n [°C]
+    {0, 0, 0, 0},                // T1k [°C]: (T2n, T1n)
+    {0, 100, 0, 100},            // T2k [°C]: (T2n, 100)
+    {0, 20, 0, 20},              // Cp1 [kJ/(kg·K)]
+    {0, 20, 0, 20},              // Cp2 [kJ/(kg·K)]
+    {0.02F, 1000000, 0, 0.2F},   // MU1 [cP]
+    {0.02F, 1000000, 0, 0.2F},   // MU2 [cP]
+    {0.01F, 10, 0.0005F, 0.1F},  // LAMBDA1 [W/(m·K)]
+    {0.01F, 10, 0.0005F, 0.1F},  // LAMBDA2 [W/(m·K)]
+    {100, 10000, 0.01F, 100},    // RO [kg/m³]
+    {0, 10, 0, 10},              // DELTAP1 [at]
+    {0, 10, 0, 10},              // DELTAP2 [at]
+    {2, 300, 2, 300},            // D1 [mm]
+    {1, 20, 1, 20},              // DELTA1 [mm]
+    {0, 500, 0, 500},            // D2 [mm]: (D1 + 6, 500)
+    {1, 0, 1, 0},                // DELTA2 [mm]: (1, (D2 - D1) / 2)
+    {0.1F, 30, 0.1F, 30},        // LS(0) [m]
+};
+
+void checkRow(std::int16_t row) {
+    if (row < kFirstRow || row > kLastRow) {
+        throw std::out_of_range("input row out of 1..19");
+    }
+}
+
+const texts::RowTexts& textsOf(std::int16_t row) {
+    checkRow(row);
+    return texts::kRows[static_cast<std::size_t>(row)];
+}
+
+/// First row of each list, in the order of InputList.
+constexpr std::int16_t kFirstRowOfList[4] = {kFirstRow, kRowCp1, kRowDeltaP1, kRowD1};
+constexpr std::int16_t kLastRowOfList[4] = {kRowT2k, kRowRO, kRowDeltaP2, kLastRow};
+
+}  // namespace
+
+std::string rowLabel(std::int16_t row) {
+    return std::string(textsOf(row).label);
+}
+
+std::string rowUnit(std::int16_t row) {
+    return std::string(textsOf(row).unit);
+}
+
+std::string rowPrompt(std::int16_t row, const DesignCase& dc) {
+    std::string prompt(textsOf(row).prompt);
+    if (row < kRowCp1 || row > kRowRO) {
+        return prompt;
+    }
+    // Properties of the cooled medium at its mean temperature TM1 (rows 6, 8, 10, 12) or at
+    // the water's mean temperature TM2 (rows 7, 9, 11).
+    const bool atTM1 = (row - kRowCp1) % 2 == 0;
+    prompt += FormatValue(atTM1 ? dc.TM1 : dc.TM2);
+    if (row == kRowCp1) {
+        prompt += texts::kUnitTemperature;
+    }
+    return prompt;
+}
+
+float& rowField(DesignCase& dc, std::int16_t row) {
+    checkRow(row);
+    float* const fields[20] = {
+        nullptr,     &dc.G1,  &dc.T1n,    &dc.T2n,     &dc.T1k,     &dc.T2k,   &dc.Cp1,
+        &dc.Cp2,     &dc.MU1, &dc.MU2,    &dc.LAMBDA1, &dc.LAMBDA2, &dc.RO,    &dc.DELTAP1,
+        &dc.DELTAP2, &dc.D1,  &dc.DELTA1, &dc.D2,      &dc.DELTA2,  &dc.LS(0),
+    };
+    return *fields[row];
+}
+
+RowRange rowRange(std::int16_t row, const DesignCase& dc) {
+    checkRow(row);
+    const FixedBounds& b = kBounds[row];
+    const bool liquid = dc.MEDIUM == kMediumLiquid;
+    RowRange r{liquid ? b.lower : b.gasLower, liquid ? b.upper : b.gasUpper};
+    switch (row) {
+        case kRowT1k:  // the medium leaves warmer than the water enters and cooler than it came
+            r = {dc.T2n, dc.T1n};
+            break;
+        case kRowT2k:  // the water leaves warmer than it came
+            r.lower = dc.T2n;
+            break;
+        case kRowD2:  // an annulus at least 3 mm wide
+            r.lower = single(static_cast<double>(dc.D1) + kMinAnnulusGap);
+            break;
+        case kRowDelta2:  // the outer wall fits in the annulus
+            r.upper = single((static_cast<double>(dc.D2) - dc.D1) / 2.0);
+            break;
+        default:
+            break;
+    }
+    return r;
+}
+
+InputList listOfRow(std::int16_t row) {
+    checkRow(row);
+    for (int list = 0; list < 4; ++list) {
+        if (row <= kLastRowOfList[list]) {
+            return static_cast<InputList>(list);
+        }
+    }
+    throw std::out_of_range("input row out of 1..19");  // not reached: row <= kLastRow
+}
+
+std::int16_t numberInList(std::int16_t row) {
+    const auto list = static_cast<std::size_t>(listOfRow(row));
+    return static_cast<std::int16_t>(row - kFirstRowOfList[list] + 1);
+}
+
+std::int16_t rowOfListPosition(InputList list, int position) {
+    const auto l = static_cast<std::size_t>(list);
+    if (l >= 4 || position < 0 || position > kLastRowOfList[l] - kFirstRowOfList[l]) {
+        throw std::out_of_range("list position out of its list");
+    }
+    return static_cast<std::int16_t>(kFirstRowOfList[l] + position);
+}
+
+std::string listEntry(std::int16_t row, float value, const DesignCase& dc) {
+    const texts::RowTexts& t = textsOf(row);
+    std::string entry(texts::kEntryLead);
+    entry += NumberText(numberInList(row));
+    entry += texts::kEntryNumberEnd;
+    entry += t.label;
+    entry += texts::kEntryEquals;
+    entry += NumberText(value);
+    entry += texts::kEntryBeforeUnit;
+    entry += t.unit;
+    if (row == kRowDeltaP1 || row == kRowDeltaP2) {
+        // The allowed drop as the height of a column of the stream's own fluid [m]:
+        // H = DELTAP [at] * 10000 [kgf/m² per at] / rho [kg/m³].
+        const float rho = row == kRowDeltaP1 ? dc.RO : dc.RO_W;
+        const float head =
+            single(divide(static_cast<double>(value) * kKgfPerSquareMetrePerAt, rho));
+        entry += texts::kHeadOpen;
+        entry += FormatValue(head);
+        entry += texts::kHeadClose;
+    }
+    return entry;
+}
+
+void writeStageTexts(DesignCase& dc, std::int16_t stage) {
+    static constexpr std::int16_t kStageFirst[4] = {0, kFirstRow, kRowCp1, kRowDeltaP1};
+    static constexpr std::int16_t kStageLast[4] = {0, kRowT2k, kRowRO, kLastRow};
+    if (stage < 1 || stage > 3) {
+        throw std::out_of_range("input stage out of 1..3");
+    }
+    for (std::int16_t row = kStageFirst[stage]; row <= kStageLast[stage]; ++row) {
+        dc.PROMPT(row) = rowPrompt(row, dc);
+        dc.LABEL(row) = rowLabel(row);
+        dc.UNIT(row) = rowUnit(row);
+    }
+}
+
+}  // namespace hx
