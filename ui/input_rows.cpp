@@ -118,7 +118,7 @@ RowRange rowRange(std::int16_t row, const DesignCase& dc) {
         case kRowT2k:  // the water leaves warmer than it came
             r.lower = dc.T2n;
             break;
-        case kRowD2:  // an annulus at least 3 mm wide
+        case kRowD2:  // the outer tube wider than the inner one by more than 6 mm
             r.lower = single(static_cast<double>(dc.D1) + kMinAnnulusGap);
             break;
         case kRowDelta2:  // the outer wall fits in the annulus
