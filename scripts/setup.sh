@@ -13,6 +13,7 @@ packages=(
     fonts-liberation                   # Arial metrics (Liberation Sans)
     poppler-utils                      # pdftotext, to read printouts back in tests
     clang-format                       # the formatting check
+    locales-all                        # a comma-decimal locale, to test locale-free number text
 )
 
 missing=()
