@@ -1,0 +1,71 @@
+#include "ui/windows/controls.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QRadioButton>
+
+#include "ui/windows/wrapped_button.h"
+
+namespace hx {
+
+namespace {
+
+QFont fontOf(const QStringList& families, double pointSize, bool italic, bool bold) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(pointSize);
+    font.setItalic(italic);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+QString qtText(std::string_view utf8) {
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QFont arialFont(double pointSize, bool italic, bool bold) {
+    return fontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pointSize, italic,
+                  bold);
+}
+
+QFont msSansSerifFont(double pointSize, bool italic, bool bold) {
+    return fontOf({QStringLiteral("MS Sans Serif")}, pointSize, italic, bold);
+}
+
+WrappedButton* makeButton(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new WrappedButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(true);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* caption) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption,
+                         const QColor& background) {
+    auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
+    option->setObjectName(QString::fromLatin1(name));
+    setBackgroundColour(option, background);
+    return option;
+}
+
+void setBackgroundColour(QWidget* control, const QColor& colour) {
+    QPalette p = control->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Button, colour);
+    control->setPalette(p);
+    control->setAutoFillBackground(true);
+}
+
+}  // namespace hx

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string_view>
+
+class QLabel;
+class QRadioButton;
+class QWidget;
+
+namespace hx {
+
+class WrappedButton;
+
+/// A text of the program (UTF-8) for a Qt control; CRLF line ends become Qt's line breaks.
+QString qtText(std::string_view utf8);
+
+/// Arial at a point size (Liberation Sans, metric-compatible, where Arial is not installed).
+QFont arialFont(double pointSize, bool italic = false, bool bold = false);
+/// MS Sans Serif at a point size; the font system substitutes a sans-serif where it is absent.
+QFont msSansSerifFont(double pointSize, bool italic = false, bool bold = false);
+
+/// A command button named `name`; "&" in the caption marks its access key. Enter presses it
+/// while it has the focus.
+WrappedButton* makeButton(QWidget* parent, const char* name, const char* caption);
+/// A label named `name`, its caption wrapping within its width, on its window's background.
+QLabel* makeLabel(QWidget* parent, const char* name, const char* caption);
+/// An option button named `name` on a background of its own colour.
+QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption,
+                         const QColor& background);
+/// Gives a control its own background colour.
+void setBackgroundColour(QWidget* control, const QColor& colour);
+
+}  // namespace hx

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <cstdint>
+
+#include "ui/input_rows.h"
+#include "ui/windows/form_window.h"
+
+class QButtonGroup;
+class QLabel;
+class QRadioButton;
+
+namespace hx {
+
+struct DesignCase;
+class Toolkit;
+class RowList;
+class ResultsWindow;
+class WrappedButton;
+
+/// The input window HX_F6: the design case entered in three stages, every value through the
+/// value prompt, the accepted rows listed and open to re-entry by selecting them; the kind of
+/// cooled medium; the button that opens the results.
+///
+/// It keeps no values of its own: every accepted value goes straight into the design case.
+class InputWindow : public FormWindow {
+    Q_OBJECT
+
+  public:
+    InputWindow(DesignCase& dc, Toolkit& toolkit);
+
+    /// WWOD: asks row `row` with its current range into `value` and lists it. Returns false
+    /// when the user ended the program instead; the caller must then return at once.
+    bool askRow(std::int16_t row, float& value);
+
+  signals:
+    /// The window has closed, by a button of the results window or its title bar.
+    void windowClosed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void open();
+    void enterStage1();
+    void enterStage2();
+    void enterStage3();
+    void showResults();
+    void chooseMedium(int index);
+    void reenter(InputList list, int position);
+    RowList* listOf(InputList list) const;
+    void setNextStep(const char* caption);
+
+    DesignCase& dc_;
+    Toolkit& toolkit_;
+    QPointer<ResultsWindow> results_;
+
+    WrappedButton* enterDataButton_;  ///< F6_K0
+    WrappedButton* stage2Button_;     ///< F6_K1
+    WrappedButton* stage3Button_;     ///< F6_K2
+    WrappedButton* calculateButton_;  ///< F6_K3
+    WrappedButton* exitButton_;       ///< F6_K4
+    QRadioButton* liquidOption_;      ///< F6_O(0)
+    QRadioButton* gasOption_;         ///< F6_O(1)
+    QButtonGroup* mediumGroup_;
+    std::array<RowList*, 4> lists_{};  ///< F6_L, F6_L1, F6_L2, F6_L3
+    QLabel* beginHint_;                ///< F6_M0
+    QLabel* mainHeading_;              ///< F6_M1
+    QLabel* checkRequest_;             ///< F6_M2
+    QLabel* nextStep_;                 ///< F6_M3
+    QLabel* propertiesHeading_;        ///< F6_M4
+    QLabel* mediumHeading_;            ///< F6_M5
+    QLabel* mediumHint_;               ///< F6_M6
+    QLabel* sizesHeading_;             ///< F6_M7
+};
+
+}  // namespace hx

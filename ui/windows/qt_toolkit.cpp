@@ -1,0 +1,117 @@
+#include "ui/windows/qt_toolkit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "ui/windows/controls.h"
+#include "ui/windows/error_window.h"
+#include "ui/windows/keyboard_layout.h"
+#include "ui/windows/page_writer.h"
+#include "ui/windows/window_texts.h"
+
+namespace hx {
+
+std::unique_ptr<QPrinter> systemPrinterOrPdfFile() {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull()) {
+        return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
+    }
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8(window_text::kSavePrintout),
+                       QDir::home().filePath(QString::fromUtf8(window_text::kPrintoutFileName)),
+                       QString::fromUtf8(window_text::kPdfFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return nullptr;
+    }
+    auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pdf->setOutputFormat(QPrinter::PdfFormat);
+    pdf->setOutputFileName(dialog.selectedFiles().constFirst());
+    return pdf;
+}
+
+QtToolkit::QtToolkit() : QtToolkit(&systemPrinterOrPdfFile) {}
+
+QtToolkit::QtToolkit(PrinterSource printers) : printers_(std::move(printers)) {}
+
+QtToolkit::~QtToolkit() = default;
+
+std::string QtToolkit::askText(const std::string& message) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QString::fromUtf8(window_text::kProgramTitle));
+    dialog.setLabelText(qtText(message));
+    dialog.setTextValue(QString());
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.textValue().toStdString();
+}
+
+ErrorWindow& QtToolkit::errorWindow() {
+    if (!errorWindow_) {
+        errorWindow_ = std::make_unique<ErrorWindow>(*this);
+    }
+    return *errorWindow_;
+}
+
+void QtToolkit::showErrorWindow() {
+    errorWindow().showWindow();
+}
+
+void QtToolkit::hideErrorWindow() {
+    errorWindow().hideWindow();
+}
+
+void QtToolkit::activateKeyboardLayout(std::uint32_t layout) {
+    activateSystemKeyboardLayout(layout);
+}
+
+void QtToolkit::beep() {
+    QApplication::beep();
+}
+
+void QtToolkit::startDocument() {
+    if (page_ || declined_) {
+        return;
+    }
+    printer_ = printers_();
+    if (!printer_) {
+        declined_ = true;
+        return;
+    }
+    page_ = std::make_unique<PageWriter>(*printer_);
+}
+
+void QtToolkit::printText(const std::string& text) {
+    startDocument();
+    if (page_) {
+        page_->write(qtText(text));
+    }
+}
+
+void QtToolkit::endDocument() {
+    const bool printed = page_ && page_->finish();
+    const bool failed = page_ && !printed;
+    page_.reset();
+    printer_.reset();
+    declined_ = false;
+    if (failed) {
+        QMessageBox::warning(QApplication::activeWindow(),
+                             QString::fromUtf8(window_text::kProgramTitle),
+                             QString::fromUtf8(window_text::kPrintFailed));
+    }
+}
+
+void QtToolkit::endProgram() {
+    // Every window closes now; the event loop stops once the calling handler has returned.
+    QApplication::closeAllWindows();
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+}  // namespace hx

@@ -1,0 +1,101 @@
+#include "ui/windows/results_window.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+#include "core/numeric.h"
+#include "report/report.h"
+#include "ui/windows/controls.h"
+#include "ui/windows/printing_window.h"
+#include "ui/windows/window_texts.h"
+#include "ui/windows/wrapped_button.h"
+
+namespace hx {
+
+namespace {
+const QColor kGrey(128, 128, 128);
+const QColor kRed(255, 0, 0);
+}  // namespace
+
+ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
+    : dc_(dc),
+      toolkit_(toolkit),
+      calculation_(dc),
+      report_(new QPlainTextEdit(this)),
+      endButton_(makeButton(this, "F5_K3", window_text::kEndCalculationButton)),
+      changeButton_(makeButton(this, "F5_K2", window_text::kChangeInputButton)),
+      printButton_(makeButton(this, "F5_K1", window_text::kPrintButton)) {
+    setObjectName(QStringLiteral("HX_F5"));
+    setWindowTitle(QString::fromUtf8(window_text::kResultsCaption));
+    setBackground(kGrey);
+    setAttribute(Qt::WA_DeleteOnClose);
+    placeOnScreen(60, 630, 9375, 5940);
+
+    report_->setObjectName(QStringLiteral("F5_T"));
+    report_->setFont(arialFont(8.25));
+    report_->setReadOnly(true);
+    report_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    place(report_, 120, 120, 7215, 5655);
+
+    setBackgroundColour(endButton_, kRed);
+    place(endButton_, 7680, 480, 1335, 615);
+    place(changeButton_, 7680, 2040, 1335, 615);
+    place(printButton_, 7680, 3600, 1335, 735);
+
+    connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
+    connect(changeButton_, &QPushButton::clicked, this, [this] { changeInput(); });
+    connect(endButton_, &QPushButton::clicked, this, [this] { endCalculation(); });
+}
+
+bool ResultsWindow::open(QWidget* messageParent) {
+    std::string screenText;
+    try {
+        calculation_.run();
+        screenText = BuildReport(dc_);
+    } catch (const CalculationError& failure) {
+        // The input stays as it was; the message names the failure and waits without
+        // blocking the program.
+        auto* message = new QMessageBox(
+            QMessageBox::Critical, QString::fromUtf8(window_text::kProgramTitle),
+            QString::fromUtf8(window_text::kCalculationFailed) + QString::fromUtf8(failure.what()),
+            QMessageBox::Ok, messageParent);
+        message->setObjectName(QStringLiteral("calculationFailure"));
+        message->setInformativeText(QString::fromUtf8(window_text::kCheckInput));
+        message->setAttribute(Qt::WA_DeleteOnClose);
+        message->open();
+        return false;
+    }
+    report_->setPlainText(qtText(screenText));
+    return true;
+}
+
+void ResultsWindow::print() {
+    endButton_->setVisible(false);
+    changeButton_->setVisible(false);
+    printButton_->setVisible(false);
+    {
+        PrintingWindow printing(dc_, toolkit_);
+        printing.open();
+    }
+    endButton_->setVisible(true);
+    changeButton_->setVisible(true);
+    printButton_->setVisible(true);
+}
+
+void ResultsWindow::changeInput() {
+    close();
+    emit changeInputRequested();
+}
+
+void ResultsWindow::endCalculation() {
+    close();
+    emit calculationEnded();
+}
+
+void ResultsWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit windowClosed();
+}
+
+}  // namespace hx

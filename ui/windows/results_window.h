@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/calculation.h"
+#include "ui/windows/form_window.h"
+
+class QPlainTextEdit;
+
+namespace hx {
+
+struct DesignCase;
+class Toolkit;
+class WrappedButton;
+
+/// The results window HX_F5: the report of the calculation, and the buttons to print it, to
+/// change the input and to end the calculation.
+///
+/// It owns the calculation: open() runs it and builds the report. A window whose calculation
+/// failed is never shown.
+class ResultsWindow : public FormWindow {
+    Q_OBJECT
+
+  public:
+    ResultsWindow(DesignCase& dc, Toolkit& toolkit);
+
+    /// The opening action: runs the calculation and shows the report. On an arithmetic failure
+    /// returns false and shows a message naming it over `messageParent`.
+    bool open(QWidget* messageParent);
+
+  signals:
+    /// F5_K2: the user wants to change the input; this window has closed.
+    void changeInputRequested();
+    /// F5_K3: the calculation is over; this window has closed, the input window is to close.
+    void calculationEnded();
+    /// The window has closed, by a button or its title bar.
+    void windowClosed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void print();
+    void changeInput();
+    void endCalculation();
+
+    DesignCase& dc_;
+    Toolkit& toolkit_;
+    Calculation calculation_;
+    QPlainTextEdit* report_;       ///< F5_T
+    WrappedButton* endButton_;     ///< F5_K3
+    WrappedButton* changeButton_;  ///< F5_K2
+    WrappedButton* printButton_;   ///< F5_K1
+};
+
+}  // namespace hx

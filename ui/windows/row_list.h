@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace hx {
+
+/// A list box that keeps its entries sorted by text and reports the position of an entry the
+/// user selects: by a click on it, or by moving the selection with the arrow keys.
+///
+/// Entries added or removed by the program report nothing.
+class RowList : public QListWidget {
+    Q_OBJECT
+
+  public:
+    explicit RowList(QWidget* parent = nullptr);
+
+    /// Adds an entry at its sorted place.
+    void addEntry(const QString& text);
+    /// Removes the entry at a position, counted from 0.
+    void removeEntry(int position);
+    /// Leaves no entry selected, so that any later click or arrow key selects anew.
+    void clearChoice();
+
+  signals:
+    /// The user selected the entry at `position`, counted from 0.
+    void entryChosen(int position);
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace hx

@@ -1,0 +1,73 @@
+#pragma once
+
+// Every caption and message of the windows, in one place, exactly as the user reads it (UTF-8,
+// blanks included: runs of blanks make a caption wrap inside its control). "&" marks the
+// access key of the letter after it.
+
+namespace hx::window_text {
+
+/// The program's title: the caption of the name and value prompts and of its messages.
+inline constexpr char kProgramTitle[] = "Расчет двухтрубного водяного холодильника";
+
+// --- Start window ---
+inline constexpr char kStartCaption[] = "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ";
+inline constexpr char kStartButton[] = "      &ПУСК      ПРОГРАММЫ";
+inline constexpr char kStartExitButton[] = "     В&ЫХОД                ИЗ     ПРОГРАММЫ";
+inline constexpr char kStandardOption[] = "&СТАНДАРТНЫЙ";
+inline constexpr char kNonStandardOption[] = "&НЕСТАНДАРТНЫЙ";
+inline constexpr char kExchangerHeading[] = "ТЕПЛООБМЕННИК";
+inline constexpr char kOptionHint[] =
+    "  Установите   мышью             указатель   в              соответствующем           "
+    "            окне";
+inline constexpr char kProgramHeading[] = " П Р О Г Р А М М А   Р А С Ч Е Т А";
+inline constexpr char kClickHint[] = "  Щ е л к н и т е   м ы ш ь ю   о д н у   и з   к н о п о к";
+inline constexpr char kStartTitle[] = "ДВУХТРУБНЫЕ ВОДЯНЫЕ ХОЛОДИЛЬНИКИ";
+
+// --- Input window ---
+inline constexpr char kInputCaption[] = "ВВОД ИСХОДНЫХ ДАННЫХ";
+inline constexpr char kEnterDataButton[] = "        ВВОД               ИСХОДНЫХ             ДАННЫХ";
+inline constexpr char kStage2Button[] = "&1";
+inline constexpr char kStage3Button[] = "&2";
+inline constexpr char kCalculateButton[] = " &РАСЧЕТ";
+inline constexpr char kInputExitButton[] = " &ВЫХОД ИЗ ПРОГРАММЫ";
+inline constexpr char kLiquidOption[] = "ЖИДКОСТЬ";
+inline constexpr char kGasOption[] = "     ГАЗ";
+inline constexpr char kBeginHint[] = "НАЧНИТЕ  РАБОТУ, ЩЕЛКНУВ МЫШЬЮ        ЭТУ КНОПКУ";
+inline constexpr char kMainParametersHeading[] = "  ОСНОВНЫЕ  ПАРАМЕТРЫ           ТЕПЛОНОСИТЕЛЕЙ";
+inline constexpr char kCheckRequest[] =
+    "Проверьте введенные данные! Для исправления ошибочных величин щелкните мышью со- "
+    "ответствующую строку. ";
+inline constexpr char kPropertiesHeading[] =
+    "             СВОЙСТВА                       ОХЛАЖДАЕМОЙ СРЕДЫ";
+inline constexpr char kMediumHeading[] = "ОХЛАЖДАЕМАЯ       СРЕДА:";
+inline constexpr char kMediumHint[] =
+    " Установите указатели, щелкув мышью в соответ- ствующих окнах";
+inline constexpr char kSizesHeading[] = "РАЗМЕРЫ НЕСТАНДАРТНОГО         ТЕПЛООБМЕННИКА";
+inline constexpr char kNextAfterStage1[] =
+    " Закончив проверку, для продолжения ввода данных щелкните мышью кнопку 1";
+inline constexpr char kNextAfterStage2[] =
+    " Закончив проверку, для продолжения ввода данных щелкните мышью кнопку 2";
+inline constexpr char kNextAfterStage3[] =
+    " Закончив ввод всех данных щелкните мышью кнопку - РАСЧЕТ -";
+
+// --- Results window ---
+inline constexpr char kResultsCaption[] = "РЕЗУЛЬТАТЫ РАСЧЕТА";
+inline constexpr char kEndCalculationButton[] = " ОКОНЧАНИЕ        РАСЧЕТА";
+inline constexpr char kChangeInputButton[] = "ИЗМЕНЕНИЕ ИСХОДНЫХ        ДАННЫХ";
+inline constexpr char kPrintButton[] = "     ПЕЧАТЬ РЕЗУЛЬТАТОВ      РАСЧЕТА";
+/// Shown when the calculation stops on an arithmetic failure; the failure's name follows.
+inline constexpr char kCalculationFailed[] = "Расчет прерван: ";
+inline constexpr char kCheckInput[] = "Проверьте исходные данные.";
+
+// --- Error window ---
+inline constexpr char kErrorCaption[] = "ОШИБКА!";
+inline constexpr char kErrorText[] = "  ОШИБКА!!!    ПОВТОРИТЕ ВВОД!";
+
+// --- Printing ---
+/// Caption of the file dialog offered where the system has no printer.
+inline constexpr char kSavePrintout[] = "Принтер не найден. Сохранить распечатку в файл PDF";
+inline constexpr char kPrintoutFileName[] = "Расчет холодильника.pdf";
+inline constexpr char kPdfFilter[] = "Документ PDF (*.pdf)";
+inline constexpr char kPrintFailed[] = "Печать не удалась: принтер или файл недоступен.";
+
+}  // namespace hx::window_text
