@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "batch/case_runner.h"
+
+namespace hx::batch {
+
+/// What the tool writes for each case.
+enum class OutputFormat {
+    Printout,  ///< the printout (report pieces 1 to 5) with LF line ends
+    Json,      ///< one JSON object per line and case
+};
+
+/// Runs every case of an input and writes the results.
+///
+/// The input is one JSON value, or JSON Lines: several lines, the first of which holds a whole
+/// object ("{...}"), one case per line; blank lines are skipped. For each case the printout or
+/// its JSON object goes to `out`; an error goes, as one Russian line, to `err` (prefixed with
+/// "строка N: " for JSON Lines) and, in JSON format, as the case's object to `out` too. Nothing
+/// of a failed case's report is written. Returns the worst exit status of all cases.
+ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& out,
+                    std::ostream& err);
+
+}  // namespace hx::batch

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/calculation.h"
+#include "core/design_case.h"
+#include "core/numeric.h"
+
+namespace hx::batch {
+
+/// Exit status of the tool; for several cases the worst (largest) one counts.
+enum class ExitStatus : int {
+    Ok = 0,            ///< every case ran
+    UsageError = 1,    ///< wrong command line or unreadable input file
+    InvalidInput = 2,  ///< a case the input window would not accept
+    Arithmetic = 3,    ///< the calculation ended with an arithmetic failure
+};
+
+/// What became of one case.
+struct CaseOutcome {
+    ExitStatus status = ExitStatus::Ok;
+    DesignCase dc;                      ///< the design case as the run and the report left it
+    std::vector<VariantOutcome> trace;  ///< one entry per examined variant
+    std::string screen;                 ///< the screen text of the report
+    std::string errorKind;              ///< "invalid_input", "division_by_zero", ...; empty when Ok
+    std::string errorField;             ///< the offending input field, empty when none
+    std::string errorMessage;  ///< Russian, names the field, the value and what is admissible
+};
+
+/// Runs one case given as JSON text: reads it as the input window would, runs the calculation
+/// and builds the report. Never throws for any input.
+CaseOutcome runCase(std::string_view jsonText);
+
+/// The same for an already parsed JSON value.
+CaseOutcome runCase(const nlohmann::json& input);
+
+/// The error kind of an arithmetic failure: "division_by_zero", "overflow", "invalid_log",
+/// "negative_power", "int16_overflow" or "no_convergence".
+const char* failureKindName(FailureKind kind);
+
+}  // namespace hx::batch

@@ -1,0 +1,69 @@
+// hxcooler-batch: the double-pipe cooler calculation and its report without windows, for
+// scripts, regression checks and many cases at once.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "batch/batch_texts.h"
+#include "batch/batch_tool.h"
+
+namespace {
+
+namespace bt = hx::batch_text;
+using hx::batch::ExitStatus;
+
+int exitCode(ExitStatus status) {
+    return static_cast<int>(status);
+}
+
+/// Headings of the generated help in Russian.
+void russianHelp(CLI::App& app) {
+    const auto formatter = app.get_formatter();
+    formatter->label("Usage", "Использование");
+    formatter->label("Positionals", "Аргументы");
+    formatter->label("Options", "Параметры");
+    formatter->label("OPTIONS", "ПАРАМЕТРЫ");
+    formatter->label("TEXT", "ТЕКСТ");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app(std::string(bt::kDescription), "hxcooler-batch");
+    app.set_help_flag("-h,--help", std::string(bt::kHelpOption));
+    russianHelp(app);
+    std::string file = "-";
+    bool json = false;
+    app.add_option("file", file, std::string(bt::kFileOption));
+    app.add_flag("--json", json, std::string(bt::kJsonOption));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return exitCode(ExitStatus::Ok);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << bt::kUsageError << error.what() << '\n' << bt::kUsage << '\n';
+        return exitCode(ExitStatus::UsageError);
+    }
+
+    std::string input;
+    if (file == "-") {
+        input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream stream(file, std::ios::binary);
+        std::ostringstream buffer;
+        buffer << stream.rdbuf();
+        if (!stream) {
+            std::cerr << bt::kCannotOpen << file << "»\n";
+            return exitCode(ExitStatus::UsageError);
+        }
+        input = buffer.str();
+    }
+
+    const auto format = json ? hx::batch::OutputFormat::Json : hx::batch::OutputFormat::Printout;
+    return exitCode(hx::batch::runBatch(input, format, std::cout, std::cerr));
+}
