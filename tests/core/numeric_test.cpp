@@ -1,0 +1,102 @@
+// Numeric conventions: single-precision stores, checked operations, rounding, number reading.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "core/fixed_text.h"
+#include "core/number_reading.h"
+#include "core/numeric.h"
+
+namespace hx {
+namespace {
+
+/// Expects `f` to throw a CalculationError of `kind` whose message is the kind's Russian name.
+void expectFailure(const std::function<void()>& f, FailureKind kind) {
+    try {
+        f();
+        ADD_FAILURE() << "no failure";
+    } catch (const CalculationError& e) {
+        EXPECT_EQ(e.kind(), kind);
+        EXPECT_STREQ(e.what(), FailureMessage(kind));
+    }
+}
+
+TEST(Numeric, EachOperationFailsWithItsKind) {
+    expectFailure([] { (void)single(1e39); }, FailureKind::Overflow);
+    expectFailure([] { (void)single(-1e39); }, FailureKind::Overflow);
+    expectFailure([] { (void)single(std::nan("")); }, FailureKind::Overflow);
+    expectFailure([] { (void)divide(1.0, 0.0); }, FailureKind::DivisionByZero);
+    expectFailure([] { (void)ln(0.0); }, FailureKind::InvalidLog);
+    expectFailure([] { (void)ln(-1.0); }, FailureKind::InvalidLog);
+    expectFailure([] { (void)power(-2.0, 0.5); }, FailureKind::NegativePower);
+    expectFailure([] { (void)power(0.0, -0.16); }, FailureKind::DivisionByZero);
+    expectFailure([] { (void)power(1e300, 2.0); }, FailureKind::Overflow);
+    expectFailure([] { (void)roundToInt16(32767.5); }, FailureKind::Int16Overflow);
+    expectFailure([] { (void)roundToInt16(-32769.0); }, FailureKind::Int16Overflow);
+    expectFailure([] { (void)toInt16(32768); }, FailureKind::Int16Overflow);
+}
+
+TEST(Numeric, MessagesAreRussianAndDistinct) {
+    EXPECT_STREQ(FailureMessage(FailureKind::DivisionByZero), "Деление на ноль");
+    const FailureKind kinds[] = {FailureKind::DivisionByZero, FailureKind::Overflow,
+                                 FailureKind::InvalidLog,     FailureKind::NegativePower,
+                                 FailureKind::Int16Overflow,  FailureKind::NoConvergence};
+    for (FailureKind a : kinds) {
+        for (FailureKind b : kinds) {
+            EXPECT_EQ(a == b, std::string(FailureMessage(a)) == FailureMessage(b));
+        }
+    }
+}
+
+TEST(Numeric, SingleRoundsToNearestFloatAndKeepsTheRangeEdge) {
+    EXPECT_EQ(single(0.1), 0.1f);
+    EXPECT_EQ(single(FLT_MAX), FLT_MAX);
+    EXPECT_EQ(power(-2.0, 2.0), 4.0);  // a whole exponent of a negative base is defined
+}
+
+TEST(Numeric, RoundToInt16GoesHalfToEven) {
+    const std::pair<double, int> cases[] = {{4.5, 4},         {1.5, 2},  {2.5, 2},
+                                            {-2.5, -2},       {3.49, 3}, {12.0, 12},
+                                            {32767.4, 32767}, {-0.5, 0}, {-32768.0, -32768}};
+    for (const auto& [x, expected] : cases) {
+        EXPECT_EQ(roundToInt16(x), expected) << x;
+    }
+}
+
+struct ReadCase {
+    std::string text;
+    double value;
+};
+
+class ReadNumber : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadNumber, ReadsTheLongestNumericPrefix) {
+    EXPECT_EQ(readNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadNumber,
+    ::testing::Values(ReadCase{" 25", 25}, ReadCase{"3.5", 3.5}, ReadCase{" ", 0}, ReadCase{"", 0},
+                      ReadCase{"1E3", 1000}, ReadCase{"1D3", 1000}, ReadCase{"1e-2", 0.01},
+                      ReadCase{"1,5", 1}, ReadCase{"12ABC", 12}, ReadCase{"-3", -3},
+                      ReadCase{"+4", 4}, ReadCase{" 1 2 ", 12}, ReadCase{"5.", 5},
+                      ReadCase{".5", 0.5}, ReadCase{"1.2.3", 1.2}, ReadCase{"1E", 1},
+                      ReadCase{"1E+", 1}, ReadCase{"ABC", 0}, ReadCase{".", 0}, ReadCase{"-", 0},
+                      ReadCase{"\t7\n", 7},
+                      ReadCase{"1E400", std::numeric_limits<double>::infinity()},
+                      ReadCase{"1E-400", 0}));
+
+TEST(FixedText, CountsCharactersNotBytes) {
+    EXPECT_EQ(characterCount("ТЕСТ"), 4u);
+    EXPECT_EQ(fitText("ТЕСТ", 6), "ТЕСТ  ");
+    EXPECT_EQ(fitText("ИВАНОВ И.И.", 3), "ИВА");
+    EXPECT_EQ(fitText("", 2), "  ");
+    EXPECT_EQ(characterCount(fitText("Петров", 30)), 30u);
+}
+
+}  // namespace
+}  // namespace hx
