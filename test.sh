@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
+#   ./test.sh        unit, window and batch tests (optimised build with assertions)
+#   ./test.sh --all  the same, then again under the address and undefined-behaviour
+#                    sanitizers, then each fuzz target for a bounded time (what CI runs)
 set -euo pipefail
 cd "$(dirname "$0")"
+all=0
+[ "${1:-}" = "--all" ] && all=1
+
 bash scripts/setup.sh
-cmake --preset dev >/dev/null
-cmake --build --preset dev -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --preset dev -j "$(nproc)"
+jobs=$(nproc)
+
+run_preset() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j "$jobs"
+    ctest --preset "$1" -j "$jobs"
+}
+
+run_preset dev
+if [ "$all" = 1 ]; then
+    run_preset asan
+    bash scripts/fuzz.sh
+fi
