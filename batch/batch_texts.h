@@ -40,7 +40,7 @@ inline constexpr std::string_view kFileOption =
     "файл с исходными данными; без него или \"-\" - стандартный ввод";
 inline constexpr std::string_view kJsonOption = "вывести результаты в JSON, по объекту на расчет";
 inline constexpr std::string_view kHelpOption = "показать эту справку и выйти";
-inline constexpr std::string_view kUsageError = "Ошибка в командной строке: ";
+inline constexpr std::string_view kUsageError = "Ошибка в командной строке.";
 inline constexpr std::string_view kUsage = "Использование: hxcooler-batch [--json] [ФАЙЛ]";
 inline constexpr std::string_view kCannotOpen = "Не удалось прочитать файл «";
 

@@ -67,13 +67,13 @@ ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& o
                     std::ostream& err) {
     const std::vector<NumberedLine> lines = nonBlankLines(input);
     if (!isJsonLines(input, lines)) {
-        const CaseOutcome outcome = runCase(input);
+        const CaseOutcome outcome = runCaseText(input);
         writeOutcome(outcome, format, "", out, err);
         return outcome.status;
     }
     ExitStatus worst = ExitStatus::Ok;
     for (const NumberedLine& line : lines) {
-        const CaseOutcome outcome = runCase(line.text);
+        const CaseOutcome outcome = runCaseText(line.text);
         const std::string prefix = std::string(batch_text::kLinePrefix) +
                                    std::to_string(line.number) +
                                    std::string(batch_text::kLineSeparator);

@@ -41,7 +41,7 @@ const char* failureKindName(FailureKind kind) {
     return "overflow";
 }
 
-CaseOutcome runCase(std::string_view jsonText) {
+CaseOutcome runCaseText(std::string_view jsonText) {
     nlohmann::json input;
     try {
         input = nlohmann::json::parse(jsonText);

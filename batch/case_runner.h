@@ -33,7 +33,7 @@ struct CaseOutcome {
 
 /// Runs one case given as JSON text: reads it as the input window would, runs the calculation
 /// and builds the report. Never throws for any input.
-CaseOutcome runCase(std::string_view jsonText);
+CaseOutcome runCaseText(std::string_view jsonText);
 
 /// The same for an already parsed JSON value.
 CaseOutcome runCase(const nlohmann::json& input);

@@ -28,25 +28,27 @@ void russianHelp(CLI::App& app) {
     formatter->label("Options", "Параметры");
     formatter->label("OPTIONS", "ПАРАМЕТРЫ");
     formatter->label("TEXT", "ТЕКСТ");
+    app.option_defaults()->group("Параметры");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app(std::string(bt::kDescription), "hxcooler-batch");
-    app.set_help_flag("-h,--help", std::string(bt::kHelpOption));
     russianHelp(app);
+    app.set_help_flag("-h,--help", std::string(bt::kHelpOption));
     std::string file = "-";
     bool json = false;
-    app.add_option("file", file, std::string(bt::kFileOption));
+    app.add_option("file", file, std::string(bt::kFileOption))->type_name("ФАЙЛ");
     app.add_flag("--json", json, std::string(bt::kJsonOption));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return exitCode(ExitStatus::Ok);
-    } catch (const CLI::ParseError& error) {
-        std::cerr << bt::kUsageError << error.what() << '\n' << bt::kUsage << '\n';
+    } catch (const CLI::ParseError&) {
+        // The parser's own explanation is English; the usage line says what is allowed.
+        std::cerr << bt::kUsageError << '\n' << bt::kUsage << '\n';
         return exitCode(ExitStatus::UsageError);
     }
 

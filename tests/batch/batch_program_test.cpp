@@ -1,0 +1,110 @@
+// The executable hxcooler-batch run as a process: the example cases with their whole printouts,
+// and its exit statuses.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+/// Runs the tool with the given arguments (already quoted for the shell) and, when given, the
+/// text on its standard input.
+ToolRun runTool(const std::string& arguments, const std::string& input = "") {
+    const fs::path dir =
+        fs::temp_directory_path() / ("hxcooler-batch-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path out = dir / "out";
+    const fs::path err = dir / "err";
+    std::string command = std::string("'") + HXCOOLER_BATCH + "' " + arguments + " >'" +
+                          out.string() + "' 2>'" + err.string() + "'";
+    if (!input.empty()) {
+        const fs::path in = dir / "in";
+        std::ofstream(in, std::ios::binary) << input;
+        command += " <'" + in.string() + "'";
+    }
+    const int raw = std::system(command.c_str());
+    ToolRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = readFile(out);
+    run.err = readFile(err);
+    fs::remove_all(dir);
+    return run;
+}
+
+class ExampleCase : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExampleCase, PrintsTheWholeExpectedPrintout) {
+    const std::string name = GetParam();
+    const ToolRun run = runTool(std::string("'") + EXAMPLES_DIR + "/" + name + ".json'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, readFile(fs::path(EXPECTED_DIR) / (name + ".txt")));
+}
+
+// Expected printouts, checked by hand: Q = G1·Cp1·(T1n − T1k), G2 = Q / (cp_w·(T2k − T2n)) with
+// water at TM2, DT_MEAN the logarithmic mean of the end differences; the recommended pair
+// keeps both velocities within their limits and both drops within half the allowed; the section
+// counts give at least 1.2 times the required length.
+//  standard-liquid       157.5 kW, 2.516 kg/s, 34.60 K; pair 8 (57×4 in 89×5), KT 452.9
+//  standard-gas          33.33 kW, 0.7983 kg/s, 55.81 K; pair 3 (38×3.5 in 76×4), KT 227.7
+//  nonstandard-accepted  157.5 kW; 13 sections of 6 m for L_REQ 60.03 m (13 × 6 >= 72.03)
+//  nonstandard-rejected  the same exchanger with 0.05 at allowed: its 0.1875 at is too much
+//  standard-no-pair      60 kg/s: every pair far beyond 5 m/s
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleCase,
+                         ::testing::Values("standard-liquid", "standard-gas",
+                                           "nonstandard-accepted", "nonstandard-rejected",
+                                           "standard-no-pair"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST(Program, ReadsStandardInput) {
+    const ToolRun run = runTool("", readFile(fs::path(EXAMPLES_DIR) / "standard-gas.json"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, readFile(fs::path(EXPECTED_DIR) / "standard-gas.txt"));
+}
+
+TEST(Program, InvalidInputExitsWith2AndPrintsNoReport) {
+    const ToolRun run = runTool("--json -", R"({"STANDARD": 1, "MEDIUM": 3})");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "Поле «MEDIUM» = 3: допустимы значения 1 (жидкость) и 2 (газ)\n");
+    EXPECT_EQ(run.out,
+              "{\"ok\":false,\"error\":{\"kind\":\"invalid_input\",\"field\":\"MEDIUM\","
+              "\"message\":\"Поле «MEDIUM» = 3: допустимы значения 1 (жидкость) и 2 (газ)\"}}\n");
+}
+
+TEST(Program, UsageErrorsExitWith1) {
+    const ToolRun unknownOption = runTool("--xml");
+    EXPECT_EQ(unknownOption.status, 1);
+    EXPECT_EQ(unknownOption.out, "");
+    EXPECT_EQ(unknownOption.err,
+              "Ошибка в командной строке.\nИспользование: hxcooler-batch [--json] [ФАЙЛ]\n");
+
+    const ToolRun missingFile = runTool("/nonexistent/case.json");
+    EXPECT_EQ(missingFile.status, 1);
+    EXPECT_EQ(missingFile.err, "Не удалось прочитать файл «/nonexistent/case.json»\n");
+}
+
+}  // namespace
