@@ -33,7 +33,10 @@ QFont arialFont(double pointSize, bool italic, bool bold) {
 }
 
 QFont msSansSerifFont(double pointSize, bool italic, bool bold) {
-    return fontOf({QStringLiteral("MS Sans Serif")}, pointSize, italic, bold);
+    // Where MS Sans Serif is absent, Liberation Sans keeps the captions within their designed
+    // widths; the system's usual substitute (DejaVu Sans) is wider and clips them.
+    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, pointSize,
+                  italic, bold);
 }
 
 WrappedButton* makeButton(QWidget* parent, const char* name, const char* caption) {

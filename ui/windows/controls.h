@@ -18,7 +18,7 @@ QString qtText(std::string_view utf8);
 
 /// Arial at a point size (Liberation Sans, metric-compatible, where Arial is not installed).
 QFont arialFont(double pointSize, bool italic = false, bool bold = false);
-/// MS Sans Serif at a point size; the font system substitutes a sans-serif where it is absent.
+/// MS Sans Serif at a point size; Liberation Sans where it is absent.
 QFont msSansSerifFont(double pointSize, bool italic = false, bool bold = false);
 
 /// A command button named `name`; "&" in the caption marks its access key. Enter presses it

@@ -249,7 +249,7 @@ void InputWindow::reenter(InputList list, int position) {
         return;
     }
     rowField(dc_, row) = value;
-    entries->clearChoice();
+    entries->markChoice(position);
 }
 
 RowList* InputWindow::listOf(InputList list) const {

@@ -28,6 +28,11 @@ void RowList::clearChoice() {
     clearSelection();
 }
 
+void RowList::markChoice(int position) {
+    const QSignalBlocker quiet(this);
+    setCurrentRow(position);
+}
+
 void RowList::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton) {

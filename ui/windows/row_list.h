@@ -20,6 +20,9 @@ class RowList : public QListWidget {
     void removeEntry(int position);
     /// Leaves no entry selected, so that any later click or arrow key selects anew.
     void clearChoice();
+    /// Selects the entry at a position without reporting it, so that the arrow keys move on
+    /// from there.
+    void markChoice(int position);
 
   signals:
     /// The user selected the entry at `position`, counted from 0.

@@ -61,9 +61,13 @@ StartWindow::StartWindow(DesignCase& dc, Toolkit& toolkit)
     QLabel* program = makeLabel(this, "HXF1_M5", window_text::kProgramHeading);
     place(program, 1200, 2520, 2655, 255);
     program->setFont(msSansSerifFont(8.25));
+    // One designed line of spaced letters: with a substitute font a little wider than the
+    // designed one it must not wrap its last letter out of sight.
+    program->setWordWrap(false);
     QLabel* click = makeLabel(this, "HX_M5", window_text::kClickHint);
     place(click, 1080, 4200, 4095, 255);
     click->setFont(msSansSerifFont(8.25, true));
+    click->setWordWrap(false);
     QLabel* title = makeLabel(this, "HX_M1", window_text::kStartTitle);
     place(title, 480, 840, 4575, 1575);
     title->setFont(msSansSerifFont(24, true, true));

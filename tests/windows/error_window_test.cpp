@@ -1,0 +1,54 @@
+// The error window beside the value prompt: shown and hidden, beeping once per opening.
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "tests/ui/scripted_toolkit.h"
+#include "tests/windows/test_classes.h"
+#include "tests/windows/window_test_support.h"
+#include "ui/windows/error_window.h"
+
+namespace hx::test {
+
+using Op = ScriptedToolkit::Op;
+
+class ErrorWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { closeAllWindows(); }
+
+    void beepsOncePerOpening() {
+        ScriptedToolkit tk;
+        ErrorWindow window(tk);
+        QCOMPARE(window.windowTitle(), QStringLiteral("ОШИБКА!"));
+        QCOMPARE(control<QLineEdit>(&window, "F5_T")->text(),
+                 QStringLiteral("  ОШИБКА!!!    ПОВТОРИТЕ ВВОД!"));
+
+        // The first prompt's accepted answer opens it hidden, and that opening beeps.
+        window.hideWindow();
+        QCOMPARE(tk.count(Op::Beep), std::size_t{1});
+        QVERIFY(!window.isVisible());
+        window.showWindow();
+        QVERIFY(window.isVisible());
+        window.hideWindow();
+        window.showWindow();
+        QCOMPARE(tk.count(Op::Beep), std::size_t{1});
+
+        // Closed with the title-bar button, it opens again, and beeps, on its next use.
+        window.close();
+        QVERIFY(!window.isOpen());
+        window.showWindow();
+        QVERIFY(window.isVisible());
+        QCOMPARE(tk.count(Op::Beep), std::size_t{2});
+    }
+};
+
+int runErrorWindowTests(int argc, char* argv[]) {
+    ErrorWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace hx::test
+
+#include "error_window_test.moc"

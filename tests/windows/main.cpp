@@ -1,0 +1,16 @@
+// Runs every window test class in one program on one QApplication.
+
+#include <QApplication>
+
+#include "tests/windows/test_classes.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    int failures = 0;
+    failures += hx::test::runStartWindowTests(argc, argv);
+    failures += hx::test::runInputWindowTests(argc, argv);
+    failures += hx::test::runNavigationTests(argc, argv);
+    failures += hx::test::runPrintingTests(argc, argv);
+    failures += hx::test::runErrorWindowTests(argc, argv);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,136 @@
+// Printing through the Qt toolkit: a real PDF read back with pdftotext, and a declined
+// printout.
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "core/fixed_text.h"
+#include "core/water.h"
+#include "report/report.h"
+#include "tests/windows/test_classes.h"
+#include "tests/windows/window_test_support.h"
+#include "ui/windows/controls.h"
+#include "ui/windows/qt_toolkit.h"
+#include "ui/windows/results_window.h"
+
+namespace hx::test {
+
+namespace {
+
+/// A standard-mode design case with every input entered (the inputs of the window tests).
+DesignCase enteredCase() {
+    DesignCase dc;
+    dc.STANDARD = 1;
+    dc.MEDIUM = 1;
+    dc.USER_NAME = fitText("ПЕТРОВ П.П.", kUserNameLength);
+    dc.G1 = 1.5F;
+    dc.T1n = 90;
+    dc.T2n = 20;
+    dc.T1k = 40;
+    dc.T2k = 30;
+    setPropertyTemperatures(dc);
+    dc.Cp1 = 2.1F;
+    dc.Cp2 = 2.0F;
+    dc.MU1 = 1.2F;
+    dc.MU2 = 2.5F;
+    dc.LAMBDA1 = 0.14F;
+    dc.LAMBDA2 = 0.145F;
+    dc.RO = 850;
+    dc.DELTAP1 = 1;
+    dc.DELTAP2 = 1;
+    return dc;
+}
+
+/// The text of a PDF as pdftotext reads it, or a null string when pdftotext is missing.
+QString pdfText(const QString& file) {
+    const QString tool = QStringLiteral(HX_PDFTOTEXT);
+    if (tool.isEmpty() || tool.endsWith(QStringLiteral("NOTFOUND"))) {
+        return {};
+    }
+    QProcess process;
+    process.start(tool, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!process.waitForFinished()) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+/// The non-empty lines of a text with their blanks squeezed.
+QStringList wordsOfLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.simplified().isEmpty()) {
+            lines << line.simplified();
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { closeAllWindows(); }
+
+    void printoutReadsBackFromPdf() {
+        QTemporaryDir dir;
+        dir.setAutoRemove(qEnvironmentVariableIsEmpty("HX_KEEP_PDF"));
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("printout.pdf"));
+        int documents = 0;
+        QtToolkit toolkit([&] {
+            ++documents;
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(file);
+            return printer;
+        });
+        DesignCase dc = enteredCase();
+        ResultsWindow results(dc, toolkit);
+        QVERIFY(results.open(nullptr));
+        results.show();
+        QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
+        QCOMPARE(documents, 1);
+        QVERIFY(QFile::exists(file));
+
+        const QString text = pdfText(file);
+        if (text.isNull()) {
+            QSKIP("pdftotext is not installed");
+        }
+        // pdftotext -layout keeps each printed line on one line but squeezes the runs of
+        // blanks: compare the lines word by word.
+        QCOMPARE(wordsOfLines(text), wordsOfLines(qtText(PrintoutText(dc))));
+        QCOMPARE(wordsOfLines(text).constFirst(), QStringLiteral("ПЕТРОВ П.П."));
+    }
+
+    void declinedPrintoutPrintsNothing() {
+        int documents = 0;
+        QtToolkit toolkit([&] {
+            ++documents;
+            return std::unique_ptr<QPrinter>();
+        });
+        toolkit.printText("\r\n   ПЕТРОВ\r\n");
+        toolkit.printText("ещё\r\n");
+        toolkit.endDocument();
+        QCOMPARE(documents, 1);  // asked once per document, not per text
+        toolkit.printText("снова\r\n");
+        toolkit.endDocument();
+        QCOMPARE(documents, 2);
+        QCOMPARE(visibleWindowNames(), QStringList{});
+    }
+};
+
+int runPrintingTests(int argc, char* argv[]) {
+    PrintingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace hx::test
+
+#include "printing_test.moc"

@@ -1,0 +1,10 @@
+#pragma once
+
+// Each window test class runs through one of these; they return the number of failed tests.
+namespace hx::test {
+int runStartWindowTests(int argc, char* argv[]);
+int runInputWindowTests(int argc, char* argv[]);
+int runNavigationTests(int argc, char* argv[]);
+int runPrintingTests(int argc, char* argv[]);
+int runErrorWindowTests(int argc, char* argv[]);
+}  // namespace hx::test

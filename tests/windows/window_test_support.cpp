@@ -1,0 +1,69 @@
+#include "tests/windows/window_test_support.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "ui/input_rows.h"
+
+namespace hx::test {
+
+void closeAllWindows() {
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* visibleWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName() == QLatin1String(name)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+QStringList visibleWindowNames() {
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) {
+            names << w->objectName();
+        }
+    }
+    names.sort();
+    return names;
+}
+
+QStringList entries(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) {
+        texts << list->item(i)->text();
+    }
+    return texts;
+}
+
+void clickEntry(QListWidget* list, int position) {
+    const QPoint centre = list->visualItemRect(list->item(position)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+std::vector<std::string> stage1Answers() {
+    return {"1.5", "90", "20", "40", "30"};
+}
+std::vector<std::string> stage2Answers() {
+    return {"2.1", "2.0", "1.2", "2.5", "0.14", "0.145", "850"};
+}
+std::vector<std::string> stage3Answers() {
+    return {"1", "1"};
+}
+std::vector<std::string> sizeAnswers() {
+    return {"48", "4", "76", "4", "6"};
+}
+
+std::vector<float> inputFields(DesignCase& dc) {
+    std::vector<float> values;
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        values.push_back(rowField(dc, row));
+    }
+    return values;
+}
+
+}  // namespace hx::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "core/design_case.h"
+
+namespace hx::test {
+
+/// A control of `window` by its name; fails the test (returns nullptr) when there is none.
+template <typename T = QWidget>
+T* control(const QWidget* window, const char* name) {
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+/// Closes every window and deletes those that delete themselves on closing.
+void closeAllWindows();
+
+/// The visible top-level window of that name, or nullptr.
+QWidget* visibleWindow(const char* name);
+/// Names of every visible top-level window.
+QStringList visibleWindowNames();
+
+/// The entries of a list, in the order shown.
+QStringList entries(const QListWidget* list);
+
+/// Clicks the entry at `position` of a list with the mouse.
+void clickEntry(QListWidget* list, int position);
+
+/// Answers of the prompts of each stage for a liquid cooled in a standard exchanger:
+/// G1 1.5 kg/s from 90 to 40 °C by water from 20 to 30 °C; the properties of the worked
+/// example of the overall coefficient (Cp 2.1/2.0, MU 1.2/2.5, LAMBDA 0.14/0.145), RO 850;
+/// 1 at allowed for each stream.
+std::vector<std::string> stage1Answers();
+std::vector<std::string> stage2Answers();
+std::vector<std::string> stage3Answers();
+/// The sizes of a non-standard exchanger: 48×4 in 76×4 mm, sections of 6 m.
+std::vector<std::string> sizeAnswers();
+
+/// The 19 input fields, in row order.
+std::vector<float> inputFields(DesignCase& dc);
+
+}  // namespace hx::test
