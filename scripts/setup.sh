@@ -14,6 +14,7 @@ packages=(
     poppler-utils                      # pdftotext, to read printouts back in tests
     clang-format                       # the formatting check
     locales-all                        # a comma-decimal locale, to test locale-free number text
+    clang-14 libclang-rt-14-dev        # libFuzzer and sanitizer runtimes for the fuzz targets
 )
 
 missing=()
