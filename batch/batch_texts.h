@@ -9,6 +9,8 @@ namespace hx::batch_text {
 // --- Input errors; «…» encloses the field's name ---
 inline constexpr std::string_view kNotAnObject = "Ожидается объект JSON с исходными данными";
 inline constexpr std::string_view kMalformedJson = "Неверный JSON: ошибка разбора в позиции ";
+inline constexpr std::string_view kNumberBeyondDouble =
+    "Неверный JSON: число по модулю больше 1.8E308, наибольшего представимого";
 inline constexpr std::string_view kFieldOpen = "Поле «";
 inline constexpr std::string_view kFieldClose = "»";
 inline constexpr std::string_view kMissingField = "Нет поля «";

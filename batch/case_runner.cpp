@@ -48,6 +48,10 @@ CaseOutcome runCaseText(std::string_view jsonText) {
     } catch (const nlohmann::json::parse_error& error) {
         return inputFailure(
             InputError("", std::string(batch_text::kMalformedJson) + std::to_string(error.byte)));
+    } catch (const nlohmann::json::out_of_range&) {
+        // The parser refuses a number beyond the double range ("1e999") with this error rather
+        // than a parse error; it is wrong input all the same.
+        return inputFailure(InputError("", std::string(batch_text::kNumberBeyondDouble)));
     }
     return runCase(input);
 }

@@ -50,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(WholeInput, RefusedInput,
                                                     "",
                                                     "Неверный JSON: ошибка разбора в позиции 23"},
                                            BadInput{"not an object", "[1, 2]", "",
-                                                    "Ожидается объект JSON с исходными данными"}));
+                                                    "Ожидается объект JSON с исходными данными"},
+                                           BadInput{"number beyond the double range",
+                                                    R"({"STANDARD": 1, "G1": 1e999})", "",
+                                                    "Неверный JSON: число по модулю больше "
+                                                    "1.8E308, наибольшего представимого"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, RefusedInput,
