@@ -31,8 +31,15 @@ class Calculation {
     /// Upper bound on the passes of KH; reaching it is a NoConvergence failure.
     static constexpr int kMaxPasses = 10000;
 
-    explicit Calculation(DesignCase& dc, int passLimit = kMaxPasses)
-        : dc_(dc), passLimit_(passLimit) {}
+    /// How KH evaluates the film coefficients. Cached: once per KH call, what its passes do not
+    /// change (see PassInvariants). Plain: every correlation from scratch in every pass, the
+    /// straightforward reference the tests hold the cached evaluation to. Both give the same
+    /// bits in every field.
+    enum class Evaluation : std::uint8_t { Cached, Plain };
+
+    explicit Calculation(DesignCase& dc, int passLimit = kMaxPasses,
+                         Evaluation evaluation = Evaluation::Cached)
+        : dc_(dc), passLimit_(passLimit), evaluation_(evaluation) {}
 
     // Working fields of the results window.
     float S1 = 0;         ///< flow area of the annulus [m²]
@@ -80,8 +87,53 @@ class Calculation {
     static std::int16_t MAXINDEX(const BoundedArray<float, 1, 17>& A, std::int16_t N);
 
   private:
+    /// The parts of the water's Gnielinski Nusselt number that do not depend on the tube
+    /// length: (Re − 1000)·ξ/8·Pr and 1 + 12.7·(ξ/8)^0.5·(Pr^(2/3) − 1).
+    struct TubeGnielinski {
+        double numerator = 0;
+        double denominator = 0;
+    };
+    /// A term that depends on the required length only, with the length it was computed for.
+    template <typename T>
+    struct ForLength {
+        float L_REQ = 0;  ///< [m]
+        T value{};
+    };
+
+    /// What the film coefficients take from the pair, the flows and the properties at the mean
+    /// temperatures, none of which the passes of KH change. Each term is filled by the first
+    /// coefficient that needs it, in the order the plain evaluation computes it, and reused by
+    /// the later passes; the water's terms that depend on the required length are kept with
+    /// that length (the first estimate and the first pass share the starting length). A pass
+    /// then costs five powers instead of about eighteen. The kept values are the very doubles
+    /// and singles the plain evaluation computes, from the same expressions, so every result
+    /// keeps its bits.
+    struct PassInvariants {
+        std::optional<float> annulusNU;         ///< uncorrected Gnielinski NU1
+        std::optional<float> annulusNU_ALT;     ///< uncorrected power-law NU1_ALT (RE1 > 10 000)
+        std::optional<float> annulusLaminarNU;  ///< uncorrected laminar NU1
+        std::optional<TubeGnielinski> tubeGnielinski;
+        std::optional<float> tubeNU_ALT;                  ///< uncorrected NU2_ALT (RE2 > 10 000)
+        std::optional<ForLength<double>> tubeLengthTerm;  ///< 1 + (d/L)^(2/3)
+        std::optional<ForLength<float>> tubeLaminarNU;    ///< uncorrected laminar NU2
+    };
+
+    /// Keeps PassInvariants for the length of one KH call (Cached evaluation only).
+    class PassInvariantsScope;
+
+    // The invariant terms evaluated from the design case (film_coefficients.cpp).
+    float annulusNU() const;
+    float annulusNU_ALT() const;
+    float annulusLaminarNU(float Pe) const;
+    TubeGnielinski tubeGnielinski() const;
+    float tubeNU_ALT() const;
+    double tubeLengthTerm() const;
+    float tubeLaminarNU(float Pe) const;
+
     DesignCase& dc_;
     int passLimit_;  ///< passes of KH before it gives up
+    Evaluation evaluation_;
+    std::optional<PassInvariants> invariants_;  ///< engaged only while KH runs
 };
 
 }  // namespace hx

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <string>
 #include <string_view>
 
 #include "core/calculation.h"
@@ -43,30 +44,73 @@ constexpr std::array<TubePair, kCatalogueSize> kPairs{{
 constexpr std::array<std::string_view, 4> kShortSections{"1.5", "  3", "4.5", "  6"};
 constexpr std::array<std::string_view, 4> kLongSections{" ", "  6", "  9", " 12"};
 
+/// One catalogue entry as the design case receives it: the texts, fitted to their fields, and
+/// the numbers read from those texts (single precision, as HEATEXCHANGER stores them).
+struct LoadedEntry {
+    std::string D1S, DELTA1S, D2S, DELTA2S;
+    std::array<std::string, 4> LS_TEXT;
+    float D1, DELTA1, D2, DELTA2;
+    std::array<float, 4> LS;
+};
+
+LoadedEntry loadEntry(std::int16_t I) {
+    const TubePair& pair = kPairs[static_cast<std::size_t>(I - 1)];
+    const auto& sections = I < 10 ? kShortSections : kLongSections;
+    LoadedEntry e;
+    e.D1S = fitText(pair.d1, kCatalogueTextLength);
+    e.DELTA1S = fitText(pair.delta1, kCatalogueTextLength);
+    e.D2S = fitText(pair.d2, kCatalogueTextLength);
+    e.DELTA2S = fitText(pair.delta2, kCatalogueTextLength);
+    e.D1 = single(readNumber(e.D1S));
+    e.DELTA1 = single(readNumber(e.DELTA1S));
+    e.D2 = single(readNumber(e.D2S));
+    e.DELTA2 = single(readNumber(e.DELTA2S));
+    for (std::size_t j = 0; j < 4; ++j) {
+        e.LS_TEXT[j] = std::string(sections[j]);
+        e.LS[j] = single(readNumber(e.LS_TEXT[j]));
+    }
+    return e;
+}
+
+/// The whole catalogue, read once on first use and constant afterwards. A standard run loads
+/// 18 entries; reading their texts every time cost a fifth of the run.
+const LoadedEntry& loadedEntry(std::int16_t I) {
+    static const std::array<LoadedEntry, kCatalogueSize> entries = [] {
+        std::array<LoadedEntry, kCatalogueSize> all;
+        for (std::int16_t i = 1; i <= kCatalogueSize; ++i) {
+            all[static_cast<std::size_t>(i - 1)] = loadEntry(i);
+        }
+        return all;
+    }();
+    return entries[static_cast<std::size_t>(I - 1)];
+}
+
 }  // namespace
 
 void LoadCatalogueEntry(DesignCase& dc, const std::int16_t& I) {
     assert(I >= 1 && I <= kCatalogueSize);
-    const TubePair& pair = kPairs[static_cast<std::size_t>(I - 1)];
-    dc.D1S = fitText(pair.d1, kCatalogueTextLength);
-    dc.DELTA1S = fitText(pair.delta1, kCatalogueTextLength);
-    dc.D2S = fitText(pair.d2, kCatalogueTextLength);
-    dc.DELTA2S = fitText(pair.delta2, kCatalogueTextLength);
-    const auto& sections = I < 10 ? kShortSections : kLongSections;
+    const LoadedEntry& e = loadedEntry(I);
+    dc.D1S = e.D1S;
+    dc.DELTA1S = e.DELTA1S;
+    dc.D2S = e.D2S;
+    dc.DELTA2S = e.DELTA2S;
     for (int j = 0; j < 4; ++j) {
-        dc.LS_TEXT(j) = std::string(sections[static_cast<std::size_t>(j)]);
+        dc.LS_TEXT(j) = e.LS_TEXT[static_cast<std::size_t>(j)];
     }
 }
 
 void Calculation::HEATEXCHANGER(std::int16_t I) {
+    // The texts of the entry, then the numbers read from them (read once per program, the
+    // texts being constant).
     const std::int16_t copy = I;
     LoadCatalogueEntry(dc_, copy);
-    dc_.D1 = single(readNumber(dc_.D1S));
-    dc_.DELTA1 = single(readNumber(dc_.DELTA1S));
-    dc_.D2 = single(readNumber(dc_.D2S));
-    dc_.DELTA2 = single(readNumber(dc_.DELTA2S));
+    const LoadedEntry& e = loadedEntry(copy);
+    dc_.D1 = e.D1;
+    dc_.DELTA1 = e.DELTA1;
+    dc_.D2 = e.D2;
+    dc_.DELTA2 = e.DELTA2;
     for (int j = 0; j < 4; ++j) {
-        dc_.LS(j) = single(readNumber(dc_.LS_TEXT(j)));
+        dc_.LS(j) = e.LS[static_cast<std::size_t>(j)];
     }
 }
 

@@ -12,7 +12,10 @@
 //
 // Units: diameters in mm (hence the 1000 and 0.001 factors), lengths in m, viscosities in cP,
 // conductivities in W/(m·K), heat capacities in kJ/(kg·K), flows in kg/s, results in W/(m²·K).
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "core/calculation.h"
 #include "core/numeric.h"
@@ -42,6 +45,35 @@ double annulusLength(const DesignCase& dc) {
     return dc.VARIANT_CUR >= 10 ? 12.0 : 6.0;
 }
 
+/// A term of the running KH call's invariants: the one in `slot` once filled, else computed and
+/// kept there. Without invariants (outside KH, or plain evaluation) it is computed afresh.
+template <typename Invariants, typename T, typename Compute>
+T kept(std::optional<Invariants>& invariants, std::optional<T> Invariants::*slot, Compute compute) {
+    if (!invariants) {
+        return compute();
+    }
+    std::optional<T>& term = (*invariants).*slot;
+    if (!term) {
+        term = compute();
+    }
+    return *term;
+}
+
+/// The same for a term that depends on the required length too: kept with the length it was
+/// computed for, and computed afresh for any other length (bit for bit: the same float).
+template <typename Invariants, typename Entry, typename Compute>
+auto keptForLength(std::optional<Invariants>& invariants, std::optional<Entry> Invariants::*slot,
+                   float L_REQ, Compute compute) {
+    if (!invariants) {
+        return compute();
+    }
+    std::optional<Entry>& term = (*invariants).*slot;
+    if (!term || std::bit_cast<std::uint32_t>(term->L_REQ) != std::bit_cast<std::uint32_t>(L_REQ)) {
+        term = Entry{L_REQ, compute()};
+    }
+    return term->value;
+}
+
 }  // namespace
 
 float Calculation::fRe1() const {
@@ -60,12 +92,70 @@ float Calculation::Pr(const float& C, const float& MU, const float& LAMBDA) {
     return single(divide(double{C} * MU, LAMBDA));
 }
 
+// --- Terms that the passes of KH do not change (see PassInvariants) ---
+
+float Calculation::annulusNU() const {
+    // Gnielinski with the annulus factor 0.86·κ^−0.16 for heat transferred at the inner wall,
+    // and the entry term over the family's longest section.
+    const Bores b = boresOf(dc_);
+    const float x = single(dc_.LAMBDA_TR(0) / 8.0);  // ξ/8 of Gnielinski
+    const double re = dc_.RE1;
+    const double pr = dc_.PR(0);
+    const double lengthTerm = 1.0 + power(divide(b.de / 1000.0, annulusLength(dc_)), kTwoThirds);
+    return single(divide(0.86 * power(KAPPA, -0.16) * x * (re - 1000.0) * pr * lengthTerm,
+                         1.0 + 12.7 * power(x, 0.5) * (power(pr, kTwoThirds) - 1.0)));
+}
+
+float Calculation::annulusNU_ALT() const {
+    const Bores b = boresOf(dc_);
+    const double re = dc_.RE1;
+    const double pr = dc_.PR(0);
+    return single(0.017 * power(re, 0.8) * power(pr, 0.4) * power(divide(b.D, dc_.D1), 0.18));
+}
+
+float Calculation::annulusLaminarNU(float Pe) const {
+    const Bores b = boresOf(dc_);
+    const double X = divide(b.de * Pe / 1000.0, annulusLength(dc_));
+    const double ratio = divide(b.D, dc_.D1);  // D/d1 of the annulus
+    return single(3.66 + 1.2 * power(ratio, 0.8) +
+                  divide(0.19 * (1.0 + 0.14 * power(divide(dc_.D1, b.D), 0.5)) * power(X, 0.8),
+                         1.0 + 0.117 * power(X, 0.467)));
+}
+
+Calculation::TubeGnielinski Calculation::tubeGnielinski() const {
+    const float x = single(dc_.LAMBDA_TR(1) / 8.0);  // ξ/8 of Gnielinski
+    const double re = dc_.RE2;
+    const double pr = dc_.PR(1);
+    // The numerator is multiplied by the length term last, as in the whole expression.
+    return {.numerator = (re - 1000.0) * x * pr,
+            .denominator = 1.0 + 12.7 * power(x, 0.5) * (power(pr, kTwoThirds) - 1.0)};
+}
+
+float Calculation::tubeNU_ALT() const {
+    const double re = dc_.RE2;
+    const double pr = dc_.PR(1);
+    return single(0.021 * power(re, 0.8) * power(pr, 0.43));
+}
+
+double Calculation::tubeLengthTerm() const {
+    const Bores b = boresOf(dc_);
+    return 1.0 + power(divide(b.d / 1000.0, dc_.L_REQ), kTwoThirds);
+}
+
+float Calculation::tubeLaminarNU(float Pe) const {
+    const Bores b = boresOf(dc_);
+    const double Gz = divide(b.d * Pe / 1000.0, dc_.L_REQ);  // bore in m · Pe / length
+    return single(3.66 + divide(0.19 * power(Gz, 0.8), 1.0 + 0.117 * power(Gz, 0.467)));
+}
+
+// --- Film coefficients ---
+
 float Calculation::ALFA2_lam(const std::int16_t& II, const std::int16_t& JJ) {
     const Bores b = boresOf(dc_);
-    const float Pe = single(double{dc_.PR(1)} * dc_.RE2);
+    const float Pe = single(double{dc_.PR(1)} * dc_.RE2);  // Péclet number
     if (II == 1) {
-        const double Gz = divide(b.d * Pe / 1000.0, dc_.L_REQ);  // bore in m · Pe / length
-        dc_.NU2 = single(3.66 + divide(0.19 * power(Gz, 0.8), 1.0 + 0.117 * power(Gz, 0.467)));
+        dc_.NU2 = keptForLength(invariants_, &PassInvariants::tubeLaminarNU, dc_.L_REQ,
+                                [this, Pe] { return tubeLaminarNU(Pe); });
         if (JJ == 1) {
             dc_.NU2 = single(dc_.NU2 * power(divide(dc_.MU_W, dc_.MU_W_ST), 0.14));
         }
@@ -75,15 +165,17 @@ float Calculation::ALFA2_lam(const std::int16_t& II, const std::int16_t& JJ) {
 
 float Calculation::ALFA2_turb(const std::int16_t& II, const std::int16_t& JJ) {
     const Bores b = boresOf(dc_);
-    const float x = single(dc_.LAMBDA_TR(1) / 8.0);  // ξ/8 of Gnielinski
     const double re = dc_.RE2;
     const double pr = dc_.PR(1);
     if (II == 1) {
-        const double lengthTerm = 1.0 + power(divide(b.d / 1000.0, dc_.L_REQ), kTwoThirds);
-        dc_.NU2 = single(divide((re - 1000.0) * x * pr * lengthTerm,
-                                1.0 + 12.7 * power(x, 0.5) * (power(pr, kTwoThirds) - 1.0)));
+        const double lengthTerm = keptForLength(invariants_, &PassInvariants::tubeLengthTerm,
+                                                dc_.L_REQ, [this] { return tubeLengthTerm(); });
+        const TubeGnielinski g =
+            kept(invariants_, &PassInvariants::tubeGnielinski, [this] { return tubeGnielinski(); });
+        dc_.NU2 = single(divide(g.numerator * lengthTerm, g.denominator));
         if (re > kFullTurbulence) {
-            dc_.NU2_ALT = single(0.021 * power(re, 0.8) * power(pr, 0.43));
+            dc_.NU2_ALT =
+                kept(invariants_, &PassInvariants::tubeNU_ALT, [this] { return tubeNU_ALT(); });
         }
         if (JJ == 1) {
             dc_.NU2 = single(dc_.NU2 * power(divide(dc_.MU_W, dc_.MU_W_ST), 0.14));
@@ -104,17 +196,13 @@ float Calculation::ALFA2_turb(const std::int16_t& II, const std::int16_t& JJ) {
 
 float Calculation::ALFA1_turb(const std::int16_t& II, const std::int16_t& JJ) {
     const Bores b = boresOf(dc_);
-    const float x = single(dc_.LAMBDA_TR(0) / 8.0);
     const double re = dc_.RE1;
     const double pr = dc_.PR(0);
     if (II == 1) {
-        const double lengthTerm =
-            1.0 + power(divide(b.de / 1000.0, annulusLength(dc_)), kTwoThirds);
-        dc_.NU1 = single(divide(0.86 * power(KAPPA, -0.16) * x * (re - 1000.0) * pr * lengthTerm,
-                                1.0 + 12.7 * power(x, 0.5) * (power(pr, kTwoThirds) - 1.0)));
+        dc_.NU1 = kept(invariants_, &PassInvariants::annulusNU, [this] { return annulusNU(); });
         if (re > kFullTurbulence) {
-            dc_.NU1_ALT =
-                single(0.017 * power(re, 0.8) * power(pr, 0.4) * power(divide(b.D, dc_.D1), 0.18));
+            dc_.NU1_ALT = kept(invariants_, &PassInvariants::annulusNU_ALT,
+                               [this] { return annulusNU_ALT(); });
         }
         if (JJ == 1) {
             dc_.NU1 = single(dc_.NU1 * power(divide(dc_.MU1, dc_.MU1_ST), 0.14));
@@ -135,14 +223,10 @@ float Calculation::ALFA1_turb(const std::int16_t& II, const std::int16_t& JJ) {
 
 float Calculation::ALFA1_lam(const std::int16_t& II, const std::int16_t& JJ) {
     const Bores b = boresOf(dc_);
-    const float Pe = single(double{dc_.PR(0)} * dc_.RE1);
+    const float Pe = single(double{dc_.PR(0)} * dc_.RE1);  // Péclet number
     if (II == 1) {
-        const double X = divide(b.de * Pe / 1000.0, annulusLength(dc_));
-        const double ratio = divide(b.D, dc_.D1);  // D/d1 of the annulus
-        dc_.NU1 =
-            single(3.66 + 1.2 * power(ratio, 0.8) +
-                   divide(0.19 * (1.0 + 0.14 * power(divide(dc_.D1, b.D), 0.5)) * power(X, 0.8),
-                          1.0 + 0.117 * power(X, 0.467)));
+        dc_.NU1 = kept(invariants_, &PassInvariants::annulusLaminarNU,
+                       [this, Pe] { return annulusLaminarNU(Pe); });
         if (JJ == 1) {
             dc_.NU1 = single(dc_.NU1 * power(divide(dc_.MU1, dc_.MU1_ST), 0.14));
         }

@@ -20,7 +20,27 @@ constexpr double kTolerance = 0.001;         // relative change of a film coeffi
 
 }  // namespace
 
+/// Engages the film coefficients' invariants for one KH call and drops them when it returns or
+/// fails, so that nothing is kept from one call to the next (the caller changes the pair, the
+/// flows and the properties between calls) and a film coefficient called on its own always
+/// evaluates from scratch.
+class Calculation::PassInvariantsScope {
+  public:
+    explicit PassInvariantsScope(Calculation& calc) : calc_(calc) {
+        if (calc_.evaluation_ == Evaluation::Cached) {
+            calc_.invariants_.emplace();
+        }
+    }
+    ~PassInvariantsScope() { calc_.invariants_.reset(); }
+    PassInvariantsScope(const PassInvariantsScope&) = delete;
+    PassInvariantsScope& operator=(const PassInvariantsScope&) = delete;
+
+  private:
+    Calculation& calc_;
+};
+
 void Calculation::KH(const std::int16_t& J) {
+    const PassInvariantsScope invariants(*this);
     const std::int16_t noCorrection = 0;
     const std::int16_t withCorrection = 1;
     const double d = double{dc_.D1} - 2.0 * dc_.DELTA1;  // bore of the inner tube [mm]

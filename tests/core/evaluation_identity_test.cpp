@@ -1,0 +1,276 @@
+// The cached evaluation of the film coefficients (invariants kept through the passes of KH)
+// against the plain one (every correlation from scratch): whole runs must leave the same bits
+// in every number of the design case and of the calculation's working fields, and fail alike.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calculation.h"
+#include "core/numeric.h"
+#include "duties.h"
+#include "test_support.h"
+
+namespace hx {
+namespace {
+
+using namespace hx::testing;  // the duties
+
+/// One number of a finished run, by name, as its bits.
+struct Bits {
+    std::string name;
+    std::uint32_t bits;
+    friend bool operator==(const Bits&, const Bits&) = default;
+    friend void PrintTo(const Bits& b, std::ostream* os) {
+        *os << b.name << " = " << std::bit_cast<float>(b.bits) << " (0x" << std::hex << b.bits
+            << std::dec << ")";
+    }
+};
+
+template <typename Array>
+void addArray(std::vector<Bits>& out, const char* name, const Array& a) {
+    for (int i = Array::first; i <= Array::last; ++i) {
+        const auto v = a(i);
+        const std::string n = std::string(name) + "(" + std::to_string(i) + ")";
+        if constexpr (std::is_same_v<decltype(v), const float>) {
+            out.push_back({n, std::bit_cast<std::uint32_t>(v)});
+        } else {
+            out.push_back({n, static_cast<std::uint32_t>(static_cast<std::uint16_t>(v))});
+        }
+    }
+}
+
+/// Every number of the design case and the five working fields of the calculation.
+std::vector<Bits> numbersOf(const DesignCase& dc, const Calculation& calc) {
+    std::vector<Bits> out;
+    const auto f = [&out](const char* name, float v) {
+        out.push_back({name, std::bit_cast<std::uint32_t>(v)});
+    };
+    const auto i = [&out](const char* name, std::int16_t v) {
+        out.push_back({name, static_cast<std::uint32_t>(static_cast<std::uint16_t>(v))});
+    };
+    i("STANDARD", dc.STANDARD);
+    i("MEDIUM", dc.MEDIUM);
+    f("G1", dc.G1);
+    f("T1n", dc.T1n);
+    f("T2n", dc.T2n);
+    f("T1k", dc.T1k);
+    f("T2k", dc.T2k);
+    f("Cp1", dc.Cp1);
+    f("Cp2", dc.Cp2);
+    f("MU1", dc.MU1);
+    f("MU2", dc.MU2);
+    f("LAMBDA1", dc.LAMBDA1);
+    f("LAMBDA2", dc.LAMBDA2);
+    f("RO", dc.RO);
+    f("DELTAP1", dc.DELTAP1);
+    f("DELTAP2", dc.DELTAP2);
+    f("D1", dc.D1);
+    f("DELTA1", dc.DELTA1);
+    f("D2", dc.D2);
+    f("DELTA2", dc.DELTA2);
+    addArray(out, "LS", dc.LS);
+    f("TM1", dc.TM1);
+    f("TM2", dc.TM2);
+    f("CP_W", dc.CP_W);
+    f("MU_W", dc.MU_W);
+    f("LAMBDA_W", dc.LAMBDA_W);
+    f("RO_W", dc.RO_W);
+    addArray(out, "T_TAB", dc.T_TAB);
+    addArray(out, "CP_W_TAB", dc.CP_W_TAB);
+    addArray(out, "MU_W_TAB", dc.MU_W_TAB);
+    addArray(out, "RO_W_TAB", dc.RO_W_TAB);
+    addArray(out, "LAMBDA_W_TAB", dc.LAMBDA_W_TAB);
+    f("Q", dc.Q);
+    f("G2", dc.G2);
+    f("DT_MEAN", dc.DT_MEAN);
+    f("W1", dc.W1);
+    f("W2", dc.W2);
+    f("RE1", dc.RE1);
+    f("RE2", dc.RE2);
+    addArray(out, "PR", dc.PR);
+    addArray(out, "LAMBDA_TR", dc.LAMBDA_TR);
+    f("NU1", dc.NU1);
+    f("NU2", dc.NU2);
+    f("NU1_ALT", dc.NU1_ALT);
+    f("NU2_ALT", dc.NU2_ALT);
+    f("ALFA1", dc.ALFA1);
+    f("ALFA2", dc.ALFA2);
+    f("KT", dc.KT);
+    f("T_ST1", dc.T_ST1);
+    f("T_ST2", dc.T_ST2);
+    f("MU1_ST", dc.MU1_ST);
+    f("MU_W_ST", dc.MU_W_ST);
+    f("CP_W_ST", dc.CP_W_ST);
+    f("LAMBDA_W_ST", dc.LAMBDA_W_ST);
+    f("PR1_ST", dc.PR1_ST);
+    f("PR2_ST", dc.PR2_ST);
+    f("F_REQ", dc.F_REQ);
+    f("L_REQ", dc.L_REQ);
+    f("DP1", dc.DP1);
+    f("DP2", dc.DP2);
+    addArray(out, "K_VAR", dc.K_VAR);
+    addArray(out, "OK_VAR", dc.OK_VAR);
+    i("VARIANT_CUR", dc.VARIANT_CUR);
+    i("VARIANT_IDX", dc.VARIANT_IDX);
+    addArray(out, "NSEC", dc.NSEC);
+    f("S1", calc.S1);
+    f("S2", calc.S2);
+    f("Cp1ст", calc.Cp1ст);
+    f("LAMBDA1ст", calc.LAMBDA1ст);
+    f("KAPPA", calc.KAPPA);
+    return out;
+}
+
+/// A run in one evaluation: what it left, how it ended, and what it found per variant.
+struct Outcome {
+    std::vector<Bits> numbers;
+    std::optional<FailureKind> failure;
+    std::vector<VariantOutcome> trace;
+};
+
+Outcome runWith(const Duty& d, Calculation::Evaluation evaluation, int passLimit) {
+    DutyRun r(d, evaluation);
+    Calculation calc(r.dc, passLimit, evaluation);
+    Outcome o;
+    try {
+        calc.run(&o.trace);
+    } catch (const CalculationError& e) {
+        o.failure = e.kind();
+    }
+    o.numbers = numbersOf(r.dc, calc);
+    return o;
+}
+
+/// Runs a duty both ways and expects the same bits, the same failure and the same trace.
+void expectSameBits(const Duty& d, int passLimit = Calculation::kMaxPasses) {
+    const Outcome plain = runWith(d, Calculation::Evaluation::Plain, passLimit);
+    const Outcome cached = runWith(d, Calculation::Evaluation::Cached, passLimit);
+    EXPECT_EQ(cached.failure, plain.failure);
+    ASSERT_EQ(cached.numbers.size(), plain.numbers.size());
+    for (std::size_t k = 0; k < plain.numbers.size(); ++k) {
+        EXPECT_EQ(cached.numbers[k], plain.numbers[k]);
+    }
+    ASSERT_EQ(cached.trace.size(), plain.trace.size());
+    for (std::size_t k = 0; k < plain.trace.size(); ++k) {
+        const VariantOutcome& c = cached.trace[k];
+        const VariantOutcome& p = plain.trace[k];
+        SCOPED_TRACE("variant " + std::to_string(p.index));
+        EXPECT_EQ(c.accepted, p.accepted);
+        EXPECT_EQ(c.rejectedBy, p.rejectedBy);
+        for (const auto& [x, y] : {std::pair{c.KT, p.KT},
+                                   {c.F_REQ, p.F_REQ},
+                                   {c.L_REQ, p.L_REQ},
+                                   {c.DP1, p.DP1},
+                                   {c.DP2, p.DP2}}) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(y));
+        }
+    }
+}
+
+Duty withViscosities(Duty d, float MU1, float MU2) {
+    d.MU1 = MU1;
+    d.MU2 = MU2;
+    return d;
+}
+
+Duty withFlow(Duty d, float G1) {
+    d.G1 = G1;
+    return d;
+}
+
+Duty withAllowedDrops(Duty d, float DELTAP1, float DELTAP2) {
+    d.DELTAP1 = DELTAP1;
+    d.DELTAP2 = DELTAP2;
+    return d;
+}
+
+struct IdentityCase {
+    const char* what;
+    Duty duty;
+    int passLimit = Calculation::kMaxPasses;
+    friend void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class SameBits : public ::testing::TestWithParam<IdentityCase> {};
+
+TEST_P(SameBits, CachedRunEqualsPlainRun) {
+    expectSameBits(GetParam().duty, GetParam().passLimit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Duties, SameBits,
+    ::testing::Values(
+        IdentityCase{"standard liquid", kOil}, IdentityCase{"standard gas", kAir},
+        IdentityCase{"non-standard liquid", nonStandard(kOil, 57, 4, 89, 5, 6)},
+        IdentityCase{"non-standard gas", nonStandard(kAir, 38, 3, 76, 4, 3)},
+        // Annulus laminar (RE1 of a few hundred) and in transition (RE1 of a few thousand).
+        IdentityCase{"laminar annulus", withViscosities(kOil, 40, 80)},
+        IdentityCase{"transition annulus", withViscosities(kOil, 5, 8)},
+        // A trickle of oil: the water flow is laminar in most pairs.
+        IdentityCase{"laminar water", withFlow(kOil, 0.01f)},
+        IdentityCase{"no result", withAllowedDrops(kOil, 1e-4f, 1)},
+        IdentityCase{"rejected for velocity", withFlow(nonStandard(kOil, 57, 4, 89, 5, 6), 15)},
+        IdentityCase{"no convergence", kOil, 1},
+        IdentityCase{"failure in the final pass without result",
+                     withAllowedDrops(endlessGasCooler(), 1e-3f, 9.9f)},
+        IdentityCase{"failure: friction factor overflow", viscousTrickle()},
+        IdentityCase{"failure: negative wall viscosity", hotGas()},
+        IdentityCase{"failure: more than 32767 sections", endlessGasCooler()},
+        IdentityCase{"failure: no bore", nonStandard(kOil, 57, 29, 89, 5, 6)}),
+    [](const ::testing::TestParamInfo<IdentityCase>& info) {
+        return hx::testing::testNameOf(info.param.what);
+    });
+
+/// A spread of valid duties: both modes and media, flows, temperatures and properties over the
+/// input ranges, drawn by a fixed linear congruential sequence.
+std::vector<Duty> spreadOfDuties(int count) {
+    std::uint64_t state = 12345;
+    const auto uniform = [&state](double lo, double hi) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<float>(lo + (hi - lo) * static_cast<double>(state >> 11) * 0x1p-53);
+    };
+    std::vector<Duty> duties;
+    for (int n = 0; n < count; ++n) {
+        Duty d = n % 2 == 0 ? kOil : kAir;
+        d.STANDARD = n % 3 == 0 ? 0 : 1;
+        const bool gas = d.MEDIUM == 2;
+        d.G1 = gas ? uniform(0.02, 0.8) : uniform(0.05, 6);
+        d.T1n = uniform(60, gas ? 400 : 150);
+        d.T2n = uniform(5, 30);
+        d.T1k = uniform(d.T2n + 5, d.T1n - 5);
+        d.T2k = uniform(d.T2n + 2, std::min(95.0f, d.T1n - 2));
+        d.Cp1 = gas ? uniform(0.9, 1.2) : uniform(1.6, 4.2);
+        d.Cp2 = d.Cp1 * uniform(0.9, 1.0);
+        d.MU1 = gas ? uniform(0.012, 0.03) : uniform(0.3, 60);
+        d.MU2 = d.MU1 * (gas ? uniform(0.8, 1.0) : uniform(1.0, 3.0));
+        d.LAMBDA1 = gas ? uniform(0.015, 0.06) : uniform(0.1, 0.6);
+        d.LAMBDA2 = d.LAMBDA1 * uniform(0.9, 1.1);
+        d.RO = gas ? uniform(0.5, 10) : uniform(700, 1100);
+        d.DELTAP1 = uniform(0.05, 2);
+        d.DELTAP2 = uniform(0.05, 2);
+        if (d.STANDARD == 0) {
+            d.D1 = uniform(14, 160);
+            d.DELTA1 = uniform(1.5, 6);
+            d.D2 = d.D1 + uniform(12, 80);
+            d.DELTA2 = uniform(1.5, 5);
+            d.L = uniform(1, 12);
+        }
+        duties.push_back(d);
+    }
+    return duties;
+}
+
+TEST(SameBits, SpreadOfValidDuties) {
+    int index = 0;
+    for (const Duty& d : spreadOfDuties(300)) {
+        SCOPED_TRACE("duty " + std::to_string(index++));
+        expectSameBits(d);
+    }
+}
+
+}  // namespace
+}  // namespace hx
