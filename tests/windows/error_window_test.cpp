@@ -2,11 +2,14 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
 #include "ui/windows/error_window.h"
+#include "ui/windows/qt_toolkit.h"
+#include "ui/windows/start_window.h"
 
 namespace hx::test {
 
@@ -41,6 +44,32 @@ class ErrorWindowTest : public QObject {
         window.showWindow();
         QVERIFY(window.isVisible());
         QCOMPARE(tk.count(Op::Beep), std::size_t{2});
+    }
+
+    void errorWindowDoesNotKeepTheProgramRunning_data() {
+        QTest::addColumn<bool>("errorWindowVisible");
+        QTest::newRow("hidden after an accepted answer") << false;
+        QTest::newRow("still visible") << true;
+    }
+
+    void errorWindowDoesNotKeepTheProgramRunning() {
+        QFETCH(bool, errorWindowVisible);
+        DesignCase dc;
+        QtToolkit toolkit;
+        toolkit.showErrorWindow();
+        if (!errorWindowVisible) {
+            toolkit.hideErrorWindow();
+        }
+        StartWindow start(dc, toolkit);
+        start.show();
+        // Closing the last ordinary window ends the event loop; the error window does not
+        // count. Should it count, the loop would run on until the guard gives up with 2.
+        QTimer::singleShot(0, &start, [&start] { start.close(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        guard.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
     }
 };
 

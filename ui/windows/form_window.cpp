@@ -1,6 +1,7 @@
 #include "ui/windows/form_window.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -10,7 +11,9 @@ namespace hx {
 
 namespace {
 constexpr double kTwipsPerInch = 1440.0;
-}
+/// The most a label is widened to keep its caption whole [twips].
+constexpr int kCaptionAllowance = 150;
+}  // namespace
 
 int twipsToPixels(int twips, double dotsPerInch) {
     return static_cast<int>(std::lround(twips * dotsPerInch / kTwipsPerInch));
@@ -35,6 +38,28 @@ void FormWindow::fillScreen() {
     const QSize screenSize = screen()->size();
     resize(width(), screenSize.height());
     resize(screenSize.width(), height());
+}
+
+void FormWindow::fitCaptions() {
+    const int allowance = px(kCaptionAllowance);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (!label->wordWrap()) {
+            continue;
+        }
+        // A line may overhang the designed height by less than half its own height: the
+        // designs stack their lines that tightly.
+        const int room = label->height() + label->fontMetrics().lineSpacing() / 2;
+        const int designed = label->width();
+        if (label->heightForWidth(designed) <= room) {
+            continue;
+        }
+        for (int w = designed + 1; w <= designed + allowance; ++w) {
+            if (label->heightForWidth(w) <= room) {
+                label->resize(w, label->height());
+                break;
+            }
+        }
+    }
 }
 
 void FormWindow::setBackground(const QColor& colour) {

@@ -30,6 +30,10 @@ class FormWindow : public QWidget {
     /// Makes the window as high and as wide as the screen; its place stays.
     void fillScreen();
     void setBackground(const QColor& colour);
+    /// Widens, by at most a few pixels, a wrapping label whose caption would otherwise lose a
+    /// line. The captions were laid out for Arial's hinted widths on Windows; its metric twin
+    /// here measures a little wider, enough to push a last word out of a tight label.
+    void fitCaptions();
     /// The button that Enter presses; it is marked as the window's default.
     void setDefaultButton(QPushButton* button);
 

@@ -102,6 +102,7 @@ InputWindow::InputWindow(DesignCase& dc, Toolkit& toolkit)
     mediumGroup_->addButton(liquidOption_, kLiquidIndex);
     mediumGroup_->addButton(gasOption_, kGasIndex);
     setDefaultButton(enterDataButton_);
+    fitCaptions();
 
     // Hidden from the start, before the opening action runs.
     mainHeading_->hide();

@@ -53,7 +53,7 @@ std::string QtToolkit::askText(const std::string& message) {
     return dialog.textValue().toStdString();
 }
 
-ErrorWindow& QtToolkit::errorWindow() {
+ErrorWindow& QtToolkit::ensureErrorWindow() {
     if (!errorWindow_) {
         errorWindow_ = std::make_unique<ErrorWindow>(*this);
     }
@@ -61,11 +61,11 @@ ErrorWindow& QtToolkit::errorWindow() {
 }
 
 void QtToolkit::showErrorWindow() {
-    errorWindow().showWindow();
+    ensureErrorWindow().showWindow();
 }
 
 void QtToolkit::hideErrorWindow() {
-    errorWindow().hideWindow();
+    ensureErrorWindow().hideWindow();
 }
 
 void QtToolkit::activateKeyboardLayout(std::uint32_t layout) {

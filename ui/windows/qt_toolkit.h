@@ -41,7 +41,7 @@ class QtToolkit final : public Toolkit {
     ErrorWindow* errorWindow() const { return errorWindow_.get(); }
 
   private:
-    ErrorWindow& errorWindow();
+    ErrorWindow& ensureErrorWindow();
     /// Starts a print document unless one is open or the user declined this one.
     void startDocument();
 

@@ -29,6 +29,8 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
     setObjectName(QStringLiteral("HX_F5"));
     setWindowTitle(QString::fromUtf8(window_text::kResultsCaption));
     setBackground(kGrey);
+    // The design gives no font for the buttons: the system's usual dialog font of the time.
+    setFont(msSansSerifFont(8.25));
     setAttribute(Qt::WA_DeleteOnClose);
     placeOnScreen(60, 630, 9375, 5940);
 

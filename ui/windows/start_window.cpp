@@ -71,6 +71,8 @@ StartWindow::StartWindow(DesignCase& dc, Toolkit& toolkit)
     QLabel* title = makeLabel(this, "HX_M1", window_text::kStartTitle);
     place(title, 480, 840, 4575, 1575);
     title->setFont(msSansSerifFont(24, true, true));
+    // Room for the italic descender of the first letter, which reaches left of its cell.
+    title->setContentsMargins(px(45), 0, 0, 0);
     QPalette titlePalette = title->palette();
     titlePalette.setColor(QPalette::WindowText, kDarkRed);
     title->setPalette(titlePalette);
@@ -81,6 +83,7 @@ StartWindow::StartWindow(DesignCase& dc, Toolkit& toolkit)
     // selected option says so.
     standardOption_->setChecked(true);
     setDefaultButton(startButton_);
+    fitCaptions();
 
     connect(startButton_, &QPushButton::clicked, this, [this] { start(); });
     connect(exitButton_, &QPushButton::clicked, this, [this] { toolkit_.endProgram(); });

@@ -7,7 +7,7 @@ namespace hx {
 
 namespace {
 /// Room between the bevel and the caption [px].
-constexpr int kCaptionMargin = 3;
+constexpr int kCaptionMargin = 2;
 }  // namespace
 
 WrappedButton::WrappedButton(const QString& caption, QWidget* parent)
