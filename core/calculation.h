@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/design_case.h"
+#include "core/remembered_power.h"
 
 namespace hx {
 
@@ -121,12 +122,25 @@ class Calculation {
     /// Keeps PassInvariants for the length of one KH call (Cached evaluation only).
     class PassInvariantsScope;
 
+    /// Powers of the Prandtl numbers at the mean temperatures in the Gnielinski and power-law
+    /// correlations. PR(0) and PR(1) are the same for every pair of a run: each power is
+    /// computed once per run instead of once per pair.
+    struct PrandtlPowers {
+        RememberedPower medium2_3{2.0 / 3.0};  ///< PR(0)^(2/3)
+        RememberedPower medium0_4{0.4};        ///< PR(0)^0.4
+        RememberedPower water2_3{2.0 / 3.0};   ///< PR(1)^(2/3)
+        RememberedPower water0_43{0.43};       ///< PR(1)^0.43
+    };
+
+    /// pr to the power of `remembered`: remembered in the cached evaluation, afresh in the plain.
+    double prandtlPower(RememberedPower& remembered, double pr);
+
     // The invariant terms evaluated from the design case (film_coefficients.cpp).
-    float annulusNU() const;
-    float annulusNU_ALT() const;
+    float annulusNU();
+    float annulusNU_ALT();
     float annulusLaminarNU(float Pe) const;
-    TubeGnielinski tubeGnielinski() const;
-    float tubeNU_ALT() const;
+    TubeGnielinski tubeGnielinski();
+    float tubeNU_ALT();
     double tubeLengthTerm() const;
     float tubeLaminarNU(float Pe) const;
 
@@ -134,6 +148,7 @@ class Calculation {
     int passLimit_;  ///< passes of KH before it gives up
     Evaluation evaluation_;
     std::optional<PassInvariants> invariants_;  ///< engaged only while KH runs
+    PrandtlPowers prandtlPowers_;
 };
 
 }  // namespace hx

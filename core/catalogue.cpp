@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -85,17 +86,29 @@ const LoadedEntry& loadedEntry(std::int16_t I) {
     return entries[static_cast<std::size_t>(I - 1)];
 }
 
+/// Writes a catalogue text into its design-case field. Nearly every catalogue text has three
+/// characters, and so has the field it replaces: those are copied in place, a few
+/// instructions instead of a string assignment (a run loads 18 entries of 8 texts).
+void setText(std::string& field, const std::string& text) {
+    constexpr auto n = static_cast<std::size_t>(kCatalogueTextLength);
+    if (field.size() == n && text.size() == n) {
+        std::memcpy(field.data(), text.data(), n);
+    } else {
+        field = text;
+    }
+}
+
 }  // namespace
 
 void LoadCatalogueEntry(DesignCase& dc, const std::int16_t& I) {
     assert(I >= 1 && I <= kCatalogueSize);
     const LoadedEntry& e = loadedEntry(I);
-    dc.D1S = e.D1S;
-    dc.DELTA1S = e.DELTA1S;
-    dc.D2S = e.D2S;
-    dc.DELTA2S = e.DELTA2S;
+    setText(dc.D1S, e.D1S);
+    setText(dc.DELTA1S, e.DELTA1S);
+    setText(dc.D2S, e.D2S);
+    setText(dc.DELTA2S, e.DELTA2S);
     for (int j = 0; j < 4; ++j) {
-        dc.LS_TEXT(j) = e.LS_TEXT[static_cast<std::size_t>(j)];
+        setText(dc.LS_TEXT(j), e.LS_TEXT[static_cast<std::size_t>(j)]);
     }
 }
 

@@ -94,7 +94,11 @@ float Calculation::Pr(const float& C, const float& MU, const float& LAMBDA) {
 
 // --- Terms that the passes of KH do not change (see PassInvariants) ---
 
-float Calculation::annulusNU() const {
+double Calculation::prandtlPower(RememberedPower& remembered, double pr) {
+    return evaluation_ == Evaluation::Plain ? power(pr, remembered.exponent()) : remembered(pr);
+}
+
+float Calculation::annulusNU() {
     // Gnielinski with the annulus factor 0.86·κ^−0.16 for heat transferred at the inner wall,
     // and the entry term over the family's longest section.
     const Bores b = boresOf(dc_);
@@ -102,15 +106,17 @@ float Calculation::annulusNU() const {
     const double re = dc_.RE1;
     const double pr = dc_.PR(0);
     const double lengthTerm = 1.0 + power(divide(b.de / 1000.0, annulusLength(dc_)), kTwoThirds);
-    return single(divide(0.86 * power(KAPPA, -0.16) * x * (re - 1000.0) * pr * lengthTerm,
-                         1.0 + 12.7 * power(x, 0.5) * (power(pr, kTwoThirds) - 1.0)));
+    return single(
+        divide(0.86 * power(KAPPA, -0.16) * x * (re - 1000.0) * pr * lengthTerm,
+               1.0 + 12.7 * power(x, 0.5) * (prandtlPower(prandtlPowers_.medium2_3, pr) - 1.0)));
 }
 
-float Calculation::annulusNU_ALT() const {
+float Calculation::annulusNU_ALT() {
     const Bores b = boresOf(dc_);
     const double re = dc_.RE1;
     const double pr = dc_.PR(0);
-    return single(0.017 * power(re, 0.8) * power(pr, 0.4) * power(divide(b.D, dc_.D1), 0.18));
+    return single(0.017 * power(re, 0.8) * prandtlPower(prandtlPowers_.medium0_4, pr) *
+                  power(divide(b.D, dc_.D1), 0.18));
 }
 
 float Calculation::annulusLaminarNU(float Pe) const {
@@ -122,19 +128,20 @@ float Calculation::annulusLaminarNU(float Pe) const {
                          1.0 + 0.117 * power(X, 0.467)));
 }
 
-Calculation::TubeGnielinski Calculation::tubeGnielinski() const {
+Calculation::TubeGnielinski Calculation::tubeGnielinski() {
     const float x = single(dc_.LAMBDA_TR(1) / 8.0);  // ξ/8 of Gnielinski
     const double re = dc_.RE2;
     const double pr = dc_.PR(1);
     // The numerator is multiplied by the length term last, as in the whole expression.
     return {.numerator = (re - 1000.0) * x * pr,
-            .denominator = 1.0 + 12.7 * power(x, 0.5) * (power(pr, kTwoThirds) - 1.0)};
+            .denominator =
+                1.0 + 12.7 * power(x, 0.5) * (prandtlPower(prandtlPowers_.water2_3, pr) - 1.0)};
 }
 
-float Calculation::tubeNU_ALT() const {
+float Calculation::tubeNU_ALT() {
     const double re = dc_.RE2;
     const double pr = dc_.PR(1);
-    return single(0.021 * power(re, 0.8) * power(pr, 0.43));
+    return single(0.021 * power(re, 0.8) * prandtlPower(prandtlPowers_.water0_43, pr));
 }
 
 double Calculation::tubeLengthTerm() const {

@@ -24,40 +24,8 @@ const char* FailureMessage(FailureKind kind) {
     return "Ошибка расчета";
 }
 
-float single(double x) {
-    const auto f = static_cast<float>(x);
-    if (!std::isfinite(f)) {
-        throw CalculationError(FailureKind::Overflow);
-    }
-    return f;
-}
-
-double divide(double a, double b) {
-    if (b == 0.0) {
-        throw CalculationError(FailureKind::DivisionByZero);
-    }
-    return a / b;
-}
-
-double ln(double x) {
-    if (!(x > 0.0)) {
-        throw CalculationError(FailureKind::InvalidLog);
-    }
-    return std::log(x);
-}
-
-double power(double base, double exponent) {
-    if (base < 0.0 && std::trunc(exponent) != exponent) {
-        throw CalculationError(FailureKind::NegativePower);
-    }
-    if (base == 0.0 && exponent < 0.0) {
-        throw CalculationError(FailureKind::DivisionByZero);
-    }
-    const double result = std::pow(base, exponent);
-    if (!std::isfinite(result)) {
-        throw CalculationError(FailureKind::Overflow);
-    }
-    return result;
+void fail(FailureKind kind) {
+    throw CalculationError(kind);
 }
 
 std::int16_t roundToInt16(double x) {

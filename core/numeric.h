@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -35,19 +36,51 @@ class CalculationError : public std::exception {
 // rounded to single precision each time it is stored or returned. Nothing here guards by
 // pre-checking inputs: each operation fails where it would otherwise give an undefined value.
 
+/// Throws CalculationError of the given kind. Out of line, so that the checks below stay small
+/// enough to inline: the calculation makes about two thousand of them per run.
+[[noreturn]] void fail(FailureKind kind);
+
 /// Rounds a computed value to single precision, as every store does.
 /// Fails with Overflow when the rounded value is outside the float range (or not a number).
-float single(double x);
+inline float single(double x) {
+    const auto f = static_cast<float>(x);
+    if (!std::isfinite(f)) [[unlikely]] {
+        fail(FailureKind::Overflow);
+    }
+    return f;
+}
 
 /// a / b; fails with DivisionByZero when b is 0.
-double divide(double a, double b);
+inline double divide(double a, double b) {
+    if (b == 0.0) [[unlikely]] {
+        fail(FailureKind::DivisionByZero);
+    }
+    return a / b;
+}
 
 /// Natural logarithm; fails with InvalidLog when x <= 0.
-double ln(double x);
+inline double ln(double x) {
+    if (!(x > 0.0)) [[unlikely]] {
+        fail(FailureKind::InvalidLog);
+    }
+    return std::log(x);
+}
 
 /// base ^ exponent; fails with NegativePower for a negative base and a fractional exponent,
 /// with DivisionByZero for 0 to a negative power, and with Overflow for an infinite result.
-double power(double base, double exponent);
+inline double power(double base, double exponent) {
+    if (base < 0.0 && std::trunc(exponent) != exponent) [[unlikely]] {
+        fail(FailureKind::NegativePower);
+    }
+    if (base == 0.0 && exponent < 0.0) [[unlikely]] {
+        fail(FailureKind::DivisionByZero);
+    }
+    const double result = std::pow(base, exponent);
+    if (!std::isfinite(result)) [[unlikely]] {
+        fail(FailureKind::Overflow);
+    }
+    return result;
+}
 
 /// Rounds to the nearest whole number, exact halves to the even neighbour (4.5 -> 4, 1.5 -> 2);
 /// fails with Int16Overflow outside -32768..32767.
