@@ -19,7 +19,10 @@ sleep 1
 start=$(date +%s%N)
 "$program" &
 app=$!
-startWindow=$(xdotool search --sync --onlyvisible --name '^ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ$' | head -1)
+# Poll every 10 ms (search --sync waits in steps of half a second).
+until startWindow=$(xdotool search --onlyvisible --name '^ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ$' | head -1); do
+    sleep 0.01
+done
 shown=$(date +%s%N)
 echo "first window after $(( (shown - start) / 1000000 )) ms"
 sleep 1
