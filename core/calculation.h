@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/design_case.h"
+#include "core/precomputed_powers.h"
 #include "core/remembered_power.h"
 
 namespace hx {
@@ -134,6 +135,10 @@ class Calculation {
 
     /// pr to the power of `remembered`: remembered in the cached evaluation, afresh in the plain.
     double prandtlPower(RememberedPower& remembered, double pr);
+
+    /// base to the power of `powers`: precomputed for the standard pairs in the cached
+    /// evaluation, afresh in the plain.
+    double pairPower(const PrecomputedPowers& powers, double base) const;
 
     // The invariant terms evaluated from the design case (film_coefficients.cpp).
     float annulusNU();

@@ -18,7 +18,9 @@
 #include <optional>
 
 #include "core/calculation.h"
+#include "core/catalogue.h"
 #include "core/numeric.h"
+#include "core/precomputed_powers.h"
 
 namespace hx {
 namespace {
@@ -43,6 +45,35 @@ Bores boresOf(const DesignCase& dc) {
 /// Flow length of the annulus entry term [m]: the longest standard section of the family.
 double annulusLength(const DesignCase& dc) {
     return dc.VARIANT_CUR >= 10 ? 12.0 : 6.0;
+}
+
+/// Powers in the annulus correlations whose bases depend on the tube pair alone: κ^−0.16,
+/// (de/Lv)^(2/3) and (D/d1)^0.18. For the 17 standard pairs they are the same in every run and
+/// are computed once per program; a standard run needs about fifty of them.
+struct PairPowers {
+    PrecomputedPowers kappa;   ///< κ^−0.16
+    PrecomputedPowers length;  ///< (de/Lv)^(2/3), de and Lv in m
+    PrecomputedPowers ratio;   ///< (D/d1)^0.18
+};
+
+const PairPowers& standardPairPowers() {
+    static const PairPowers powers = [] {
+        // The bases as the run forms them for each standard pair.
+        std::vector<double> kappas, lengths, ratios;
+        DesignCase dc;
+        Calculation calc(dc);
+        for (std::int16_t i = 1; i <= kCatalogueSize; ++i) {
+            calc.HEATEXCHANGER(i);
+            dc.VARIANT_CUR = i;
+            const Bores b = boresOf(dc);
+            kappas.push_back(single(divide(dc.D1, double{dc.D2} - 2.0 * dc.DELTA2)));
+            lengths.push_back(divide(b.de / 1000.0, annulusLength(dc)));
+            ratios.push_back(divide(b.D, dc.D1));
+        }
+        return PairPowers{PrecomputedPowers(-0.16, kappas), PrecomputedPowers(kTwoThirds, lengths),
+                          PrecomputedPowers(0.18, ratios)};
+    }();
+    return powers;
 }
 
 /// A term of the running KH call's invariants: the one in `slot` once filled, else computed and
@@ -98,6 +129,11 @@ double Calculation::prandtlPower(RememberedPower& remembered, double pr) {
     return evaluation_ == Evaluation::Plain ? power(pr, remembered.exponent()) : remembered(pr);
 }
 
+/// base to the power of `powers`: precomputed in the cached evaluation, afresh in the plain.
+double Calculation::pairPower(const PrecomputedPowers& powers, double base) const {
+    return evaluation_ == Evaluation::Plain ? power(base, powers.exponent()) : powers(base);
+}
+
 float Calculation::annulusNU() {
     // Gnielinski with the annulus factor 0.86·κ^−0.16 for heat transferred at the inner wall,
     // and the entry term over the family's longest section.
@@ -105,9 +141,11 @@ float Calculation::annulusNU() {
     const float x = single(dc_.LAMBDA_TR(0) / 8.0);  // ξ/8 of Gnielinski
     const double re = dc_.RE1;
     const double pr = dc_.PR(0);
-    const double lengthTerm = 1.0 + power(divide(b.de / 1000.0, annulusLength(dc_)), kTwoThirds);
+    const PairPowers& pair = standardPairPowers();
+    const double lengthTerm =
+        1.0 + pairPower(pair.length, divide(b.de / 1000.0, annulusLength(dc_)));
     return single(
-        divide(0.86 * power(KAPPA, -0.16) * x * (re - 1000.0) * pr * lengthTerm,
+        divide(0.86 * pairPower(pair.kappa, KAPPA) * x * (re - 1000.0) * pr * lengthTerm,
                1.0 + 12.7 * power(x, 0.5) * (prandtlPower(prandtlPowers_.medium2_3, pr) - 1.0)));
 }
 
@@ -116,7 +154,7 @@ float Calculation::annulusNU_ALT() {
     const double re = dc_.RE1;
     const double pr = dc_.PR(0);
     return single(0.017 * power(re, 0.8) * prandtlPower(prandtlPowers_.medium0_4, pr) *
-                  power(divide(b.D, dc_.D1), 0.18));
+                  pairPower(standardPairPowers().ratio, divide(b.D, dc_.D1)));
 }
 
 float Calculation::annulusLaminarNU(float Pe) const {

@@ -42,27 +42,6 @@ void InitWaterTables(DesignCase& dc) {
     }
 }
 
-std::int16_t FindBracket(const BoundedArray<float, 0, 8>& table, float t, std::int16_t n) {
-    std::int16_t i = 0;
-    for (;;) {
-        ++i;
-        if (table(i) > t || i == n) {
-            return i;
-        }
-    }
-}
-
-float Interpolate(float y_hi, float y_lo, float x_hi, float x_lo, float x) {
-    const double xd = x;
-    return single(divide((xd - x_lo) * y_hi - (xd - x_hi) * y_lo, double{x_hi} - x_lo));
-}
-
-float waterPropertyAt(const DesignCase& dc, const BoundedArray<float, 0, 8>& property,
-                      std::int16_t bracket, float t) {
-    return Interpolate(property(bracket), property(bracket - 1), dc.T_TAB(bracket),
-                       dc.T_TAB(bracket - 1), t);
-}
-
 void setPropertyTemperatures(DesignCase& dc) {
     dc.TM2 = single((double{dc.T2k} + dc.T2n) / 2.0);
     dc.TM1 = single((double{dc.T1k} + dc.T1n) / 2.0);
