@@ -123,18 +123,22 @@ class Calculation {
     /// Keeps PassInvariants for the length of one KH call (Cached evaluation only).
     class PassInvariantsScope;
 
-    /// Powers of the Prandtl numbers at the mean temperatures in the Gnielinski and power-law
-    /// correlations. PR(0) and PR(1) are the same for every pair of a run: each power is
-    /// computed once per run instead of once per pair.
-    struct PrandtlPowers {
+    /// Powers in the Gnielinski and power-law correlations whose bases repeat from one pair of
+    /// a run to the next. The Prandtl numbers at the mean temperatures are the same for every
+    /// pair; the water's Reynolds number and friction factor depend on the inner tube alone,
+    /// which the catalogue's pairs share two or three at a time.
+    struct RepeatedPowers {
         RememberedPower medium2_3{2.0 / 3.0};  ///< PR(0)^(2/3)
         RememberedPower medium0_4{0.4};        ///< PR(0)^0.4
         RememberedPower water2_3{2.0 / 3.0};   ///< PR(1)^(2/3)
         RememberedPower water0_43{0.43};       ///< PR(1)^0.43
+        RememberedPower waterRe0_8{0.8};       ///< RE2^0.8
+        RememberedPower waterXi0_5{0.5};       ///< (ξ/8)^0.5 of the water
     };
 
-    /// pr to the power of `remembered`: remembered in the cached evaluation, afresh in the plain.
-    double prandtlPower(RememberedPower& remembered, double pr);
+    /// base to the power of `remembered`: remembered in the cached evaluation, afresh in the
+    /// plain.
+    double repeatedPower(RememberedPower& remembered, double base);
 
     /// base to the power of `powers`: precomputed for the standard pairs in the cached
     /// evaluation, afresh in the plain.
@@ -153,7 +157,7 @@ class Calculation {
     int passLimit_;  ///< passes of KH before it gives up
     Evaluation evaluation_;
     std::optional<PassInvariants> invariants_;  ///< engaged only while KH runs
-    PrandtlPowers prandtlPowers_;
+    RepeatedPowers repeatedPowers_;
 };
 
 }  // namespace hx

@@ -125,8 +125,8 @@ float Calculation::Pr(const float& C, const float& MU, const float& LAMBDA) {
 
 // --- Terms that the passes of KH do not change (see PassInvariants) ---
 
-double Calculation::prandtlPower(RememberedPower& remembered, double pr) {
-    return evaluation_ == Evaluation::Plain ? power(pr, remembered.exponent()) : remembered(pr);
+double Calculation::repeatedPower(RememberedPower& remembered, double base) {
+    return evaluation_ == Evaluation::Plain ? power(base, remembered.exponent()) : remembered(base);
 }
 
 /// base to the power of `powers`: precomputed in the cached evaluation, afresh in the plain.
@@ -146,14 +146,14 @@ float Calculation::annulusNU() {
         1.0 + pairPower(pair.length, divide(b.de / 1000.0, annulusLength(dc_)));
     return single(
         divide(0.86 * pairPower(pair.kappa, KAPPA) * x * (re - 1000.0) * pr * lengthTerm,
-               1.0 + 12.7 * power(x, 0.5) * (prandtlPower(prandtlPowers_.medium2_3, pr) - 1.0)));
+               1.0 + 12.7 * power(x, 0.5) * (repeatedPower(repeatedPowers_.medium2_3, pr) - 1.0)));
 }
 
 float Calculation::annulusNU_ALT() {
     const Bores b = boresOf(dc_);
     const double re = dc_.RE1;
     const double pr = dc_.PR(0);
-    return single(0.017 * power(re, 0.8) * prandtlPower(prandtlPowers_.medium0_4, pr) *
+    return single(0.017 * power(re, 0.8) * repeatedPower(repeatedPowers_.medium0_4, pr) *
                   pairPower(standardPairPowers().ratio, divide(b.D, dc_.D1)));
 }
 
@@ -172,14 +172,15 @@ Calculation::TubeGnielinski Calculation::tubeGnielinski() {
     const double pr = dc_.PR(1);
     // The numerator is multiplied by the length term last, as in the whole expression.
     return {.numerator = (re - 1000.0) * x * pr,
-            .denominator =
-                1.0 + 12.7 * power(x, 0.5) * (prandtlPower(prandtlPowers_.water2_3, pr) - 1.0)};
+            .denominator = 1.0 + 12.7 * repeatedPower(repeatedPowers_.waterXi0_5, x) *
+                                     (repeatedPower(repeatedPowers_.water2_3, pr) - 1.0)};
 }
 
 float Calculation::tubeNU_ALT() {
     const double re = dc_.RE2;
     const double pr = dc_.PR(1);
-    return single(0.021 * power(re, 0.8) * prandtlPower(prandtlPowers_.water0_43, pr));
+    return single(0.021 * repeatedPower(repeatedPowers_.waterRe0_8, re) *
+                  repeatedPower(repeatedPowers_.water0_43, pr));
 }
 
 double Calculation::tubeLengthTerm() const {
