@@ -29,17 +29,33 @@ constexpr std::array<WaterRow, 9> kWater{{
     {80.0f, 4.20f, 0.355f, 972.0f, 0.674f},
 }};
 
+/// The table in the design case's layout, one array per property. The calculation stores it
+/// at the start of every overall-coefficient iteration; whole arrays copy faster than rows.
+struct WaterTables {
+    BoundedArray<float, 0, 8> t, cp, mu, ro, lambda;
+};
+
+constexpr WaterTables kTables = [] {
+    WaterTables tables;
+    for (int i = 0; i < static_cast<int>(kWater.size()); ++i) {
+        const WaterRow& row = kWater[static_cast<std::size_t>(i)];
+        tables.t(i) = row.t;
+        tables.cp(i) = row.cp;
+        tables.mu(i) = row.mu;
+        tables.ro(i) = row.ro;
+        tables.lambda(i) = row.lambda;
+    }
+    return tables;
+}();
+
 }  // namespace
 
 void InitWaterTables(DesignCase& dc) {
-    for (int i = 0; i < static_cast<int>(kWater.size()); ++i) {
-        const WaterRow& row = kWater[static_cast<std::size_t>(i)];
-        dc.T_TAB(i) = row.t;
-        dc.CP_W_TAB(i) = row.cp;
-        dc.MU_W_TAB(i) = row.mu;
-        dc.RO_W_TAB(i) = row.ro;
-        dc.LAMBDA_W_TAB(i) = row.lambda;
-    }
+    dc.T_TAB = kTables.t;
+    dc.CP_W_TAB = kTables.cp;
+    dc.MU_W_TAB = kTables.mu;
+    dc.RO_W_TAB = kTables.ro;
+    dc.LAMBDA_W_TAB = kTables.lambda;
 }
 
 void setPropertyTemperatures(DesignCase& dc) {
