@@ -1,0 +1,487 @@
+// Monkey test of the windows: random clicks on whatever a user could click in the start, input
+// and results windows, random answers to every prompt, and after each step the checks that
+// must hold whatever was clicked. Fixed seed, bounded number of steps.
+//
+// When the program ends (an exit button, the quit rule of a prompt, the last window closed)
+// a fresh program run starts on a fresh design case. HX_MONKEY_SEED and HX_MONKEY_STEPS in the
+// environment replace the seed and the number of steps, to reproduce or to run longer.
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <memory>
+#include <random>
+#include <stdexcept>
+
+#include "report/number_text.h"
+#include "tests/windows/monkey_answers.h"
+#include "tests/windows/monkey_toolkit.h"
+#include "tests/windows/window_test_support.h"
+#include "ui/input_rows.h"
+#include "ui/windows/controls.h"
+#include "ui/windows/input_window.h"
+#include "ui/windows/start_window.h"
+
+namespace hx::test {
+
+namespace {
+
+constexpr unsigned kDefaultSeed = 20240611;
+constexpr int kDefaultSteps = 3000;
+/// Steps kept for the log of a failure.
+constexpr std::size_t kLogLength = 15;
+
+/// What the monkey clicks.
+enum class ClickKind {
+    Button,         ///< a command button other than an exit button
+    ExitButton,     ///< F1_K1, F6_K4
+    Option,         ///< an option button of the start or the input window
+    ListEntry,      ///< an entry of one of the input window's lists (re-entry of its row)
+    TitleBarClose,  ///< the close button of a window's title bar
+    MessageOk,      ///< OK of the message that names a failed calculation
+};
+constexpr int kClickKinds = 6;
+constexpr const char* kClickKindNames[kClickKinds] = {
+    "buttons",      "exit buttons",     "option buttons",
+    "list entries", "title-bar closes", "OK of a failure message"};
+
+/// How often each kind is picked, per control. Exits and closes are rare, so that runs of
+/// the program get deep enough to calculate; every list entry counts on its own.
+constexpr int weightOf(ClickKind kind) {
+    switch (kind) {
+        case ClickKind::Button:
+        case ClickKind::MessageOk:
+            return 12;
+        case ClickKind::Option:
+        case ClickKind::ListEntry:
+            return 3;
+        case ClickKind::ExitButton:
+        case ClickKind::TitleBarClose:
+            return 1;
+    }
+    return 0;
+}
+
+/// The windows the user clicks in; the error and printing windows never take clicks.
+const QStringList kProgramWindows{"HX_F1", "HX_F6", "HX_F5"};
+const char* const kListNames[] = {"F6_L", "F6_L1", "F6_L2", "F6_L3"};
+constexpr InputList kLists[] = {InputList::MainParameters, InputList::MediumProperties,
+                                InputList::PressureDrops, InputList::ExchangerSizes};
+/// Rows whose fields a standard calculation fills from the catalogue (D1 .. LS(0)).
+constexpr std::int16_t kFirstSizeRow = 15;
+
+struct Click {
+    ClickKind kind;
+    QWidget* target;   ///< the control, the window to close, or the list
+    int position = 0;  ///< entry of a list
+    QString what;
+};
+
+QString describe(const Click& c) {
+    return c.kind == ClickKind::ListEntry
+               ? QStringLiteral("%1 entry %2").arg(c.what).arg(c.position)
+               : c.what;
+}
+
+/// A modal message (the failed calculation's) blocks its parent window, as the window system
+/// does: no click reaches a blocked window.
+bool isBlocked(const QWidget* window) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == window || !w->isVisible() || w->windowModality() == Qt::NonModal) {
+            continue;
+        }
+        if (w->windowModality() == Qt::ApplicationModal) {
+            return true;
+        }
+        for (QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+            if (p->window() == window) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// Everything a user could click now, and the weight of each.
+std::vector<Click> clickable() {
+    std::vector<Click> clicks;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) {
+            continue;
+        }
+        if (auto* message = qobject_cast<QMessageBox*>(window)) {
+            for (QAbstractButton* b : message->buttons()) {
+                clicks.push_back({ClickKind::MessageOk, b, 0, QStringLiteral("message OK")});
+            }
+            continue;
+        }
+        if (!kProgramWindows.contains(window->objectName()) || isBlocked(window)) {
+            continue;
+        }
+        const QString name = window->objectName();
+        clicks.push_back({ClickKind::TitleBarClose, window, 0, name + QStringLiteral(" close")});
+        for (QPushButton* b : window->findChildren<QPushButton*>()) {
+            if (b->window() == window && b->isVisible() && b->isEnabled()) {
+                const bool exit = b->objectName() == QLatin1String("F1_K1") ||
+                                  b->objectName() == QLatin1String("F6_K4");
+                clicks.push_back(
+                    {exit ? ClickKind::ExitButton : ClickKind::Button, b, 0, b->objectName()});
+            }
+        }
+        for (QRadioButton* o : window->findChildren<QRadioButton*>()) {
+            if (o->window() == window && o->isVisible() && o->isEnabled()) {
+                clicks.push_back({ClickKind::Option, o, 0, o->objectName()});
+            }
+        }
+        for (QListWidget* l : window->findChildren<QListWidget*>()) {
+            if (l->window() == window && l->isVisible() && l->isEnabled()) {
+                for (int p = 0; p < l->count(); ++p) {
+                    clicks.push_back({ClickKind::ListEntry, l, p, l->objectName()});
+                }
+            }
+        }
+    }
+    return clicks;
+}
+
+/// Clicks an entry as a user would: scrolled into sight first. False if it cannot be hit.
+bool clickListEntry(QListWidget* list, int position) {
+    list->scrollToItem(list->item(position));
+    const QPoint centre = list->visualItemRect(list->item(position)).center();
+    if (!list->viewport()->rect().contains(centre)) {
+        return false;
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    return true;
+}
+
+/// Visible windows of the program that keep it running: Qt ends it when the last one closes.
+int primaryWindowsShown() {
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->parentWidget() == nullptr) {
+            ++shown;
+        }
+    }
+    return shown;
+}
+
+/// One run of the desktop program on a fresh design case, from the start window on.
+struct ProgramRun {
+    DesignCase dc;
+    MonkeyToolkit tk;
+    std::unique_ptr<StartWindow> start;
+    /// Rows 15..19 whose fields the catalogue wrote last (a standard calculation loads the
+    /// sizes of each pair it examines); a new accepted value takes them back.
+    std::array<bool, 20> fromCatalogue{};
+
+    ProgramRun(AnswerSource& answers, PromptTally& tally) : tk(dc, answers, tally) {
+        start = std::make_unique<StartWindow>(dc, tk);
+        start->show();
+    }
+    ~ProgramRun() {
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        start.reset();
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+};
+
+/// The list entry of a row up to its unit: rows 13 and 14 add a head in metres computed from
+/// the density as it was when the row was accepted.
+QString entryHead(std::int16_t row, float value, const DesignCase& dc) {
+    const QString entry = qtText(listEntry(row, value, dc));
+    if (listOfRow(row) != InputList::PressureDrops) {
+        return entry;
+    }
+    return entry.left(entry.lastIndexOf(QStringLiteral("  (")));
+}
+
+/// Every list of the input window shows its rows in ascending order, each entry numbered by
+/// its place and showing the value its row accepted last.
+QString checkLists(const ProgramRun& run) {
+    const InputWindow* input = run.start ? run.start->inputWindow() : nullptr;
+    if (input == nullptr || !input->isVisible()) {
+        return {};
+    }
+    for (std::size_t l = 0; l < std::size(kLists); ++l) {
+        const QStringList shown = entries(control<QListWidget>(input, kListNames[l]));
+        QStringList sorted = shown;
+        sorted.sort();
+        if (shown != sorted) {
+            return QStringLiteral("%1 is not in ascending order: %2")
+                .arg(kListNames[l], shown.join(QLatin1Char('|')));
+        }
+        for (int p = 0; p < shown.size(); ++p) {
+            const QString number = QStringLiteral("  %1. ").arg(p + 1);
+            if (!shown[p].startsWith(number)) {
+                return QStringLiteral("%1 entry %2 is numbered wrongly: \"%3\"")
+                    .arg(kListNames[l])
+                    .arg(p)
+                    .arg(shown[p]);
+            }
+            std::int16_t row = 0;
+            try {
+                row = rowOfListPosition(kLists[l], p);
+            } catch (const std::out_of_range&) {
+                return QStringLiteral("%1 has more entries than rows: %2")
+                    .arg(kListNames[l], shown.join(QLatin1Char('|')));
+            }
+            const std::optional<float> value = run.tk.accepted(row);
+            if (!value) {
+                return QStringLiteral("%1 shows row %2, which never accepted a value: \"%3\"")
+                    .arg(kListNames[l])
+                    .arg(row)
+                    .arg(shown[p]);
+            }
+            const QString head = entryHead(row, *value, run.dc);
+            if (!shown[p].startsWith(head)) {
+                return QStringLiteral("%1 entry %2 reads \"%3\", its row accepted \"%4\"")
+                    .arg(kListNames[l])
+                    .arg(p)
+                    .arg(shown[p], head);
+            }
+        }
+    }
+    return {};
+}
+
+/// Every field of an input row holds the value its prompt accepted last, or 0 if none did,
+/// unless the catalogue has written it since.
+QString checkFields(ProgramRun& run) {
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        if (run.fromCatalogue[static_cast<std::size_t>(row)]) {
+            continue;
+        }
+        const float field = rowField(run.dc, row);
+        const float expected = run.tk.accepted(row).value_or(0.0F);
+        if (!(field == expected)) {
+            return QStringLiteral("row %1 (%2) holds %3, its prompt accepted %4")
+                .arg(row)
+                .arg(QString::fromStdString(rowLabel(row)))
+                .arg(QString::fromStdString(NumberText(field)),
+                     QString::fromStdString(NumberText(expected)));
+        }
+    }
+    return {};
+}
+
+/// The report on screen shows no number that failed to compute.
+QString checkReport() {
+    QWidget* results = visibleWindow("HX_F5");
+    if (results == nullptr) {
+        return {};
+    }
+    const QString text = control<QPlainTextEdit>(results, "F5_T")->toPlainText();
+    for (const QString& bad : {QStringLiteral("nan"), QStringLiteral("inf")}) {
+        if (text.contains(bad, Qt::CaseInsensitive)) {
+            return QStringLiteral("the report shows \"%1\":\n%2").arg(bad, text);
+        }
+    }
+    return {};
+}
+
+/// A calculation either opens the results window or names its failure in a message.
+QString checkCalculationOutcome(const InputWindow* input) {
+    if (visibleWindow("HX_F5") != nullptr) {
+        return {};
+    }
+    const auto* message =
+        input == nullptr ? nullptr
+                         : input->findChild<QMessageBox*>(QStringLiteral("calculationFailure"));
+    if (message == nullptr || !message->isVisible()) {
+        return QStringLiteral("the calculation button opened neither the results nor a message");
+    }
+    return {};
+}
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void randomClicksKeepEveryAcceptedValue() {
+        const unsigned seed =
+            qEnvironmentVariableIsSet("HX_MONKEY_SEED")
+                ? static_cast<unsigned>(qEnvironmentVariableIntValue("HX_MONKEY_SEED"))
+                : kDefaultSeed;
+        const int steps = qEnvironmentVariableIsSet("HX_MONKEY_STEPS")
+                              ? qEnvironmentVariableIntValue("HX_MONKEY_STEPS")
+                              : kDefaultSteps;
+        std::mt19937 random(seed);
+        AnswerSource answers(random);
+        PromptTally tally;
+        std::array<int, kClickKinds> clicks{};
+        int calculations = 0;
+        std::map<QString, int> failures;  ///< failed calculations by their message
+        int missedEntries = 0;
+        int runs = 0;
+        int ends = 0;
+        std::deque<QString> log;
+        std::unique_ptr<ProgramRun> run;
+
+        const auto fail = [&](int step, const QString& why) {
+            QString text = QStringLiteral("seed %1, step %2, run %3: %4\nlast steps:")
+                               .arg(seed)
+                               .arg(step)
+                               .arg(runs)
+                               .arg(why);
+            for (const QString& line : log) {
+                text += QStringLiteral("\n  ") + line;
+            }
+            return text;
+        };
+
+        int step = 0;
+        for (; step < steps; ++step) {
+            if (!run) {
+                run = std::make_unique<ProgramRun>(answers, tally);
+                ++runs;
+                log.push_back(QStringLiteral("-- a new run of the program"));
+            }
+
+            const std::vector<Click> choices = clickable();
+            int total = 0;
+            for (const Click& c : choices) {
+                total += weightOf(c.kind);
+            }
+            if (total == 0) {
+                QFAIL(qPrintable(fail(step, QStringLiteral("nothing to click"))));
+            }
+            int roll = static_cast<int>(random() % static_cast<unsigned>(total));
+            const Click* chosen = &choices.front();
+            for (const Click& c : choices) {
+                roll -= weightOf(c.kind);
+                if (roll < 0) {
+                    chosen = &c;
+                    break;
+                }
+            }
+            const Click click = *chosen;
+
+            // A click on the calculation button with no results window open runs the
+            // calculation; in standard mode it loads the catalogue's sizes on the way.
+            const bool calculation =
+                click.what == QLatin1String("F6_K3") && visibleWindow("HX_F5") == nullptr;
+            const bool standard = run->dc.STANDARD == 1;
+            InputWindow* input = run->start->inputWindow();
+
+            run->tk.beginStep();
+            ++clicks[static_cast<std::size_t>(click.kind)];
+            switch (click.kind) {
+                case ClickKind::ListEntry:
+                    if (!clickListEntry(static_cast<QListWidget*>(click.target), click.position)) {
+                        ++missedEntries;
+                    }
+                    break;
+                case ClickKind::TitleBarClose:
+                    click.target->close();
+                    break;
+                default:
+                    QTest::mouseClick(click.target, Qt::LeftButton);
+                    break;
+            }
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            run->tk.endStep();
+
+            QString line = describe(click);
+            for (const std::string& a : run->tk.answersInStep()) {
+                line += QStringLiteral(" \"%1\"").arg(QString::fromStdString(a));
+            }
+            log.push_back(line);
+            if (log.size() > kLogLength) {
+                log.pop_front();
+            }
+
+            if (!run->tk.faults().empty()) {
+                QFAIL(qPrintable(fail(step, QString::fromStdString(run->tk.faults().front()))));
+            }
+
+            if (run->tk.programEnded() || primaryWindowsShown() == 0) {
+                ++ends;
+                run.reset();
+                if (!QApplication::topLevelWidgets().isEmpty()) {
+                    QFAIL(qPrintable(fail(step, QStringLiteral("windows outlive the program"))));
+                }
+                continue;
+            }
+
+            if (calculation) {
+                ++calculations;
+                if (visibleWindow("HX_F5") == nullptr) {
+                    const auto* message =
+                        input->findChild<QMessageBox*>(QStringLiteral("calculationFailure"));
+                    ++failures[message != nullptr ? message->text() : QString()];
+                }
+                if (standard) {
+                    for (std::int16_t row = kFirstSizeRow; row <= kLastRow; ++row) {
+                        run->fromCatalogue[static_cast<std::size_t>(row)] = true;
+                    }
+                }
+                const QString outcome = checkCalculationOutcome(input);
+                if (!outcome.isEmpty()) {
+                    QFAIL(qPrintable(fail(step, outcome)));
+                }
+            }
+            for (std::int16_t row : run->tk.acceptedInStep()) {
+                run->fromCatalogue[static_cast<std::size_t>(row)] = false;
+            }
+
+            for (const QString& problem : {checkFields(*run), checkLists(*run), checkReport()}) {
+                if (!problem.isEmpty()) {
+                    QFAIL(qPrintable(fail(step, problem)));
+                }
+            }
+        }
+        run.reset();
+
+        std::printf("monkey: seed %u, %d steps, %d runs of the program, %d ends of the program\n",
+                    seed, step, runs, ends);
+        for (int k = 0; k < kClickKinds; ++k) {
+            std::printf("  clicks on %s: %d\n", kClickKindNames[k],
+                        clicks[static_cast<std::size_t>(k)]);
+        }
+        std::printf("  list entries out of reach: %d\n", missedEntries);
+        std::printf(
+            "  value prompts answered: %d (in range %d, out of range %d, letters %d, empty %d); "
+            "accepted %d, refused %d, quit %d\n",
+            tally.answers[0] + tally.answers[1] + tally.answers[2] + tally.answers[3],
+            tally.answers[0], tally.answers[1], tally.answers[2], tally.answers[3], tally.accepted,
+            tally.refused, tally.quits);
+        std::printf("  name prompts answered: %d\n", tally.names);
+        int failed = 0;
+        for (const auto& [message, count] : failures) {
+            failed += count;
+        }
+        std::printf("  calculations run: %d, printouts: %d\n", calculations, tally.printouts);
+        for (const auto& [message, count] : failures) {
+            std::printf("  calculations failed with \"%s\": %d\n",
+                        qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))),
+                        count);
+        }
+        std::fflush(stdout);
+        // A monkey that never gets as far as the results checks nothing there.
+        QVERIFY(calculations > failed);
+    }
+};
+
+}  // namespace hx::test
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    hx::test::MonkeyTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "monkey_test.moc"
