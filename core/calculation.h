@@ -107,7 +107,7 @@ class Calculation {
     /// coefficient that needs it, in the order the plain evaluation computes it, and reused by
     /// the later passes; the water's terms that depend on the required length are kept with
     /// that length (the first estimate and the first pass share the starting length). A pass
-    /// then costs five powers instead of about eighteen. The kept values are the very doubles
+    /// then costs five powers instead of sixteen. The kept values are the very doubles
     /// and singles the plain evaluation computes, from the same expressions, so every result
     /// keeps its bits.
     struct PassInvariants {
