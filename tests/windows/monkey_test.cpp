@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <deque>
@@ -110,20 +111,39 @@ bool isBlocked(const QWidget* window) {
     return false;
 }
 
-/// Everything a user could click now, and the weight of each.
+/// The visible windows that take clicks, in a fixed order (Qt keeps its windows in a hash of
+/// their addresses, whose order would change from one run to the next, and with it what a
+/// seed does): the start, input and results windows by name, then any message by its text.
+std::vector<QWidget*> windowsInOrder() {
+    std::vector<QWidget*> windows;
+    for (const QString& name : kProgramWindows) {
+        if (QWidget* w = visibleWindow(qPrintable(name))) {
+            windows.push_back(w);
+        }
+    }
+    std::vector<QMessageBox*> messages;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* message = qobject_cast<QMessageBox*>(w); message && message->isVisible()) {
+            messages.push_back(message);
+        }
+    }
+    std::sort(messages.begin(), messages.end(),
+              [](const QMessageBox* a, const QMessageBox* b) { return a->text() < b->text(); });
+    windows.insert(windows.end(), messages.begin(), messages.end());
+    return windows;
+}
+
+/// Everything a user could click now.
 std::vector<Click> clickable() {
     std::vector<Click> clicks;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible()) {
-            continue;
-        }
+    for (QWidget* window : windowsInOrder()) {
         if (auto* message = qobject_cast<QMessageBox*>(window)) {
             for (QAbstractButton* b : message->buttons()) {
                 clicks.push_back({ClickKind::MessageOk, b, 0, QStringLiteral("message OK")});
             }
             continue;
         }
-        if (!kProgramWindows.contains(window->objectName()) || isBlocked(window)) {
+        if (isBlocked(window)) {
             continue;
         }
         const QString name = window->objectName();
@@ -304,6 +324,69 @@ QString checkCalculationOutcome(const InputWindow* input) {
     return {};
 }
 
+/// What the monkey did, for the summary at the end.
+struct ClickTally {
+    std::array<int, kClickKinds> clicks{};
+    int missedEntries = 0;  ///< list entries a click could not reach
+    int calculations = 0;
+    std::map<QString, int> failures;  ///< failed calculations by their message
+    int runs = 0;
+    int ends = 0;
+};
+
+/// One of the clicks on offer, each with the chance of its weight.
+Click pickClick(const std::vector<Click>& choices, std::mt19937& random) {
+    int total = 0;
+    for (const Click& c : choices) {
+        total += weightOf(c.kind);
+    }
+    int roll = static_cast<int>(random() % static_cast<unsigned>(total));
+    for (const Click& c : choices) {
+        roll -= weightOf(c.kind);
+        if (roll < 0) {
+            return c;
+        }
+    }
+    return choices.back();
+}
+
+/// Performs a click; false when a list entry could not be reached.
+bool perform(const Click& click) {
+    switch (click.kind) {
+        case ClickKind::ListEntry:
+            return clickListEntry(static_cast<QListWidget*>(click.target), click.position);
+        case ClickKind::TitleBarClose:
+            click.target->close();
+            return true;
+        default:
+            QTest::mouseClick(click.target, Qt::LeftButton);
+            return true;
+    }
+}
+
+void printSummary(unsigned seed, int steps, const ClickTally& t, const PromptTally& p) {
+    std::printf("monkey: seed %u, %d steps, %d runs of the program, %d ends of the program\n", seed,
+                steps, t.runs, t.ends);
+    for (int k = 0; k < kClickKinds; ++k) {
+        std::printf("  clicks on %s: %d\n", kClickKindNames[k],
+                    t.clicks[static_cast<std::size_t>(k)]);
+    }
+    std::printf("  list entries out of reach: %d\n", t.missedEntries);
+    std::printf(
+        "  value prompts answered: %d (in range %d, out of range %d, letters %d, empty %d); "
+        "accepted %d, refused %d, quit %d\n",
+        p.answers[0] + p.answers[1] + p.answers[2] + p.answers[3], p.answers[0], p.answers[1],
+        p.answers[2], p.answers[3], p.accepted, p.refused, p.quits);
+    std::printf("  name prompts answered: %d\n", p.names);
+    std::printf("  calculations run: %d, printouts: %d\n", t.calculations, p.printouts);
+    for (const auto& [message, count] : t.failures) {
+        std::printf("  calculations failed with \"%s\": %d\n",
+                    qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))),
+                    count);
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 class MonkeyTest : public QObject {
@@ -320,13 +403,8 @@ class MonkeyTest : public QObject {
                               : kDefaultSteps;
         std::mt19937 random(seed);
         AnswerSource answers(random);
-        PromptTally tally;
-        std::array<int, kClickKinds> clicks{};
-        int calculations = 0;
-        std::map<QString, int> failures;  ///< failed calculations by their message
-        int missedEntries = 0;
-        int runs = 0;
-        int ends = 0;
+        PromptTally prompts;
+        ClickTally tally;
         std::deque<QString> log;
         std::unique_ptr<ProgramRun> run;
 
@@ -334,7 +412,7 @@ class MonkeyTest : public QObject {
             QString text = QStringLiteral("seed %1, step %2, run %3: %4\nlast steps:")
                                .arg(seed)
                                .arg(step)
-                               .arg(runs)
+                               .arg(tally.runs)
                                .arg(why);
             for (const QString& line : log) {
                 text += QStringLiteral("\n  ") + line;
@@ -342,54 +420,29 @@ class MonkeyTest : public QObject {
             return text;
         };
 
-        int step = 0;
-        for (; step < steps; ++step) {
+        for (int step = 0; step < steps; ++step) {
             if (!run) {
-                run = std::make_unique<ProgramRun>(answers, tally);
-                ++runs;
+                run = std::make_unique<ProgramRun>(answers, prompts);
+                ++tally.runs;
                 log.push_back(QStringLiteral("-- a new run of the program"));
             }
-
             const std::vector<Click> choices = clickable();
-            int total = 0;
-            for (const Click& c : choices) {
-                total += weightOf(c.kind);
-            }
-            if (total == 0) {
+            if (choices.empty()) {
                 QFAIL(qPrintable(fail(step, QStringLiteral("nothing to click"))));
             }
-            int roll = static_cast<int>(random() % static_cast<unsigned>(total));
-            const Click* chosen = &choices.front();
-            for (const Click& c : choices) {
-                roll -= weightOf(c.kind);
-                if (roll < 0) {
-                    chosen = &c;
-                    break;
-                }
-            }
-            const Click click = *chosen;
+            const Click click = pickClick(choices, random);
 
             // A click on the calculation button with no results window open runs the
             // calculation; in standard mode it loads the catalogue's sizes on the way.
             const bool calculation =
                 click.what == QLatin1String("F6_K3") && visibleWindow("HX_F5") == nullptr;
             const bool standard = run->dc.STANDARD == 1;
-            InputWindow* input = run->start->inputWindow();
+            const InputWindow* input = run->start->inputWindow();
 
             run->tk.beginStep();
-            ++clicks[static_cast<std::size_t>(click.kind)];
-            switch (click.kind) {
-                case ClickKind::ListEntry:
-                    if (!clickListEntry(static_cast<QListWidget*>(click.target), click.position)) {
-                        ++missedEntries;
-                    }
-                    break;
-                case ClickKind::TitleBarClose:
-                    click.target->close();
-                    break;
-                default:
-                    QTest::mouseClick(click.target, Qt::LeftButton);
-                    break;
+            ++tally.clicks[static_cast<std::size_t>(click.kind)];
+            if (!perform(click)) {
+                ++tally.missedEntries;
             }
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -409,7 +462,7 @@ class MonkeyTest : public QObject {
             }
 
             if (run->tk.programEnded() || primaryWindowsShown() == 0) {
-                ++ends;
+                ++tally.ends;
                 run.reset();
                 if (!QApplication::topLevelWidgets().isEmpty()) {
                     QFAIL(qPrintable(fail(step, QStringLiteral("windows outlive the program"))));
@@ -418,20 +471,21 @@ class MonkeyTest : public QObject {
             }
 
             if (calculation) {
-                ++calculations;
+                ++tally.calculations;
+                const QString outcome = checkCalculationOutcome(input);
+                if (!outcome.isEmpty()) {
+                    QFAIL(qPrintable(fail(step, outcome)));
+                }
                 if (visibleWindow("HX_F5") == nullptr) {
-                    const auto* message =
-                        input->findChild<QMessageBox*>(QStringLiteral("calculationFailure"));
-                    ++failures[message != nullptr ? message->text() : QString()];
+                    ++tally.failures[input
+                                         ->findChild<QMessageBox*>(
+                                             QStringLiteral("calculationFailure"))
+                                         ->text()];
                 }
                 if (standard) {
                     for (std::int16_t row = kFirstSizeRow; row <= kLastRow; ++row) {
                         run->fromCatalogue[static_cast<std::size_t>(row)] = true;
                     }
-                }
-                const QString outcome = checkCalculationOutcome(input);
-                if (!outcome.isEmpty()) {
-                    QFAIL(qPrintable(fail(step, outcome)));
                 }
             }
             for (std::int16_t row : run->tk.acceptedInStep()) {
@@ -446,33 +500,13 @@ class MonkeyTest : public QObject {
         }
         run.reset();
 
-        std::printf("monkey: seed %u, %d steps, %d runs of the program, %d ends of the program\n",
-                    seed, step, runs, ends);
-        for (int k = 0; k < kClickKinds; ++k) {
-            std::printf("  clicks on %s: %d\n", kClickKindNames[k],
-                        clicks[static_cast<std::size_t>(k)]);
-        }
-        std::printf("  list entries out of reach: %d\n", missedEntries);
-        std::printf(
-            "  value prompts answered: %d (in range %d, out of range %d, letters %d, empty %d); "
-            "accepted %d, refused %d, quit %d\n",
-            tally.answers[0] + tally.answers[1] + tally.answers[2] + tally.answers[3],
-            tally.answers[0], tally.answers[1], tally.answers[2], tally.answers[3], tally.accepted,
-            tally.refused, tally.quits);
-        std::printf("  name prompts answered: %d\n", tally.names);
+        printSummary(seed, steps, tally, prompts);
+        // A monkey that never gets as far as the results checks nothing there.
         int failed = 0;
-        for (const auto& [message, count] : failures) {
+        for (const auto& [message, count] : tally.failures) {
             failed += count;
         }
-        std::printf("  calculations run: %d, printouts: %d\n", calculations, tally.printouts);
-        for (const auto& [message, count] : failures) {
-            std::printf("  calculations failed with \"%s\": %d\n",
-                        qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))),
-                        count);
-        }
-        std::fflush(stdout);
-        // A monkey that never gets as far as the results checks nothing there.
-        QVERIFY(calculations > failed);
+        QVERIFY(tally.calculations > failed);
     }
 };
 
