@@ -96,10 +96,10 @@ class Calculation {
         double denominator = 0;
     };
     /// A term that depends on the required length only, with the length it was computed for.
-    template <typename T>
+    /// A single-precision term is kept as a double too: the conversion back gives its bits.
     struct ForLength {
         float L_REQ = 0;  ///< [m]
-        T value{};
+        double value = 0;
     };
 
     /// What the film coefficients take from the pair, the flows and the properties at the mean
@@ -115,9 +115,9 @@ class Calculation {
         std::optional<float> annulusNU_ALT;     ///< uncorrected power-law NU1_ALT (RE1 > 10 000)
         std::optional<float> annulusLaminarNU;  ///< uncorrected laminar NU1
         std::optional<TubeGnielinski> tubeGnielinski;
-        std::optional<float> tubeNU_ALT;                  ///< uncorrected NU2_ALT (RE2 > 10 000)
-        std::optional<ForLength<double>> tubeLengthTerm;  ///< 1 + (d/L)^(2/3)
-        std::optional<ForLength<float>> tubeLaminarNU;    ///< uncorrected laminar NU2
+        std::optional<float> tubeNU_ALT;          ///< uncorrected NU2_ALT (RE2 > 10 000)
+        std::optional<ForLength> tubeLengthTerm;  ///< 1 + (d/L)^(2/3)
+        std::optional<ForLength> tubeLaminarNU;   ///< uncorrected laminar NU2
     };
 
     /// Keeps PassInvariants for the length of one KH call (Cached evaluation only).

@@ -94,8 +94,8 @@ T kept(std::optional<Invariants>& invariants, std::optional<T> Invariants::*slot
 /// The same for a term that depends on the required length too: kept with the length it was
 /// computed for, and computed afresh for any other length (bit for bit: the same float).
 template <typename Invariants, typename Entry, typename Compute>
-auto keptForLength(std::optional<Invariants>& invariants, std::optional<Entry> Invariants::*slot,
-                   float L_REQ, Compute compute) {
+double keptForLength(std::optional<Invariants>& invariants, std::optional<Entry> Invariants::*slot,
+                     float L_REQ, Compute compute) {
     if (!invariants) {
         return compute();
     }
@@ -201,8 +201,9 @@ float Calculation::ALFA2_lam(const std::int16_t& II, const std::int16_t& JJ) {
     const Bores b = boresOf(dc_);
     const float Pe = single(double{dc_.PR(1)} * dc_.RE2);  // Péclet number
     if (II == 1) {
-        dc_.NU2 = keptForLength(invariants_, &PassInvariants::tubeLaminarNU, dc_.L_REQ,
-                                [this, Pe] { return tubeLaminarNU(Pe); });
+        dc_.NU2 =
+            static_cast<float>(keptForLength(invariants_, &PassInvariants::tubeLaminarNU, dc_.L_REQ,
+                                             [this, Pe] { return tubeLaminarNU(Pe); }));
         if (JJ == 1) {
             dc_.NU2 = single(dc_.NU2 * power(divide(dc_.MU_W, dc_.MU_W_ST), 0.14));
         }
