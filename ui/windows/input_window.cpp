@@ -152,14 +152,21 @@ bool InputWindow::askRow(std::int16_t row, float& value) {
     return true;
 }
 
+bool InputWindow::askRows(std::int16_t first, std::int16_t last) {
+    for (std::int16_t row = first; row <= last; ++row) {
+        if (!askRow(row, rowField(dc_, row))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void InputWindow::enterStage1() {
     mainHeading_->show();
     listOf(InputList::MainParameters)->show();
     writeStageTexts(dc_, 1);
-    for (std::int16_t row = 1; row <= 5; ++row) {
-        if (!askRow(row, rowField(dc_, row))) {
-            return;
-        }
+    if (!askRows(1, 5)) {
+        return;
     }
     checkRequest_->show();
     nextStep_->show();
@@ -179,10 +186,8 @@ void InputWindow::enterStage2() {
     mediumHint_->show();
     setPropertyTemperatures(dc_);
     writeStageTexts(dc_, 2);
-    for (std::int16_t row = 6; row <= 12; ++row) {
-        if (!askRow(row, rowField(dc_, row))) {
-            return;
-        }
+    if (!askRows(6, 12)) {
+        return;
     }
     checkRequest_->show();
     nextStep_->show();
@@ -193,18 +198,14 @@ void InputWindow::enterStage2() {
 
 void InputWindow::enterStage3() {
     writeStageTexts(dc_, 3);
-    for (std::int16_t row = 13; row <= 14; ++row) {
-        if (!askRow(row, rowField(dc_, row))) {
-            return;
-        }
+    if (!askRows(13, 14)) {
+        return;
     }
     if (dc_.STANDARD == 0) {
         sizesHeading_->show();
         listOf(InputList::ExchangerSizes)->show();
-        for (std::int16_t row = 15; row <= 19; ++row) {
-            if (!askRow(row, rowField(dc_, row))) {
-                return;
-            }
+        if (!askRows(15, 19)) {
+            return;
         }
     }
     stage3Button_->hide();

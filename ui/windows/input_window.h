@@ -33,6 +33,8 @@ class InputWindow : public FormWindow {
     /// WWOD: asks row `row` with its current range into `value` and lists it. Returns false
     /// when the user ended the program instead; the caller must then return at once.
     bool askRow(std::int16_t row, float& value);
+    /// Asks rows first..last into their fields; false once the program was ended.
+    bool askRows(std::int16_t first, std::int16_t last);
 
   signals:
     /// The window has closed, by a button of the results window or its title bar.
