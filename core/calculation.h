@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/design_case.h"
+#include "core/numeric.h"
 #include "core/precomputed_powers.h"
 #include "core/remembered_power.h"
 
@@ -70,7 +71,11 @@ class Calculation {
     float fRe1() const;  ///< Reynolds number of the cooled medium in the annulus [-]
     float fRe2() const;  ///< Reynolds number of the water in the inner tube [-]
     /// Prandtl number C·MU/LAMBDA [-] with C in kJ/(kg·K), MU in cP, LAMBDA in W/(m·K).
-    static float Pr(const float& C, const float& MU, const float& LAMBDA);
+    /// Inline: KH takes up to two per pass.
+    static float Pr(const float& C, const float& MU, const float& LAMBDA) {
+        // The 1000 of kJ and the 0.001 of cP cancel.
+        return single(divide(double{C} * MU, LAMBDA));
+    }
     /// Film coefficients [W/(m²·K)]. II = 1 evaluates (and stores) the Nusselt numbers, any
     /// other value reuses the stored ones; JJ = 1 applies the wall corrections.
     float ALFA1_lam(const std::int16_t& II, const std::int16_t& JJ);
@@ -88,7 +93,34 @@ class Calculation {
     /// Index 1..N of the largest of A(1..N); among equal largest values the highest index.
     static std::int16_t MAXINDEX(const BoundedArray<float, 1, 17>& A, std::int16_t N);
 
+    /// True above the Reynolds number from which the power-law film coefficients and the wall
+    /// heat capacity, conductivity and Prandtl number of a stream are needed (full turbulence).
+    static bool fullyTurbulent(float RE) { return RE > 10000.0; }
+
   private:
+    /// The numbers of standard pair I (geometry and section lengths) without its texts.
+    void loadPairNumbers(std::int16_t I);
+
+    /// Every field the thermal pass of one pair writes (areas and velocities, flow numbers,
+    /// friction factors and all that KH leaves), as the screening pass of that pair left them.
+    /// The final pass of a standard run restores them instead of recomputing the same values.
+    /// The fields KH writes only above full turbulence are kept with the condition: where it
+    /// did not hold, the final pass leaves those fields as the later pairs left them, exactly
+    /// as the recomputation would.
+    struct ThermalPassRecord {
+        std::int16_t index = 0;  ///< the pair recorded; 0 = none
+        float S1 = 0, S2 = 0, W1 = 0, W2 = 0;
+        float RE1 = 0, RE2 = 0, PR0 = 0, PR1 = 0, KAPPA = 0, LAMBDA_TR0 = 0, LAMBDA_TR1 = 0;
+        float KT = 0, ALFA1 = 0, ALFA2 = 0, T_ST1 = 0, T_ST2 = 0, MU_W_ST = 0, MU1_ST = 0;
+        float F_REQ = 0, L_REQ = 0, NU1 = 0, NU2 = 0;
+        // Written only when the water is fully turbulent (RE2).
+        float CP_W_ST = 0, LAMBDA_W_ST = 0, PR2_ST = 0, NU2_ALT = 0;
+        // Written only when the cooled medium is fully turbulent (RE1).
+        float Cp1ст = 0, LAMBDA1ст = 0, PR1_ST = 0, NU1_ALT = 0;
+    };
+    ThermalPassRecord recordThermalPass(std::int16_t index) const;
+    void replayThermalPass(const ThermalPassRecord& record);
+
     /// The parts of the water's Gnielinski Nusselt number that do not depend on the tube
     /// length: (Re − 1000)·ξ/8·Pr and 1 + 12.7·(ξ/8)^0.5·(Pr^(2/3) − 1).
     struct TubeGnielinski {

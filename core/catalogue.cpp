@@ -117,7 +117,11 @@ void Calculation::HEATEXCHANGER(std::int16_t I) {
     // texts being constant).
     const std::int16_t copy = I;
     LoadCatalogueEntry(dc_, copy);
-    const LoadedEntry& e = loadedEntry(copy);
+    loadPairNumbers(copy);
+}
+
+void Calculation::loadPairNumbers(std::int16_t I) {
+    const LoadedEntry& e = loadedEntry(I);
     dc_.D1 = e.D1;
     dc_.DELTA1 = e.DELTA1;
     dc_.D2 = e.D2;

@@ -26,8 +26,7 @@
 namespace hx {
 namespace {
 
-constexpr double kPi = 3.1416;               // the program's value of π
-constexpr double kFullTurbulence = 10000.0;  // Re above which the power laws apply [-]
+constexpr double kPi = 3.1416;  // the program's value of π
 constexpr double kTwoThirds = 2.0 / 3.0;
 
 /// Tube geometry of the pair in the design case [mm].
@@ -119,11 +118,6 @@ float Calculation::fRe2() const {
     return single(divide(4000000.0 * dc_.G2, b.d * dc_.MU_W * kPi));
 }
 
-float Calculation::Pr(const float& C, const float& MU, const float& LAMBDA) {
-    // The 1000 of kJ and the 0.001 of cP cancel.
-    return single(divide(double{C} * MU, LAMBDA));
-}
-
 // --- Terms that the passes of KH do not change (see PassInvariants) ---
 
 double Calculation::repeatedPower(RememberedPower& remembered, double base) {
@@ -213,7 +207,7 @@ float Calculation::ALFA2_lam(const std::int16_t& II, const std::int16_t& JJ) {
 
 float Calculation::ALFA2_turb(const std::int16_t& II, const std::int16_t& JJ) {
     const Bores b = boresOf(dc_);
-    const double re = dc_.RE2;
+    const bool powerLaw = fullyTurbulent(dc_.RE2);  // Mikheev's correlation competes
     const double pr = dc_.PR(1);
     if (II == 1) {
         const double lengthTerm = keptForLength(invariants_, &PassInvariants::tubeLengthTerm,
@@ -221,19 +215,19 @@ float Calculation::ALFA2_turb(const std::int16_t& II, const std::int16_t& JJ) {
         const TubeGnielinski g =
             kept(invariants_, &PassInvariants::tubeGnielinski, [this] { return tubeGnielinski(); });
         dc_.NU2 = single(divide(g.numerator * lengthTerm, g.denominator));
-        if (re > kFullTurbulence) {
+        if (powerLaw) {
             dc_.NU2_ALT =
                 kept(invariants_, &PassInvariants::tubeNU_ALT, [this] { return tubeNU_ALT(); });
         }
         if (JJ == 1) {
             dc_.NU2 = single(dc_.NU2 * power(divide(dc_.MU_W, dc_.MU_W_ST), 0.14));
-            if (re > kFullTurbulence) {
+            if (powerLaw) {
                 dc_.NU2_ALT = single(dc_.NU2_ALT * power(divide(pr, dc_.PR2_ST), 0.25));
             }
         }
     }
     const float alphaG = single(divide(dc_.NU2 * 1000.0 * dc_.LAMBDA_W, b.d));
-    if (re > kFullTurbulence) {
+    if (powerLaw) {
         const float alphaP = single(divide(dc_.NU2_ALT * 1000.0 * dc_.LAMBDA_W, b.d));
         if (alphaP < alphaG) {
             return alphaP;
@@ -244,23 +238,23 @@ float Calculation::ALFA2_turb(const std::int16_t& II, const std::int16_t& JJ) {
 
 float Calculation::ALFA1_turb(const std::int16_t& II, const std::int16_t& JJ) {
     const Bores b = boresOf(dc_);
-    const double re = dc_.RE1;
+    const bool powerLaw = fullyTurbulent(dc_.RE1);  // the annulus power law competes
     const double pr = dc_.PR(0);
     if (II == 1) {
         dc_.NU1 = kept(invariants_, &PassInvariants::annulusNU, [this] { return annulusNU(); });
-        if (re > kFullTurbulence) {
+        if (powerLaw) {
             dc_.NU1_ALT = kept(invariants_, &PassInvariants::annulusNU_ALT,
                                [this] { return annulusNU_ALT(); });
         }
         if (JJ == 1) {
             dc_.NU1 = single(dc_.NU1 * power(divide(dc_.MU1, dc_.MU1_ST), 0.14));
-            if (re > kFullTurbulence) {
+            if (powerLaw) {
                 dc_.NU1_ALT = single(dc_.NU1_ALT * power(divide(pr, dc_.PR1_ST), 0.25));
             }
         }
     }
     const float alphaG = single(divide(dc_.NU1 * 1000.0 * dc_.LAMBDA1, b.de));
-    if (re > kFullTurbulence) {
+    if (powerLaw) {
         const float alphaP = single(divide(dc_.NU1_ALT * 1000.0 * dc_.LAMBDA1, b.de));
         if (alphaP < alphaG) {
             return alphaP;

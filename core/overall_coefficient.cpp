@@ -12,11 +12,10 @@
 namespace hx {
 namespace {
 
-constexpr double kWallConductivity = 20.0;   // inner tube wall [W/(m·K)], stainless steel
-constexpr double kPi = 3.1416;               // the program's value of π
-constexpr double kLaminarLimit = 2300.0;     // turbulent film coefficients above this Re [-]
-constexpr double kFullTurbulence = 10000.0;  // wall Prandtl numbers needed above this Re [-]
-constexpr double kTolerance = 0.001;         // relative change of a film coefficient [-]
+constexpr double kWallConductivity = 20.0;  // inner tube wall [W/(m·K)], stainless steel
+constexpr double kPi = 3.1416;              // the program's value of π
+constexpr double kLaminarLimit = 2300.0;    // turbulent film coefficients above this Re [-]
+constexpr double kTolerance = 0.001;        // relative change of a film coefficient [-]
 
 }  // namespace
 
@@ -72,7 +71,7 @@ void Calculation::KH(const std::int16_t& J) {
         // Water at the wall, from the table.
         const std::int16_t bracket = FindBracket(dc_.T_TAB, dc_.T_ST2, 8);
         dc_.MU_W_ST = waterPropertyAt(dc_, dc_.MU_W_TAB, bracket, dc_.T_ST2);
-        if (dc_.RE2 > kFullTurbulence) {
+        if (fullyTurbulent(dc_.RE2)) {
             dc_.CP_W_ST = waterPropertyAt(dc_, dc_.CP_W_TAB, bracket, dc_.T_ST2);
             dc_.LAMBDA_W_ST = waterPropertyAt(dc_, dc_.LAMBDA_W_TAB, bracket, dc_.T_ST2);
             dc_.PR2_ST = Pr(dc_.CP_W_ST, dc_.MU_W_ST, dc_.LAMBDA_W_ST);
@@ -81,7 +80,7 @@ void Calculation::KH(const std::int16_t& J) {
         // Cooled medium at the wall, on the straight line through its two given points. The
         // viscosity is taken at its own wall; heat capacity and conductivity at T_ST2.
         dc_.MU1_ST = Interpolate(dc_.MU1, dc_.MU2, dc_.TM1, dc_.TM2, dc_.T_ST1);
-        if (dc_.RE1 > kFullTurbulence) {
+        if (fullyTurbulent(dc_.RE1)) {
             Cp1ст = Interpolate(dc_.Cp1, dc_.Cp2, dc_.TM1, dc_.TM2, dc_.T_ST2);
             LAMBDA1ст = Interpolate(dc_.LAMBDA1, dc_.LAMBDA2, dc_.TM1, dc_.TM2, dc_.T_ST2);
             dc_.PR1_ST = Pr(Cp1ст, dc_.MU1_ST, LAMBDA1ст);
