@@ -225,6 +225,108 @@ INSTANTIATE_TEST_SUITE_P(
         return hx::testing::testNameOf(info.param.what);
     });
 
+// The final pass of a standard run restores the chosen pair's thermal pass from its screening;
+// the plain evaluation recomputes it. The pairs screened after the chosen one overwrite its
+// fields, and the wall properties and power-law Nusselt numbers are written only for a fully
+// turbulent stream (Re > 10 000), so the duties below have chosen pairs of both families with
+// each stream on either side of that limit, and other pairs whose regime differs.
+
+/// Which side of the full-turbulence limit a stream of the chosen pair is on.
+enum class Regime : std::uint8_t { Laminar, UpToFullTurbulence, FullyTurbulent };
+
+struct FinalPassCase {
+    const char* what;
+    Duty duty;
+    bool secondFamily;  ///< chosen pair 10..17 (12 m annulus entry length), else 1..9
+    Regime annulus, water;
+    friend void PrintTo(const FinalPassCase& c, std::ostream* os) { *os << c.what; }
+};
+
+Regime regimeOf(float RE) {
+    if (RE <= 2300) {
+        return Regime::Laminar;
+    }
+    return RE > 10000 ? Regime::FullyTurbulent : Regime::UpToFullTurbulence;
+}
+
+Duty gas(float G1, float T1n, float T2n, float T1k, float T2k, float Cp1, float Cp2, float MU1,
+         float MU2, float LAMBDA1, float LAMBDA2, float RO, float DELTAP1, float DELTAP2) {
+    return Duty{.MEDIUM = 2,
+                .G1 = G1,
+                .T1n = T1n,
+                .T2n = T2n,
+                .T1k = T1k,
+                .T2k = T2k,
+                .Cp1 = Cp1,
+                .Cp2 = Cp2,
+                .MU1 = MU1,
+                .MU2 = MU2,
+                .LAMBDA1 = LAMBDA1,
+                .LAMBDA2 = LAMBDA2,
+                .RO = RO,
+                .DELTAP1 = DELTAP1,
+                .DELTAP2 = DELTAP2};
+}
+
+Duty liquid(float G1, float T1n, float T2n, float T1k, float T2k, float Cp1, float Cp2, float MU1,
+            float MU2, float LAMBDA1, float LAMBDA2, float RO, float DELTAP1, float DELTAP2) {
+    Duty d =
+        gas(G1, T1n, T2n, T1k, T2k, Cp1, Cp2, MU1, MU2, LAMBDA1, LAMBDA2, RO, DELTAP1, DELTAP2);
+    d.MEDIUM = 1;
+    return d;
+}
+
+class FinalPass : public ::testing::TestWithParam<FinalPassCase> {};
+
+TEST_P(FinalPass, RestoredChosenPairEqualsRecomputedOne) {
+    const FinalPassCase& c = GetParam();
+    // The duty still chooses the kind of pair it is meant to.
+    DutyRun r(c.duty, Calculation::Evaluation::Plain);
+    r.run();
+    ASSERT_TRUE(r.calc.hasResult());
+    EXPECT_EQ(r.dc.VARIANT_IDX >= 10, c.secondFamily) << "chosen pair " << r.dc.VARIANT_IDX;
+    EXPECT_EQ(regimeOf(r.dc.RE1), c.annulus) << "RE1 " << r.dc.RE1;
+    EXPECT_EQ(regimeOf(r.dc.RE2), c.water) << "RE2 " << r.dc.RE2;
+    expectSameBits(c.duty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChosenPairs, FinalPass,
+    ::testing::Values(
+        FinalPassCase{"first family, both streams fully turbulent",
+                      gas(0.407452315f, 295.677795f, 28.6070805f, 148.617966f, 88.2328949f,
+                          1.07632482f, 1.05923688f, 0.012848313f, 0.0106531195f, 0.0229154937f,
+                          0.0229321811f, 4.34622526f, 0.892293513f, 0.76134032f),
+                      false, Regime::FullyTurbulent, Regime::FullyTurbulent},
+        FinalPassCase{"first family, neither stream fully turbulent",
+                      liquid(0.779582441f, 76.8085251f, 12.8128996f, 62.4796906f, 40.8664207f,
+                             1.81689584f, 1.77813351f, 1.27332366f, 2.62959409f, 0.40399304f,
+                             0.439738303f, 1083.2981f, 0.940009177f, 1.66403246f),
+                      false, Regime::UpToFullTurbulence, Regime::UpToFullTurbulence},
+        FinalPassCase{"second family, annulus fully turbulent, water not",
+                      gas(0.598896444f, 154.99762f, 12.2131004f, 58.1785774f, 90.5949097f,
+                          1.11439264f, 1.03490961f, 0.0281099696f, 0.0238348097f, 0.0290004704f,
+                          0.0281125754f, 6.34894419f, 0.119401567f, 0.347207785f),
+                      true, Regime::FullyTurbulent, Regime::UpToFullTurbulence},
+        FinalPassCase{"second family, water fully turbulent, annulus not",
+                      liquid(4.88613987f, 133.067123f, 22.3903885f, 113.447311f, 74.2834625f,
+                             3.63830376f, 3.46599293f, 3.58768821f, 9.39174175f, 0.33564353f,
+                             0.359352887f, 786.986694f, 1.12121594f, 0.0956159905f),
+                      true, Regime::UpToFullTurbulence, Regime::FullyTurbulent},
+        FinalPassCase{"first family, laminar annulus",
+                      liquid(0.602078378f, 90.5869827f, 27.5659142f, 39.3578186f, 76.8019333f,
+                             3.52585912f, 3.20718384f, 12.008769f, 15.9402351f, 0.517714381f,
+                             0.541726112f, 802.398071f, 1.10521698f, 1.87280703f),
+                      false, Regime::Laminar, Regime::FullyTurbulent},
+        FinalPassCase{"second family, laminar annulus",
+                      liquid(0.904477f, 140.221069f, 6.10876894f, 28.618576f, 40.1962242f,
+                             3.34249735f, 3.01431227f, 35.5694771f, 93.8599091f, 0.421839476f,
+                             0.381099403f, 1057.50146f, 0.396129012f, 1.68353403f),
+                      true, Regime::Laminar, Regime::FullyTurbulent}),
+    [](const ::testing::TestParamInfo<FinalPassCase>& info) {
+        return hx::testing::testNameOf(info.param.what);
+    });
+
 /// A spread of valid duties: both modes and media, flows, temperatures and properties over the
 /// input ranges, drawn by a fixed linear congruential sequence.
 std::vector<Duty> spreadOfDuties(int count) {

@@ -244,6 +244,23 @@ TEST(RunFailure, EqualMeanTemperaturesDivideByZero) {
     }
 }
 
+// The screening loads the catalogue texts of a pair only where they are kept: with the chosen
+// pair, or with the pair the run failed on, as loading every pair whole would leave them.
+TEST(RunFailure, LeavesTheCatalogueTextsOfThePairItFailedOn) {
+    for (const Duty& d : {viscousTrickle(), hotGas()}) {
+        DutyRun r(d);
+        EXPECT_THROW(r.run(), CalculationError);
+        const auto failedOn = static_cast<std::int16_t>(r.trace.size() + 1);
+        DesignCase expected;
+        Calculation(expected).HEATEXCHANGER(failedOn);
+        EXPECT_EQ(r.dc.D1S, expected.D1S) << "pair " << failedOn;
+        EXPECT_EQ(r.dc.DELTA1S, expected.DELTA1S);
+        EXPECT_EQ(r.dc.D2S, expected.D2S);
+        EXPECT_EQ(r.dc.DELTA2S, expected.DELTA2S);
+        EXPECT_EQ(r.dc.LS_TEXT, expected.LS_TEXT);
+    }
+}
+
 TEST(RunFailure, IterationWithoutEnoughPassesDoesNotConverge) {
     DutyRun r(kOil);
     Calculation limited(r.dc, 1);
