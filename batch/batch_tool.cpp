@@ -1,7 +1,10 @@
 #include "batch/batch_tool.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "batch/batch_texts.h"
 #include "batch/case_output.h"
@@ -49,35 +52,46 @@ bool isJsonLines(std::string_view input, const std::vector<NumberedLine>& lines)
     return first.front() == '{' && first.back() == '}';
 }
 
-void writeOutcome(const CaseOutcome& outcome, OutputFormat format, std::string_view errorPrefix,
-                  std::ostream& out, std::ostream& err) {
+/// Writes one case: its JSON object, or its printout if it ran, to `out` in one piece; its
+/// error, if any, as one line to `err`. `line` is the caller's buffer, kept from case to case
+/// so that its room is reused.
+void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumber,
+                  std::string& line, std::ostream& out, std::ostream& err) {
     if (outcome.status != ExitStatus::Ok) {
-        err << errorPrefix << outcome.errorMessage << '\n';
+        if (lineNumber > 0) {
+            err << batch_text::kLinePrefix << lineNumber << batch_text::kLineSeparator;
+        }
+        err << outcome.errorMessage << '\n';
     }
+    line.clear();
     if (format == OutputFormat::Json) {
-        out << outcomeJson(outcome).dump() << '\n';
+        appendOutcomeJson(outcome, line);
+        line += '\n';
     } else if (outcome.status == ExitStatus::Ok) {
-        out << printoutWithLf(outcome.dc);
+        appendPrintoutWithLf(outcome.dc, line);
     }
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 }  // namespace
 
 ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& out,
                     std::ostream& err) {
+    // A case's JSON object is about 10 kB, its printout about 4 kB.
+    constexpr std::size_t kLineRoom = 16 * 1024;
+    std::string line;
+    line.reserve(kLineRoom);
+
     const std::vector<NumberedLine> lines = nonBlankLines(input);
     if (!isJsonLines(input, lines)) {
         const CaseOutcome outcome = runCaseText(input);
-        writeOutcome(outcome, format, "", out, err);
+        writeOutcome(outcome, format, 0, line, out, err);
         return outcome.status;
     }
     ExitStatus worst = ExitStatus::Ok;
-    for (const NumberedLine& line : lines) {
-        const CaseOutcome outcome = runCaseText(line.text);
-        const std::string prefix = std::string(batch_text::kLinePrefix) +
-                                   std::to_string(line.number) +
-                                   std::string(batch_text::kLineSeparator);
-        writeOutcome(outcome, format, prefix, out, err);
+    for (const NumberedLine& numbered : lines) {
+        const CaseOutcome outcome = runCaseText(numbered.text);
+        writeOutcome(outcome, format, numbered.number, line, out, err);
         if (outcome.status > worst) {
             worst = outcome.status;
         }

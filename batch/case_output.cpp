@@ -1,25 +1,13 @@
 #include "batch/case_output.h"
 
-#include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
-#include "report/report.h"
+#include "batch/json_writer.h"
 
 namespace hx::batch {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-/// A single value as the double nearest to its 9-significant-digit decimal text, so that the
-/// JSON shows at most 9 digits and reads back to the same single value.
-double nineDigits(float x) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(x),
-                                       std::chars_format::general, 9);
-    double value = 0;
-    std::from_chars(buffer, written.ptr, value);
-    return value;
-}
 
 const char* rejectionName(Rejection r) {
     switch (r) {
@@ -33,130 +21,185 @@ const char* rejectionName(Rejection r) {
     return nullptr;
 }
 
-Json fieldsJson(const DesignCase& dc) {
+void writeFields(const DesignCase& dc, JsonWriter& w) {
     const bool standard = dc.STANDARD == 1;
-    Json f;
-    f["STANDARD"] = dc.STANDARD;
-    f["MEDIUM"] = dc.MEDIUM;
-    f["USER_NAME"] = dc.USER_NAME;
-    f["G1"] = nineDigits(dc.G1);
-    f["T1n"] = nineDigits(dc.T1n);
-    f["T2n"] = nineDigits(dc.T2n);
-    f["T1k"] = nineDigits(dc.T1k);
-    f["T2k"] = nineDigits(dc.T2k);
-    f["Cp1"] = nineDigits(dc.Cp1);
-    f["Cp2"] = nineDigits(dc.Cp2);
-    f["MU1"] = nineDigits(dc.MU1);
-    f["MU2"] = nineDigits(dc.MU2);
-    f["LAMBDA1"] = nineDigits(dc.LAMBDA1);
-    f["LAMBDA2"] = nineDigits(dc.LAMBDA2);
-    f["RO"] = nineDigits(dc.RO);
-    f["DELTAP1"] = nineDigits(dc.DELTAP1);
-    f["DELTAP2"] = nineDigits(dc.DELTAP2);
-    f["TM1"] = nineDigits(dc.TM1);
-    f["TM2"] = nineDigits(dc.TM2);
-    f["CP_W"] = nineDigits(dc.CP_W);
-    f["MU_W"] = nineDigits(dc.MU_W);
-    f["LAMBDA_W"] = nineDigits(dc.LAMBDA_W);
-    f["RO_W"] = nineDigits(dc.RO_W);
-    f["Q"] = nineDigits(dc.Q);
-    f["G2"] = nineDigits(dc.G2);
-    f["DT_MEAN"] = nineDigits(dc.DT_MEAN);
-    f["VARIANT_IDX"] = dc.VARIANT_IDX;
-    f["accepted"] = dc.OK_VAR(dc.VARIANT_IDX) != kFalse;
-    f["D1"] = nineDigits(dc.D1);
-    f["DELTA1"] = nineDigits(dc.DELTA1);
-    f["D2"] = nineDigits(dc.D2);
-    f["DELTA2"] = nineDigits(dc.DELTA2);
+    w.beginObject();
+    w.field("STANDARD", dc.STANDARD);
+    w.field("MEDIUM", dc.MEDIUM);
+    w.field("USER_NAME", dc.USER_NAME);
+    w.field("G1", dc.G1);
+    w.field("T1n", dc.T1n);
+    w.field("T2n", dc.T2n);
+    w.field("T1k", dc.T1k);
+    w.field("T2k", dc.T2k);
+    w.field("Cp1", dc.Cp1);
+    w.field("Cp2", dc.Cp2);
+    w.field("MU1", dc.MU1);
+    w.field("MU2", dc.MU2);
+    w.field("LAMBDA1", dc.LAMBDA1);
+    w.field("LAMBDA2", dc.LAMBDA2);
+    w.field("RO", dc.RO);
+    w.field("DELTAP1", dc.DELTAP1);
+    w.field("DELTAP2", dc.DELTAP2);
+    w.field("TM1", dc.TM1);
+    w.field("TM2", dc.TM2);
+    w.field("CP_W", dc.CP_W);
+    w.field("MU_W", dc.MU_W);
+    w.field("LAMBDA_W", dc.LAMBDA_W);
+    w.field("RO_W", dc.RO_W);
+    w.field("Q", dc.Q);
+    w.field("G2", dc.G2);
+    w.field("DT_MEAN", dc.DT_MEAN);
+    w.field("VARIANT_IDX", dc.VARIANT_IDX);
+    w.field("accepted", dc.OK_VAR(dc.VARIANT_IDX) != kFalse);
+    w.field("D1", dc.D1);
+    w.field("DELTA1", dc.DELTA1);
+    w.field("D2", dc.D2);
+    w.field("DELTA2", dc.DELTA2);
     if (!standard) {
-        f["L"] = nineDigits(dc.LS(0));
+        w.field("L", dc.LS(0));
     }
-    Json ls = Json::array();
+    w.key("LS");
+    w.beginArray();
     for (float length : dc.LS) {
-        ls.push_back(nineDigits(length));
+        w.number(length);
     }
-    f["LS"] = ls;
-    Json nsec = Json::array();
+    w.endArray();
+    w.key("NSEC");
+    w.beginArray();
     for (std::int16_t count : dc.NSEC) {
-        nsec.push_back(count);
+        w.number(count);
     }
-    f["NSEC"] = nsec;
-    f["RE1"] = nineDigits(dc.RE1);
-    f["RE2"] = nineDigits(dc.RE2);
-    f["ALFA1"] = nineDigits(dc.ALFA1);
-    f["ALFA2"] = nineDigits(dc.ALFA2);
-    f["KT"] = nineDigits(dc.KT);
-    f["F_REQ"] = nineDigits(dc.F_REQ);
-    f["L_REQ"] = nineDigits(dc.L_REQ);
-    f["DP1"] = nineDigits(dc.DP1);
-    f["DP2"] = nineDigits(dc.DP2);
-    return f;
+    w.endArray();
+    w.field("RE1", dc.RE1);
+    w.field("RE2", dc.RE2);
+    w.field("ALFA1", dc.ALFA1);
+    w.field("ALFA2", dc.ALFA2);
+    w.field("KT", dc.KT);
+    w.field("F_REQ", dc.F_REQ);
+    w.field("L_REQ", dc.L_REQ);
+    w.field("DP1", dc.DP1);
+    w.field("DP2", dc.DP2);
+    w.endObject();
 }
 
-Json variantJson(const VariantOutcome& v) {
-    Json j;
-    j["index"] = v.index;
-    j["D1"] = nineDigits(v.D1);
-    j["DELTA1"] = nineDigits(v.DELTA1);
-    j["D2"] = nineDigits(v.D2);
-    j["DELTA2"] = nineDigits(v.DELTA2);
-    j["W1"] = nineDigits(v.W1);
-    j["W2"] = nineDigits(v.W2);
-    j["accepted"] = v.accepted;
-    const char* rejection = rejectionName(v.rejectedBy);
-    j["rejected_by"] = rejection != nullptr ? Json(rejection) : Json(nullptr);
-    if (v.rejectedBy != Rejection::Velocity) {
-        j["RE1"] = nineDigits(v.RE1);
-        j["RE2"] = nineDigits(v.RE2);
-        j["KT"] = nineDigits(v.KT);
-        j["F_REQ"] = nineDigits(v.F_REQ);
-        j["L_REQ"] = nineDigits(v.L_REQ);
-        j["DP1"] = nineDigits(v.DP1);
-        j["DP2"] = nineDigits(v.DP2);
+void writeVariant(const VariantOutcome& v, JsonWriter& w) {
+    w.beginObject();
+    w.field("index", v.index);
+    w.field("D1", v.D1);
+    w.field("DELTA1", v.DELTA1);
+    w.field("D2", v.D2);
+    w.field("DELTA2", v.DELTA2);
+    w.field("W1", v.W1);
+    w.field("W2", v.W2);
+    w.field("accepted", v.accepted);
+    w.key("rejected_by");
+    if (const char* rejection = rejectionName(v.rejectedBy)) {
+        w.string(rejection);
+    } else {
+        w.null();
     }
-    return j;
+    if (v.rejectedBy != Rejection::Velocity) {
+        w.field("RE1", v.RE1);
+        w.field("RE2", v.RE2);
+        w.field("KT", v.KT);
+        w.field("F_REQ", v.F_REQ);
+        w.field("L_REQ", v.L_REQ);
+        w.field("DP1", v.DP1);
+        w.field("DP2", v.DP2);
+    }
+    w.endObject();
+}
+
+void writeError(const CaseOutcome& outcome, JsonWriter& w) {
+    w.beginObject();
+    w.field("ok", false);
+    w.key("error");
+    w.beginObject();
+    w.field("kind", outcome.errorKind);
+    w.key("field");
+    if (outcome.errorField.empty()) {
+        w.null();
+    } else {
+        w.string(outcome.errorField);
+    }
+    w.field("message", outcome.errorMessage);
+    w.endObject();
+    w.endObject();
 }
 
 }  // namespace
 
-std::string printoutWithLf(const DesignCase& dc) {
-    const std::string crlf = PrintoutText(dc);
-    std::string lf;
-    lf.reserve(crlf.size());
-    for (std::size_t i = 0; i < crlf.size(); ++i) {
-        if (crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n') {
+void appendPrintoutWithLf(const DesignCase& dc, std::string& out) {
+    // Copies the pieces in runs between CRs, dropping each CR that a LF follows, also where a
+    // CRLF would be split between two pieces.
+    bool pendingCr = false;
+    for (const std::string& piece : dc.REPORT_PART) {
+        std::string_view rest = piece;
+        if (rest.empty()) {
             continue;
         }
-        lf += crlf[i];
+        if (pendingCr && rest.front() != '\n') {
+            out += '\r';
+        }
+        pendingCr = false;
+        while (!rest.empty()) {
+            const auto* cr = static_cast<const char*>(std::memchr(rest.data(), '\r', rest.size()));
+            if (cr == nullptr) {
+                out += rest;
+                break;
+            }
+            const auto at = static_cast<std::size_t>(cr - rest.data());
+            out.append(rest.data(), at);
+            if (at + 1 == rest.size()) {
+                pendingCr = true;  // decided by the next piece
+            } else if (rest[at + 1] != '\n') {
+                out += '\r';
+            }
+            rest.remove_prefix(at + 1);
+        }
     }
+    if (pendingCr) {
+        out += '\r';
+    }
+}
+
+std::string printoutWithLf(const DesignCase& dc) {
+    std::string lf;
+    appendPrintoutWithLf(dc, lf);
     return lf;
 }
 
-Json outcomeJson(const CaseOutcome& outcome) {
-    Json j;
+void appendOutcomeJson(const CaseOutcome& outcome, std::string& out) {
+    JsonWriter w(out);
     if (outcome.status != ExitStatus::Ok) {
-        j["ok"] = false;
-        Json error;
-        error["kind"] = outcome.errorKind;
-        error["field"] = outcome.errorField.empty() ? Json(nullptr) : Json(outcome.errorField);
-        error["message"] = outcome.errorMessage;
-        j["error"] = error;
-        return j;
+        writeError(outcome, w);
+        return;
     }
-    j["ok"] = true;
-    j["fields"] = fieldsJson(outcome.dc);
-    Json variants = Json::array();
+    w.beginObject();
+    w.field("ok", true);
+    w.key("fields");
+    writeFields(outcome.dc, w);
+    w.key("variants");
+    w.beginArray();
     for (const VariantOutcome& v : outcome.trace) {
-        variants.push_back(variantJson(v));
+        writeVariant(v, w);
     }
-    j["variants"] = variants;
-    Json report = Json::array();
+    w.endArray();
+    w.key("report");
+    w.beginArray();
     for (const std::string& piece : outcome.dc.REPORT_PART) {
-        report.push_back(piece);
+        w.string(piece);
     }
-    j["report"] = report;
-    j["screen"] = outcome.screen;
-    return j;
+    w.endArray();
+    w.field("screen", outcome.screen);
+    w.endObject();
+}
+
+nlohmann::ordered_json outcomeJson(const CaseOutcome& outcome) {
+    std::string text;
+    appendOutcomeJson(outcome, text);
+    return nlohmann::ordered_json::parse(text);
 }
 
 }  // namespace hx::batch

@@ -8,14 +8,21 @@
 
 namespace hx::batch {
 
-/// The printout of a finished case (report pieces 1 to 5) with LF line ends instead of CRLF.
+/// Appends the printout of a finished case (report pieces 1 to 5) with LF line ends instead of
+/// CRLF.
+void appendPrintoutWithLf(const DesignCase& dc, std::string& out);
+
+/// The printout of a finished case with LF line ends, as a text of its own.
 std::string printoutWithLf(const DesignCase& dc);
 
-/// One case as a JSON object, keys in a fixed order:
-/// {"ok": true, "fields": {...}, "variants": [...], "report": [p1..p5], "screen": "..."} or
-/// {"ok": false, "error": {"kind": ..., "field": ... or null, "message": ...}}.
+/// Appends one case as a compact JSON object (no line end), keys in a fixed order:
+/// {"ok":true,"fields":{...},"variants":[...],"report":[p1..p5],"screen":"..."} or
+/// {"ok":false,"error":{"kind":...,"field":... or null,"message":...}}.
 /// Single-precision values are written with 9 significant digits, enough to read back the same
-/// single value. Report pieces and the screen text keep their CRLF line ends.
+/// single value. Report pieces and the screen text keep their CRLF line ends (as \r\n).
+void appendOutcomeJson(const CaseOutcome& outcome, std::string& out);
+
+/// The same object read back into a JSON value, for checks that look into it.
 nlohmann::ordered_json outcomeJson(const CaseOutcome& outcome);
 
 }  // namespace hx::batch

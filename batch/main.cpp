@@ -1,9 +1,8 @@
 // hxcooler-batch: the double-pipe cooler calculation and its report without windows, for
 // scripts, regression checks and many cases at once.
+#include <array>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -18,6 +17,16 @@ using hx::batch::ExitStatus;
 
 int exitCode(ExitStatus status) {
     return static_cast<int>(status);
+}
+
+/// The whole of a stream, read in large blocks.
+std::string readAll(std::istream& in) {
+    std::string text;
+    std::array<char, 64 * 1024> block;
+    while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+        text.append(block.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    return text;
 }
 
 /// Headings of the generated help in Russian.
@@ -54,16 +63,16 @@ int main(int argc, char** argv) {
 
     std::string input;
     if (file == "-") {
-        input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        input = readAll(std::cin);
     } else {
         std::ifstream stream(file, std::ios::binary);
-        std::ostringstream buffer;
-        buffer << stream.rdbuf();
-        if (!stream) {
+        if (stream.is_open()) {
+            input = readAll(stream);
+        }
+        if (!stream.is_open() || stream.bad()) {
             std::cerr << bt::kCannotOpen << file << "»\n";
             return exitCode(ExitStatus::UsageError);
         }
-        input = buffer.str();
     }
 
     const auto format = json ? hx::batch::OutputFormat::Json : hx::batch::OutputFormat::Printout;

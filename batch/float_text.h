@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+namespace hx::batch {
+
+/// Room enough for any text nineDigitText writes: "-1.17549435e-38" is 15 characters.
+inline constexpr std::size_t kFloatTextCapacity = 16;
+
+/// Writes a single value rounded to 9 significant digits (to nearest, ties to even, on the
+/// exact binary value), without trailing zeros: the text std::to_chars gives for
+/// `double(x)` with `std::chars_format::general` and precision 9 ("%.9g"), for example
+/// 0.135000005 for 0.135f, 400 for 400, 1.40129846e-45 for the smallest denormal. Nine digits
+/// always read back to the same single value.
+///
+/// Writes at most kFloatTextCapacity characters from `first`, no terminating zero, and returns
+/// the end of the text. An infinity or NaN is written as std::to_chars writes it ("inf",
+/// "-nan"), which is not a JSON number: the JSON writer writes those as null.
+char* nineDigitText(char* first, float x);
+
+}  // namespace hx::batch
