@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace hx::batch {
 namespace {
@@ -89,55 +90,68 @@ bool roundToNineDigits(std::uint32_t significand, int binaryExponent, NineDigits
     return false;
 }
 
+/// Two decimal digits of each number 0..99.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+void writePair(char* p, std::uint32_t twoDigits) {
+    p[0] = kDigitPairs[2 * twoDigits];
+    p[1] = kDigitPairs[2 * twoDigits + 1];
+}
+
 /// "%.9g" of the rounded value: fixed notation for exponents -4..8, exponent form otherwise,
-/// trailing zeros and a bare point dropped, at least two exponent digits.
+/// trailing zeros and a bare point dropped, at least two exponent digits. The digits are
+/// copied in fixed-length blocks; what lies past the returned end (still within
+/// kFloatTextCapacity of the text's start, which may be one sign before p) is scratch.
 char* formatNineDigits(char* p, const NineDigits& n) {
     char digits[kDigits];
-    std::uint32_t rest = n.digits;
-    for (int i = kDigits - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    }
+    const std::uint32_t rest = n.digits % 100'000'000;
+    digits[0] = static_cast<char>('0' + n.digits / 100'000'000);
+    writePair(digits + 1, rest / 1'000'000);
+    writePair(digits + 3, rest / 10'000 % 100);
+    writePair(digits + 5, rest / 100 % 100);
+    writePair(digits + 7, rest % 100);
     int significant = kDigits;
     while (significant > 1 && digits[significant - 1] == '0') {
         --significant;
     }
-    auto copy = [&p, &digits](int from, int to) {
-        for (int i = from; i < to; ++i) {
-            *p++ = digits[i];
-        }
-    };
 
-    if (n.exponent >= -4 && n.exponent < kDigits) {
-        if (n.exponent >= 0) {
-            const int wholeDigits = n.exponent + 1;
-            copy(0, wholeDigits);
-            if (significant > wholeDigits) {
-                *p++ = '.';
-                copy(wholeDigits, significant);
-            }
-        } else {
-            *p++ = '0';
-            *p++ = '.';
-            for (int i = -1; i > n.exponent; --i) {
-                *p++ = '0';
-            }
-            copy(0, significant);
+    if (n.exponent >= 0 && n.exponent < kDigits) {
+        // Whole digits, the point, the fraction: at most 10 characters.
+        const int wholeDigits = n.exponent + 1;
+        for (int i = 0; i < kDigits; ++i) {
+            p[i + (i >= wholeDigits ? 1 : 0)] = digits[i];
         }
-        return p;
+        if (significant <= wholeDigits) {
+            return p + wholeDigits;
+        }
+        p[wholeDigits] = '.';
+        return p + significant + 1;
     }
-    *p++ = digits[0];
-    if (significant > 1) {
-        *p++ = '.';
-        copy(1, significant);
+    if (n.exponent < 0 && n.exponent >= -4) {
+        // "0.", up to three zeros, the digits: at most 14 characters.
+        const char zeros[] = {'0', '.', '0', '0', '0'};
+        std::memcpy(p, zeros, sizeof zeros);
+        char* const first = p + 1 - n.exponent;
+        std::memcpy(first, digits, kDigits);
+        return first + significant;
     }
+    // d.dddddddde+XX: at most 15 characters.
+    p[0] = digits[0];
+    p[1] = '.';
+    std::memcpy(p + 2, digits + 1, kDigits - 1);
+    p += significant > 1 ? significant + 1 : 1;
     *p++ = 'e';
     *p++ = n.exponent < 0 ? '-' : '+';
-    const int magnitude = n.exponent < 0 ? -n.exponent : n.exponent;
-    if (magnitude < 10) {
-        *p++ = '0';
-    }
-    return std::to_chars(p, p + 3, magnitude).ptr;
+    // Singles on this path lie between 1e-36 and 1e9: two exponent digits.
+    writePair(p, static_cast<std::uint32_t>(n.exponent < 0 ? -n.exponent : n.exponent));
+    return p + 2;
 }
 
 }  // namespace

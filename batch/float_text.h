@@ -13,8 +13,9 @@ inline constexpr std::size_t kFloatTextCapacity = 16;
 /// 0.135000005 for 0.135f, 400 for 400, 1.40129846e-45 for the smallest denormal. Nine digits
 /// always read back to the same single value.
 ///
-/// Writes at most kFloatTextCapacity characters from `first`, no terminating zero, and returns
-/// the end of the text. An infinity or NaN is written as std::to_chars writes it ("inf",
+/// Writes the text from `first`, no terminating zero, and returns its end; the characters up to
+/// kFloatTextCapacity past `first` may be overwritten. An infinity or NaN is written as
+/// std::to_chars writes it ("inf",
 /// "-nan"), which is not a JSON number: the JSON writer writes those as null.
 char* nineDigitText(char* first, float x);
 

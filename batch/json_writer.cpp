@@ -4,32 +4,42 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "batch/float_text.h"
 
 namespace hx::batch {
 namespace {
 
-/// What a byte of a text needs.
-enum class ByteClass : unsigned char {
-    Plain,    ///< printable ASCII: copied
-    Escaped,  ///< quote, backslash, control character
-    Lead,     ///< 0x80 and up: part of a UTF-8 sequence, checked
-};
-
-constexpr std::array<ByteClass, 256> kByteClasses = [] {
-    std::array<ByteClass, 256> classes{};
-    for (std::size_t c = 0; c < classes.size(); ++c) {
-        if (c < 0x20 || c == '"' || c == '\\') {
-            classes[c] = ByteClass::Escaped;
-        } else if (c >= 0x80) {
-            classes[c] = ByteClass::Lead;
-        } else {
-            classes[c] = ByteClass::Plain;
-        }
+/// Bytes below 0x80 that JSON text must escape: quote, backslash, U+0000..U+001F.
+constexpr std::array<bool, 128> kNeedsEscape = [] {
+    std::array<bool, 128> escape{};
+    for (std::size_t c = 0; c < escape.size(); ++c) {
+        escape[c] = c < 0x20 || c == '"' || c == '\\';
     }
-    return classes;
+    return escape;
 }();
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101;  // 1 in each of 8 bytes
+constexpr std::uint64_t kTopBits = 0x8080808080808080;   // the top bit of each byte
+
+/// Whether some byte of the word is below n (n <= 0x80), for words without top bits.
+constexpr bool hasByteBelow(std::uint64_t word, std::uint64_t n) {
+    return ((word - n * kEachByte) & ~word & kTopBits) != 0;
+}
+
+constexpr bool hasByte(std::uint64_t word, std::uint64_t byte) {
+    return hasByteBelow(word ^ (byte * kEachByte), 1);
+}
+
+/// Whether 8 bytes are all printable ASCII other than quote and backslash: copied as they are.
+bool isPlainWord(const unsigned char* p) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return (word & kTopBits) == 0 && !hasByteBelow(word, 0x20) && !hasByte(word, '"') &&
+           !hasByte(word, '\\');
+}
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
@@ -128,6 +138,30 @@ void JsonWriter::endArray() {
 }
 
 void JsonWriter::key(std::string_view name) {
+    // The usual key, a short name of plain ASCII, goes out with its comma, quotes and colon in
+    // one piece.
+    constexpr std::size_t kShortKey = 24;
+    char text[kShortKey + 4];
+    if (name.size() <= kShortKey) {
+        char* p = text;
+        if (afterValue_) {
+            *p++ = ',';
+        }
+        *p++ = '"';
+        bool plain = true;
+        for (const char c : name) {
+            const auto byte = static_cast<unsigned char>(c);
+            plain = plain && byte < 0x80 && !kNeedsEscape[byte];
+            *p++ = c;
+        }
+        if (plain) {
+            *p++ = '"';
+            *p++ = ':';
+            out_.append(text, static_cast<std::size_t>(p - text));
+            afterValue_ = false;
+            return;
+        }
+    }
     separate();
     quoted(name);
     out_ += ':';
@@ -180,27 +214,34 @@ void JsonWriter::quoted(std::string_view utf8) {
         out_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
     };
     while (p != end) {
-        switch (kByteClasses[*p]) {
-            case ByteClass::Plain:
-                ++p;
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            if (kNeedsEscape[c]) {
+                flush();
+                appendEscaped(out_, c);
+                run = ++p;
                 continue;
-            case ByteClass::Lead: {
-                const std::size_t length = sequenceLength(p, end);
-                if (length != 0) {
-                    p += length;
-                    continue;
-                }
-                flush();
-                out_ += kReplacementCharacter;
-                break;
             }
-            case ByteClass::Escaped:
-                flush();
-                appendEscaped(out_, *p);
-                break;
+            ++p;
+            // Blanks and digits come in runs: past them a word at a time.
+            while (end - p >= 8 && isPlainWord(p)) {
+                p += 8;
+            }
+            continue;
         }
-        ++p;
-        run = p;
+        // Two-byte sequences first: the report's Cyrillic letters.
+        if (c >= 0xC2 && c <= 0xDF && end - p >= 2 && isContinuation(p[1])) {
+            p += 2;
+            continue;
+        }
+        const std::size_t length = sequenceLength(p, end);
+        if (length != 0) {
+            p += length;
+            continue;
+        }
+        flush();
+        out_ += kReplacementCharacter;
+        run = ++p;
     }
     flush();
     out_ += '"';
