@@ -33,6 +33,8 @@ class Calculation {
   public:
     /// Upper bound on the passes of KH; reaching it is a NoConvergence failure.
     static constexpr int kMaxPasses = 10000;
+    /// Tube length the film coefficients start from in standard mode, before KH [m].
+    static constexpr float kStartingLength = 6.0f;
 
     /// How KH evaluates the film coefficients. Cached: once per KH call, what its passes do not
     /// change (see PassInvariants). Plain: every correlation from scratch in every pass, the

@@ -47,19 +47,21 @@ double annulusLength(const DesignCase& dc) {
     return dc.VARIANT_CUR >= 10 ? 12.0 : 6.0;
 }
 
-/// Powers in the annulus correlations whose bases depend on the tube pair alone: κ^−0.16,
-/// (de/Lv)^(2/3) and (D/d1)^0.18. For the 17 standard pairs they are the same in every run and
-/// are computed once per program; a standard run needs about fifty of them.
+/// Powers in the correlations whose bases depend on the tube pair alone: κ^−0.16, (de/Lv)^(2/3)
+/// and (D/d1)^0.18 of the annulus, and the water's (d/L)^(2/3) at the starting length, which
+/// the first estimate and the first pass of KH take. For the 17 standard pairs they are the
+/// same in every run and are computed once per program; a standard run needs about seventy.
 struct PairPowers {
-    PrecomputedPowers kappa;   ///< κ^−0.16
-    PrecomputedPowers length;  ///< (de/Lv)^(2/3), de and Lv in m
-    PrecomputedPowers ratio;   ///< (D/d1)^0.18
+    PrecomputedPowers kappa;           ///< κ^−0.16
+    PrecomputedPowers length;          ///< (de/Lv)^(2/3), de and Lv in m
+    PrecomputedPowers ratio;           ///< (D/d1)^0.18
+    PrecomputedPowers startingLength;  ///< (d/L)^(2/3) at L = kStartingLength, d and L in m
 };
 
 const PairPowers& standardPairPowers() {
     static const PairPowers powers = [] {
         // The bases as the run forms them for each standard pair.
-        std::vector<double> kappas, lengths, ratios;
+        std::vector<double> kappas, lengths, ratios, startingLengths;
         DesignCase dc;
         Calculation calc(dc);
         for (std::int16_t i = 1; i <= kCatalogueSize; ++i) {
@@ -69,9 +71,12 @@ const PairPowers& standardPairPowers() {
             kappas.push_back(single(divide(dc.D1, double{dc.D2} - 2.0 * dc.DELTA2)));
             lengths.push_back(divide(b.de / 1000.0, annulusLength(dc)));
             ratios.push_back(divide(b.D, dc.D1));
+            startingLengths.push_back(
+                divide(b.d / 1000.0, static_cast<double>(Calculation::kStartingLength)));
         }
         return PairPowers{PrecomputedPowers(-0.16, kappas), PrecomputedPowers(kTwoThirds, lengths),
-                          PrecomputedPowers(0.18, ratios)};
+                          PrecomputedPowers(0.18, ratios),
+                          PrecomputedPowers(kTwoThirds, startingLengths)};
     }();
     return powers;
 }
@@ -125,8 +130,12 @@ double Calculation::repeatedPower(RememberedPower& remembered, double base) {
 }
 
 /// base to the power of `powers`: precomputed in the cached evaluation, afresh in the plain.
+/// The entries are in catalogue order, so the pair being computed names its own.
 double Calculation::pairPower(const PrecomputedPowers& powers, double base) const {
-    return evaluation_ == Evaluation::Plain ? power(base, powers.exponent()) : powers(base);
+    if (evaluation_ == Evaluation::Plain) {
+        return power(base, powers.exponent());
+    }
+    return powers(base, static_cast<std::size_t>(dc_.VARIANT_CUR - 1));
 }
 
 float Calculation::annulusNU() {
@@ -180,7 +189,7 @@ float Calculation::tubeNU_ALT() {
 
 double Calculation::tubeLengthTerm() const {
     const Bores b = boresOf(dc_);
-    return 1.0 + power(divide(b.d / 1000.0, dc_.L_REQ), kTwoThirds);
+    return 1.0 + pairPower(standardPairPowers().startingLength, divide(b.d / 1000.0, dc_.L_REQ));
 }
 
 float Calculation::tubeLaminarNU(float Pe) const {

@@ -13,7 +13,6 @@ namespace {
 constexpr float kWaterVelocityLimit = 5.0f;   // inner tube [m/s]
 constexpr float kLiquidVelocityLimit = 5.0f;  // annulus, liquid [m/s]
 constexpr float kGasVelocityLimit = 100.0f;   // annulus, gas [m/s]
-constexpr float kStartingLength = 6.0f;       // tube length before the iteration [m]
 constexpr double kAreaPerMm2 = 7.854e-07;     // π/4 · 1e-6: diameter² in mm² -> area in m²
 
 }  // namespace
