@@ -53,17 +53,22 @@ bool isJsonLines(std::string_view input, const std::vector<NumberedLine>& lines)
 }
 
 /// Writes one case: its JSON object, or its printout if it ran, to `out` in one piece; its
-/// error, if any, as one line to `err`. `line` is the caller's buffer, kept from case to case
-/// so that its room is reused.
+/// error, if any, as one line to `err`, also in one piece. `line` is the caller's buffer, kept from
+/// case to case so that its room is reused.
 void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumber,
                   std::string& line, std::ostream& out, std::ostream& err) {
+    line.clear();
     if (outcome.status != ExitStatus::Ok) {
         if (lineNumber > 0) {
-            err << batch_text::kLinePrefix << lineNumber << batch_text::kLineSeparator;
+            line += batch_text::kLinePrefix;
+            line += std::to_string(lineNumber);
+            line += batch_text::kLineSeparator;
         }
-        err << outcome.errorMessage << '\n';
+        line += outcome.errorMessage;
+        line += '\n';
+        err.write(line.data(), static_cast<std::streamsize>(line.size()));
+        line.clear();
     }
-    line.clear();
     if (format == OutputFormat::Json) {
         appendOutcomeJson(outcome, line);
         line += '\n';

@@ -110,7 +110,8 @@ void writePair(char* p, std::uint32_t twoDigits) {
 /// copied in fixed-length blocks; what lies past the returned end (still within
 /// kFloatTextCapacity of the text's start, which may be one sign before p) is scratch.
 char* formatNineDigits(char* p, const NineDigits& n) {
-    char digits[kDigits];
+    // The 9 digits, then room that fixed 8-byte copies from any digit may read.
+    char digits[kDigits + 8] = {};
     const std::uint32_t rest = n.digits % 100'000'000;
     digits[0] = static_cast<char>('0' + n.digits / 100'000'000);
     writePair(digits + 1, rest / 1'000'000);
@@ -123,15 +124,15 @@ char* formatNineDigits(char* p, const NineDigits& n) {
     }
 
     if (n.exponent >= 0 && n.exponent < kDigits) {
-        // Whole digits, the point, the fraction: at most 10 characters.
+        // The whole digits, then the point and the fraction if there is one: at most 10
+        // characters; up to 17 are written.
         const int wholeDigits = n.exponent + 1;
-        for (int i = 0; i < kDigits; ++i) {
-            p[i + (i >= wholeDigits ? 1 : 0)] = digits[i];
-        }
+        std::memcpy(p, digits, kDigits);
         if (significant <= wholeDigits) {
             return p + wholeDigits;
         }
         p[wholeDigits] = '.';
+        std::memcpy(p + wholeDigits + 1, digits + wholeDigits, 8);
         return p + significant + 1;
     }
     if (n.exponent < 0 && n.exponent >= -4) {

@@ -4,8 +4,9 @@
 
 namespace hx::batch {
 
-/// Room enough for any text nineDigitText writes: "-1.17549435e-38" is 15 characters.
-inline constexpr std::size_t kFloatTextCapacity = 16;
+/// Room for what nineDigitText writes: the longest text, "-1.17549435e-38", has 15 characters,
+/// and the digits are copied in fixed-length blocks that may write past the text's end.
+inline constexpr std::size_t kFloatTextCapacity = 24;
 
 /// Writes a single value rounded to 9 significant digits (to nearest, ties to even, on the
 /// exact binary value), without trailing zeros: the text std::to_chars gives for

@@ -137,35 +137,49 @@ void JsonWriter::endArray() {
     afterValue_ = true;
 }
 
-void JsonWriter::key(std::string_view name) {
-    // The usual key, a short name of plain ASCII, goes out with its comma, quotes and colon in
-    // one piece.
-    constexpr std::size_t kShortKey = 24;
-    char text[kShortKey + 4];
-    if (name.size() <= kShortKey) {
-        char* p = text;
-        if (afterValue_) {
-            *p++ = ',';
-        }
-        *p++ = '"';
-        bool plain = true;
-        for (const char c : name) {
-            const auto byte = static_cast<unsigned char>(c);
-            plain = plain && byte < 0x80 && !kNeedsEscape[byte];
-            *p++ = c;
-        }
-        if (plain) {
-            *p++ = '"';
-            *p++ = ':';
-            out_.append(text, static_cast<std::size_t>(p - text));
-            afterValue_ = false;
-            return;
-        }
+char* JsonWriter::shortKey(char* text, std::string_view name) const {
+    if (name.size() > kShortKey) {
+        return nullptr;
     }
-    separate();
-    quoted(name);
-    out_ += ':';
+    char* p = text;
+    if (afterValue_) {
+        *p++ = ',';
+    }
+    *p++ = '"';
+    bool plain = true;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        plain = plain && byte < 0x80 && !kNeedsEscape[byte];
+        *p++ = c;
+    }
+    *p++ = '"';
+    *p++ = ':';
+    return plain ? p : nullptr;
+}
+
+void JsonWriter::key(std::string_view name) {
+    char text[kShortKey + 4];
+    if (char* const end = shortKey(text, name)) {
+        out_.append(text, static_cast<std::size_t>(end - text));
+    } else {
+        separate();
+        quoted(name);
+        out_ += ':';
+    }
     afterValue_ = false;
+}
+
+void JsonWriter::field(std::string_view name, float x) {
+    // The usual member, a short key and a finite value, goes out in one piece.
+    char text[kShortKey + 4 + kFloatTextCapacity];
+    char* const end = std::isfinite(x) ? shortKey(text, name) : nullptr;
+    if (end == nullptr) {
+        key(name);
+        number(x);
+        return;
+    }
+    out_.append(text, static_cast<std::size_t>(nineDigitText(end, x) - text));
+    afterValue_ = true;
 }
 
 void JsonWriter::string(std::string_view utf8) {
@@ -178,7 +192,7 @@ void JsonWriter::number(float x) {
     separate();
     if (std::isfinite(x)) {
         char text[kFloatTextCapacity];
-        out_.append(text, nineDigitText(text, x));
+        out_.append(text, static_cast<std::size_t>(nineDigitText(text, x) - text));
     } else {
         out_ += "null";  // JSON has no infinity and no NaN
     }

@@ -37,10 +37,7 @@ class JsonWriter {
         string(utf8);
     }
     void field(std::string_view name, const char* utf8) { field(name, std::string_view(utf8)); }
-    void field(std::string_view name, float x) {
-        key(name);
-        number(x);
-    }
+    void field(std::string_view name, float x);
     void field(std::string_view name, int n) {
         key(name);
         number(n);
@@ -51,6 +48,12 @@ class JsonWriter {
     }
 
   private:
+    /// Longest key written in one piece with its comma, quotes and colon.
+    static constexpr std::size_t kShortKey = 24;
+
+    /// Writes the comma if needed, the quoted key and the colon at `text` and returns the end,
+    /// if the key is short plain ASCII; otherwise writes nothing and returns nullptr.
+    char* shortKey(char* text, std::string_view name) const;
     /// A comma if a value or a whole member came before at this level.
     void separate();
     void quoted(std::string_view utf8);

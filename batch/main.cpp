@@ -43,6 +43,9 @@ void russianHelp(CLI::App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The tool writes each case's text in one piece through the C++ streams; the C streams'
+    // buffer in between would split each piece into several writes.
+    std::ios::sync_with_stdio(false);
     CLI::App app(std::string(bt::kDescription), "hxcooler-batch");
     russianHelp(app);
     app.set_help_flag("-h,--help", std::string(bt::kHelpOption));
