@@ -137,8 +137,11 @@ void Calculation::run(std::vector<VariantOutcome>* trace) {
         const double D = double{dc_.D2} - 2.0 * dc_.DELTA2;
         // A wall of half the diameter or more leaves no bore: the wall's conduction term
         // ln(D1/d) of the overall coefficient is undefined then, and the squared diameter
-        // below would hide it behind a positive area.
-        (void)ln(divide(dc_.D1, d));
+        // below would hide it behind a positive area. The logarithm fails exactly when its
+        // argument is not positive, which is tested without computing it.
+        if (!(divide(dc_.D1, d) > 0.0)) [[unlikely]] {
+            fail(FailureKind::InvalidLog);
+        }
         S2 = single(d * d * kAreaPerMm2);
         S1 = single((D * D - double{dc_.D1} * dc_.D1) * kAreaPerMm2);
         dc_.W1 = single(divide(divide(dc_.G1, dc_.RO), S1));
