@@ -1,6 +1,8 @@
 // Results as JSON, and several cases in one JSON Lines input.
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -88,12 +90,111 @@ TEST(JsonResult, ReportPiecesAndScreen) {
 TEST(JsonResult, SingleValuesReadBackExactly) {
     const CaseOutcome outcome = runCaseText(liquidDuty().dump());
     ASSERT_EQ(outcome.status, ExitStatus::Ok);
-    const json fields = json::parse(outcomeJson(outcome).dump())["fields"];
+    std::string text;
+    appendOutcomeJson(outcome, text);
+    const json fields = json::parse(text)["fields"];
     EXPECT_EQ(static_cast<float>(fields["G2"].get<double>()), outcome.dc.G2);
     EXPECT_EQ(static_cast<float>(fields["KT"].get<double>()), outcome.dc.KT);
     EXPECT_EQ(static_cast<float>(fields["LAMBDA2"].get<double>()), 0.135f);
-    // 9 significant digits: 0.135f is 0.13500000536..., written 0.135000005.
-    EXPECT_NE(outcomeJson(outcome).dump().find("\"LAMBDA2\":0.135000005,"), std::string::npos);
+    // 9 significant digits: 0.135f is 0.13500000536..., written 0.135000005; 800 is whole.
+    EXPECT_NE(text.find("\"LAMBDA2\":0.135000005,"), std::string::npos);
+    EXPECT_NE(text.find("\"RO\":800,"), std::string::npos);
+}
+
+std::vector<std::string> keysOf(const nlohmann::ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+TEST(JsonResult, KeysInTheirFixedOrderAndEveryValueAsTheRunLeftIt) {
+    const CaseOutcome outcome = runCaseText(nonStandardDuty().dump());
+    ASSERT_EQ(outcome.status, ExitStatus::Ok);
+    std::string text;
+    appendOutcomeJson(outcome, text);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    const auto result = nlohmann::ordered_json::parse(text);
+
+    EXPECT_EQ(keysOf(result),
+              (std::vector<std::string>{"ok", "fields", "variants", "report", "screen"}));
+    const auto& fields = result["fields"];
+    EXPECT_EQ(
+        keysOf(fields),
+        (std::vector<std::string>{
+            "STANDARD", "MEDIUM",  "USER_NAME", "G1",     "T1n",     "T2n",         "T1k",
+            "T2k",      "Cp1",     "Cp2",       "MU1",    "MU2",     "LAMBDA1",     "LAMBDA2",
+            "RO",       "DELTAP1", "DELTAP2",   "TM1",    "TM2",     "CP_W",        "MU_W",
+            "LAMBDA_W", "RO_W",    "Q",         "G2",     "DT_MEAN", "VARIANT_IDX", "accepted",
+            "D1",       "DELTA1",  "D2",        "DELTA2", "L",       "LS",          "NSEC",
+            "RE1",      "RE2",     "ALFA1",     "ALFA2",  "KT",      "F_REQ",       "L_REQ",
+            "DP1",      "DP2"}));
+    const DesignCase& dc = outcome.dc;
+    auto single = [&fields](const char* key) {
+        return static_cast<float>(fields[key].get<double>());
+    };
+    EXPECT_EQ(fields["STANDARD"], 0);
+    EXPECT_EQ(fields["USER_NAME"], dc.USER_NAME);
+    EXPECT_EQ(single("DELTA1"), 3.5f);
+    EXPECT_EQ(single("L"), 6.0f);
+    EXPECT_EQ(single("Q"), dc.Q);
+    EXPECT_EQ(single("DT_MEAN"), dc.DT_MEAN);
+    EXPECT_EQ(single("L_REQ"), dc.L_REQ);
+    EXPECT_EQ(single("DP2"), dc.DP2);
+    EXPECT_EQ(fields["NSEC"][0], dc.NSEC(0));
+
+    const auto& variants = result["variants"];
+    ASSERT_EQ(variants.size(), outcome.trace.size());
+    const auto& v = variants[0];
+    EXPECT_EQ(keysOf(v), (std::vector<std::string>{"index", "D1", "DELTA1", "D2", "DELTA2", "W1",
+                                                   "W2", "accepted", "rejected_by", "RE1", "RE2",
+                                                   "KT", "F_REQ", "L_REQ", "DP1", "DP2"}));
+    EXPECT_EQ(static_cast<float>(v["W1"].get<double>()), outcome.trace[0].W1);
+    EXPECT_EQ(static_cast<float>(v["KT"].get<double>()), outcome.trace[0].KT);
+
+    ASSERT_EQ(result["report"].size(), 5U);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(result["report"][k], dc.REPORT_PART(static_cast<std::int16_t>(k + 1))) << k;
+    }
+    EXPECT_EQ(result["screen"], outcome.screen);
+}
+
+TEST(JsonResult, NameWithQuotesBackslashAndLineEndStaysValidJson) {
+    // A JSON string may hold any character; the report carries the name as given, its 20
+    // characters padded to 30.
+    const std::string name = "ООО \"Ромашка\" C:\\x\r\n";
+    const CaseOutcome outcome = runCaseText(with(liquidDuty(), "USER_NAME", name).dump());
+    ASSERT_EQ(outcome.status, ExitStatus::Ok);
+    std::string text;
+    appendOutcomeJson(outcome, text);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_NE(text.find(R"("USER_NAME":"ООО \"Ромашка\" C:\\x\r\n)"), std::string::npos);
+    const json result = json::parse(text);
+    EXPECT_EQ(result["fields"]["USER_NAME"], name + std::string(30 - 20, ' '));
+    EXPECT_NE(result["report"][0].get<std::string>().find(name), std::string::npos);
+}
+
+TEST(JsonResult, FailureObject) {
+    CaseOutcome outcome;
+    outcome.status = ExitStatus::Arithmetic;
+    outcome.errorKind = "division_by_zero";
+    outcome.errorMessage = "Деление на ноль";
+    std::string text;
+    appendOutcomeJson(outcome, text);
+    EXPECT_EQ(text, R"({"ok":false,"error":{"kind":"division_by_zero","field":null,)"
+                    R"("message":"Деление на ноль"}})");
+}
+
+TEST(Printout, LineEndsBecomeLfAlsoWhereAPieceSplitsThem) {
+    DesignCase dc;
+    dc.REPORT_PART(1) = "a\r";
+    dc.REPORT_PART(2) = "\nb\r\n";
+    dc.REPORT_PART(3) = "";
+    dc.REPORT_PART(4) = "c\rd\r";
+    dc.REPORT_PART(5) = "e\r";
+    // A CR without its LF stays.
+    EXPECT_EQ(printoutWithLf(dc), "a\nb\nc\rd\re\r");
 }
 
 TEST(JsonLines, EveryLineGetsItsResultAndTheWorstStatusCounts) {
