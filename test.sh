@@ -18,6 +18,11 @@ run_preset() {
     ctest --preset "$1" -j "$jobs"
 }
 
+# Formatting is mechanical: every source must already be as .clang-format has it.
+find core report ui batch app tests bench fuzz -name '*.cpp' -o -name '*.h' |
+    xargs clang-format --dry-run --Werror
+echo "formatting: clean"
+
 run_preset dev
 if [ "$all" = 1 ]; then
     run_preset asan
