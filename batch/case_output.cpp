@@ -196,10 +196,4 @@ void appendOutcomeJson(const CaseOutcome& outcome, std::string& out) {
     w.endObject();
 }
 
-nlohmann::ordered_json outcomeJson(const CaseOutcome& outcome) {
-    std::string text;
-    appendOutcomeJson(outcome, text);
-    return nlohmann::ordered_json::parse(text);
-}
-
 }  // namespace hx::batch

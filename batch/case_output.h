@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "batch/case_runner.h"
 
 namespace hx::batch {
@@ -21,8 +19,5 @@ std::string printoutWithLf(const DesignCase& dc);
 /// Single-precision values are written with 9 significant digits, enough to read back the same
 /// single value. Report pieces and the screen text keep their CRLF line ends (as \r\n).
 void appendOutcomeJson(const CaseOutcome& outcome, std::string& out);
-
-/// The same object read back into a JSON value, for checks that look into it.
-nlohmann::ordered_json outcomeJson(const CaseOutcome& outcome);
 
 }  // namespace hx::batch

@@ -65,8 +65,12 @@ void checkOutcome(const hx::batch::CaseOutcome& outcome) {
             hx::fuzz::violation("a case ends with status 0, 2 or 3",
                                 std::to_string(static_cast<int>(outcome.status)));
     }
-    // The JSON object the tool writes for the case; its text must be writable as UTF-8.
-    (void)hx::batch::outcomeJson(outcome).dump();
+    // The JSON object the tool writes for the case must be valid JSON.
+    std::string text;
+    hx::batch::appendOutcomeJson(outcome, text);
+    if (!nlohmann::json::accept(text)) {
+        hx::fuzz::violation("the case's JSON object is valid JSON", text);
+    }
 }
 
 void checkWholeInput(std::string_view input) {
