@@ -60,37 +60,43 @@ inline Duty nonStandard(Duty d, float D1, float DELTA1, float D2, float DELTA2, 
     return d;
 }
 
+/// A design case filled from a duty as the input window leaves it (property temperatures and
+/// the water at TM2 included).
+inline DesignCase designCaseOf(const Duty& d) {
+    DesignCase dc;
+    dc.STANDARD = d.STANDARD;
+    dc.MEDIUM = d.MEDIUM;
+    dc.G1 = d.G1;
+    dc.T1n = d.T1n;
+    dc.T2n = d.T2n;
+    dc.T1k = d.T1k;
+    dc.T2k = d.T2k;
+    dc.Cp1 = d.Cp1;
+    dc.Cp2 = d.Cp2;
+    dc.MU1 = d.MU1;
+    dc.MU2 = d.MU2;
+    dc.LAMBDA1 = d.LAMBDA1;
+    dc.LAMBDA2 = d.LAMBDA2;
+    dc.RO = d.RO;
+    dc.DELTAP1 = d.DELTAP1;
+    dc.DELTAP2 = d.DELTAP2;
+    if (d.STANDARD != 1) {
+        dc.D1 = d.D1;
+        dc.DELTA1 = d.DELTA1;
+        dc.D2 = d.D2;
+        dc.DELTA2 = d.DELTA2;
+        dc.LS(0) = d.L;
+    }
+    setPropertyTemperatures(dc);
+    return dc;
+}
+
 /// Fills a design case as the input window does and runs the calculation on it.
 class DutyRun {
   public:
     explicit DutyRun(const Duty& d,
                      Calculation::Evaluation evaluation = Calculation::Evaluation::Cached)
-        : calc(dc, Calculation::kMaxPasses, evaluation) {
-        dc.STANDARD = d.STANDARD;
-        dc.MEDIUM = d.MEDIUM;
-        dc.G1 = d.G1;
-        dc.T1n = d.T1n;
-        dc.T2n = d.T2n;
-        dc.T1k = d.T1k;
-        dc.T2k = d.T2k;
-        dc.Cp1 = d.Cp1;
-        dc.Cp2 = d.Cp2;
-        dc.MU1 = d.MU1;
-        dc.MU2 = d.MU2;
-        dc.LAMBDA1 = d.LAMBDA1;
-        dc.LAMBDA2 = d.LAMBDA2;
-        dc.RO = d.RO;
-        dc.DELTAP1 = d.DELTAP1;
-        dc.DELTAP2 = d.DELTAP2;
-        if (d.STANDARD != 1) {
-            dc.D1 = d.D1;
-            dc.DELTA1 = d.DELTA1;
-            dc.D2 = d.D2;
-            dc.DELTA2 = d.DELTA2;
-            dc.LS(0) = d.L;
-        }
-        setPropertyTemperatures(dc);
-    }
+        : dc(designCaseOf(d)), calc(dc, Calculation::kMaxPasses, evaluation) {}
     void run() { calc.run(&trace); }
 
     DesignCase dc;
