@@ -1,6 +1,7 @@
 #include "batch/case_runner.h"
 
 #include <string>
+#include <utility>
 
 #include "batch/batch_texts.h"
 #include "batch/case_input.h"
@@ -23,6 +24,19 @@ CaseOutcome inputFailure(const InputError& error) {
 }
 
 }  // namespace
+
+CaseOutcome calculationFailure(const CalculationError& error, DesignCase dc) {
+    CaseOutcome outcome;
+    outcome.status = error.kind() == FailureKind::InvalidInput ? ExitStatus::InvalidInput
+                                                               : ExitStatus::Arithmetic;
+    outcome.errorKind = FailureKindId(error.kind());
+    outcome.errorCause = FailureCauseId(error.cause());
+    outcome.errorField = error.field();
+    outcome.errorValue = error.value();
+    outcome.errorMessage = FailureText(error, dc);
+    outcome.dc = std::move(dc);
+    return outcome;
+}
 
 CaseOutcome runCaseText(std::string_view jsonText) {
     nlohmann::json input;
@@ -50,13 +64,7 @@ CaseOutcome runCase(const nlohmann::json& input) {
     } catch (const InputError& error) {
         return inputFailure(error);
     } catch (const CalculationError& error) {
-        outcome.status = error.kind() == FailureKind::InvalidInput ? ExitStatus::InvalidInput
-                                                                   : ExitStatus::Arithmetic;
-        outcome.errorKind = FailureKindId(error.kind());
-        outcome.errorCause = FailureCauseId(error.cause());
-        outcome.errorField = error.field();
-        outcome.errorValue = error.value();
-        outcome.errorMessage = FailureText(error, outcome.dc);
+        return calculationFailure(error, std::move(outcome.dc));
     }
     return outcome;
 }

@@ -43,4 +43,9 @@ CaseOutcome runCaseText(std::string_view jsonText);
 /// The same for an already parsed JSON value.
 CaseOutcome runCase(const nlohmann::json& input);
 
+/// The outcome of a case whose calculation failed on the design case `dc`, as the run left it:
+/// exit status 2 for contradicting data (invalid_input), 3 for any other failure; kind, cause,
+/// field, value and the engineer's message.
+CaseOutcome calculationFailure(const CalculationError& error, DesignCase dc);
+
 }  // namespace hx::batch
