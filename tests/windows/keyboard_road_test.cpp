@@ -36,6 +36,17 @@ void pressEnter(QWidget* window) {
     QTest::keyClick(focus != nullptr ? focus : window, Qt::Key_Return);
 }
 
+/// A scripted toolkit that notes where the keyboard focus is whenever a prompt asks.
+class FocusNotingToolkit : public ScriptedToolkit {
+  public:
+    std::string askText(const std::string& message) override {
+        QWidget* focus = QApplication::focusWidget();
+        focusAtPrompts.push_back(focus == nullptr ? QString() : focus->objectName());
+        return ScriptedToolkit::askText(message);
+    }
+    QStringList focusAtPrompts;
+};
+
 void addAnswers(ScriptedToolkit& tk, const std::vector<std::string>& answers) {
     for (const std::string& a : answers) {
         tk.addAnswer(a);
@@ -93,7 +104,7 @@ class KeyboardRoadTest : public QObject {
         QFETCH(int, standard);
         DesignCase dc;
         dc.STANDARD = static_cast<std::int16_t>(standard);
-        ScriptedToolkit tk;
+        FocusNotingToolkit tk;
         auto window = std::make_unique<InputWindow>(dc, tk);
         window->show();
         window->activateWindow();
@@ -117,6 +128,9 @@ class KeyboardRoadTest : public QObject {
         pressEnter(window.get());
         QVERIFY(visibleWindow("HX_F5") != nullptr);
         QVERIFY(!tk.endedProgram());
+        // While a stage asks, its hidden button has not handed the focus to the exit button.
+        QVERIFY2(!tk.focusAtPrompts.contains(QStringLiteral("F6_K4")),
+                 qPrintable(tk.focusAtPrompts.join(' ')));
     }
 
     void captionsAndAccessKeysOfEveryButton() {

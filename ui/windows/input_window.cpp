@@ -191,6 +191,9 @@ void InputWindow::enterStage1() {
 void InputWindow::enterStage2() {
     checkRequest_->hide();
     nextStep_->hide();
+    // The window holds the focus while the stage's button is hidden and the next one is not
+    // yet shown: a hidden focused button would hand it on to the exit button.
+    setFocus(Qt::OtherFocusReason);
     stage2Button_->hide();
     propertiesHeading_->show();
     listOf(InputList::MediumProperties)->show();
