@@ -96,7 +96,7 @@ InputWindow::InputWindow(DesignCase& dc, Toolkit& toolkit)
     place(mediumHint_, 6000, 1320, 2655, 735);
     place(sizesHeading_, 3600, 3960, 2295, 495);
     // Below the designed window, in the part the opening stretches to the screen.
-    place(staleNotice_, 240, 5640, 8175, 495);
+    place(staleNotice_, 240, 5640, 9855, 735);
 
     beginHint_->setFont(arialFont(9, true));
     checkRequest_->setFont(arialFont(9.75, true));
