@@ -126,10 +126,6 @@ class InputWindowTest : public QObject {
     void reentryChangesOnlyItsRow() {
         InputFixture f(1, 3, {"45", "35"});
         const std::vector<float> before = inputFields(f.dc);
-        const float tm1 = f.dc.TM1;
-        const float tm2 = f.dc.TM2;
-        const float roW = f.dc.RO_W;
-        const std::string prompt7 = f.dc.PROMPT(7);
 
         // A click on the fourth entry asks row 4 (T1к) again, inside (T2n, T1n) = (20, 90).
         clickEntry(f.list("F6_L"), 3);
@@ -149,11 +145,9 @@ class InputWindowTest : public QObject {
         QCOMPARE(shown[0], QStringLiteral("  1. G1 =  1.5   кг/с"));
         QCOMPARE(shown[3], QStringLiteral("  4. T1к =  45   гр.Цельс."));
         QCOMPARE(shown[4], QStringLiteral("  5. T2к =  35   гр.Цельс."));
-        // Nothing is computed again: property temperatures, water and prompts stay.
-        QCOMPARE(f.dc.TM1, tm1);
-        QCOMPARE(f.dc.TM2, tm2);
-        QCOMPARE(f.dc.RO_W, roW);
-        QCOMPARE(f.dc.PROMPT(7), prompt7);
+        // The mean temperatures follow the outlets entered again: (45 + 90) / 2, (35 + 20) / 2.
+        QCOMPARE(f.dc.TM1, 67.5F);
+        QCOMPARE(f.dc.TM2, 27.5F);
         QCOMPARE(f.tk.answersLeft(), std::size_t{0});
     }
 

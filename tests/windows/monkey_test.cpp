@@ -470,7 +470,10 @@ class MonkeyTest : public QObject {
                 continue;
             }
 
-            if (calculation) {
+            // In non-standard mode, sizes not yet entered in this input window are asked by
+            // the calculation button instead of calculating.
+            const bool askedSizes = calculation && !standard && !run->tk.acceptedInStep().empty();
+            if (calculation && !askedSizes) {
                 ++tally.calculations;
                 const QString outcome = checkCalculationOutcome(input);
                 if (!outcome.isEmpty()) {
@@ -490,6 +493,16 @@ class MonkeyTest : public QObject {
             }
             for (std::int16_t row : run->tk.acceptedInStep()) {
                 run->fromCatalogue[static_cast<std::size_t>(row)] = false;
+            }
+            // A non-standard calculation, or a size entered again, puts the sizes listed in
+            // the input window back into their fields first.
+            const bool sizeAccepted =
+                std::any_of(run->tk.acceptedInStep().begin(), run->tk.acceptedInStep().end(),
+                            [](std::int16_t row) { return row >= kFirstSizeRow; });
+            if ((calculation && !standard && visibleWindow("HX_F5") != nullptr) || sizeAccepted) {
+                for (std::int16_t row = kFirstSizeRow; row <= kLastRow; ++row) {
+                    run->fromCatalogue[static_cast<std::size_t>(row)] = false;
+                }
             }
 
             for (const QString& problem : {checkFields(*run), checkLists(*run), checkReport()}) {
