@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,16 +20,20 @@ namespace hx {
 // DELTAP2 and, with STANDARD 0 only, D1, DELTA1, D2, DELTA2 and L (the section length LS(0)).
 
 /// A design case that the input window would not have accepted: the offending field (empty
-/// when the input as a whole is wrong) and a Russian message naming the field, the value and
-/// what is admissible.
+/// when the input as a whole is wrong), its value where it is a number, and a Russian message
+/// naming the field, the value and what is admissible.
 class InputError : public std::runtime_error {
   public:
-    InputError(std::string field, const std::string& message)
-        : std::runtime_error(message), field_(std::move(field)) {}
+    InputError(std::string field, const std::string& message,
+               std::optional<float> value = std::nullopt)
+        : std::runtime_error(message), field_(std::move(field)), value_(value) {}
     const std::string& field() const noexcept { return field_; }
+    /// The value in single precision, as the program would store it (an infinity beyond it).
+    std::optional<float> value() const noexcept { return value_; }
 
   private:
     std::string field_;
+    std::optional<float> value_;
 };
 
 /// How much of a design case an object must hold.

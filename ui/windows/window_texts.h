@@ -67,7 +67,6 @@ inline constexpr char kSavePdfButton[] = "СОХРАНИТЬ PDF";
 inline constexpr char kSavePdfCaption[] = "Сохранить отчет в файл PDF";
 /// Shown when the calculation stops on an arithmetic failure; the failure's name follows.
 inline constexpr char kCalculationFailed[] = "Расчет прерван: ";
-inline constexpr char kCheckInput[] = "Проверьте исходные данные.";
 
 // --- Error window ---
 inline constexpr char kErrorCaption[] = "ОШИБКА!";
