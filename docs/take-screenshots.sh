@@ -63,3 +63,14 @@ xdotool mousemove --window "$inputWindow" 598 331 click 1
 resultsWindow=$(xdotool search --sync --onlyvisible --name '^РЕЗУЛЬТАТЫ РАСЧЕТА$' | head -1)
 sleep 1
 import -window "$resultsWindow" docs/results-window.png
+
+# The variants window from the results window's ВАРИАНТЫ button (a click, layout-independent):
+# the table, then Ctrl+Tab to the temperature profile.
+xdotool mousemove --window "$resultsWindow" 556 364 click 1
+variantsWindow=$(xdotool search --sync --onlyvisible --name '^ВАРИАНТЫ ТЕПЛООБМЕННИКА$' | head -1)
+sleep 1
+import -window "$variantsWindow" docs/variants-table.png
+xdotool windowfocus --sync "$variantsWindow"
+xdotool key ctrl+Tab
+sleep 1
+import -window "$variantsWindow" docs/temperature-profile.png

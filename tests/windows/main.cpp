@@ -12,5 +12,6 @@ int main(int argc, char* argv[]) {
     failures += hx::test::runNavigationTests(argc, argv);
     failures += hx::test::runPrintingTests(argc, argv);
     failures += hx::test::runErrorWindowTests(argc, argv);
+    failures += hx::test::runVariantsWindowTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

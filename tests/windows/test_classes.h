@@ -7,4 +7,5 @@ int runInputWindowTests(int argc, char* argv[]);
 int runNavigationTests(int argc, char* argv[]);
 int runPrintingTests(int argc, char* argv[]);
 int runErrorWindowTests(int argc, char* argv[]);
+int runVariantsWindowTests(int argc, char* argv[]);
 }  // namespace hx::test

@@ -8,6 +8,7 @@
 #include "report/report.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/printing_window.h"
+#include "ui/windows/variants_window.h"
 #include "ui/windows/window_texts.h"
 #include "ui/windows/wrapped_button.h"
 
@@ -25,7 +26,8 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
       report_(new QPlainTextEdit(this)),
       endButton_(makeButton(this, "F5_K3", window_text::kEndCalculationButton)),
       changeButton_(makeButton(this, "F5_K2", window_text::kChangeInputButton)),
-      printButton_(makeButton(this, "F5_K1", window_text::kPrintButton)) {
+      printButton_(makeButton(this, "F5_K1", window_text::kPrintButton)),
+      variantsButton_(makeButton(this, "variantsButton", window_text::kVariantsButton)) {
     setObjectName(QStringLiteral("HX_F5"));
     setWindowTitle(QString::fromUtf8(window_text::kResultsCaption));
     setBackground(kGrey);
@@ -44,16 +46,20 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
     place(endButton_, 7680, 480, 1335, 615);
     place(changeButton_, 7680, 2040, 1335, 615);
     place(printButton_, 7680, 3600, 1335, 735);
+    // Below the designed buttons, level with the bottom of the report.
+    place(variantsButton_, 7680, 5160, 1335, 615);
 
     connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
     connect(changeButton_, &QPushButton::clicked, this, [this] { changeInput(); });
     connect(endButton_, &QPushButton::clicked, this, [this] { endCalculation(); });
+    connect(variantsButton_, &QPushButton::clicked, this, [this] { showVariants(); });
 }
 
 bool ResultsWindow::open(QWidget* messageParent) {
     std::string screenText;
+    variants_.clear();
     try {
-        calculation_.run();
+        calculation_.run(&variants_);
         screenText = BuildReport(dc_);
     } catch (const CalculationError& failure) {
         // The input stays as it was; the message names the failure and waits without
@@ -66,9 +72,16 @@ bool ResultsWindow::open(QWidget* messageParent) {
         message->setInformativeText(QString::fromUtf8(window_text::kCheckInput));
         message->setAttribute(Qt::WA_DeleteOnClose);
         message->open();
+        // The variants of an earlier calculation no longer belong to the input.
+        if (VariantsWindow* variants = VariantsWindow::existing()) {
+            variants->close();
+        }
         return false;
     }
     report_->setPlainText(qtText(screenText));
+    if (VariantsWindow* variants = VariantsWindow::existing()) {
+        variants->showCalculation(dc_, variants_, calculation_.hasResult());
+    }
     return true;
 }
 
@@ -76,6 +89,7 @@ void ResultsWindow::print() {
     endButton_->setVisible(false);
     changeButton_->setVisible(false);
     printButton_->setVisible(false);
+    variantsButton_->setVisible(false);
     {
         PrintingWindow printing(dc_, toolkit_);
         printing.open();
@@ -83,6 +97,7 @@ void ResultsWindow::print() {
     endButton_->setVisible(true);
     changeButton_->setVisible(true);
     printButton_->setVisible(true);
+    variantsButton_->setVisible(true);
 }
 
 void ResultsWindow::changeInput() {
@@ -91,8 +106,22 @@ void ResultsWindow::changeInput() {
 }
 
 void ResultsWindow::endCalculation() {
+    if (VariantsWindow* variants = VariantsWindow::existing()) {
+        variants->close();
+    }
     close();
     emit calculationEnded();
+}
+
+void ResultsWindow::showVariants() {
+    VariantsWindow* variants = VariantsWindow::existing();
+    if (variants == nullptr) {
+        variants = new VariantsWindow;
+    }
+    variants->showCalculation(dc_, variants_, calculation_.hasResult());
+    variants->show();
+    variants->raise();
+    variants->activateWindow();
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {
