@@ -8,11 +8,11 @@
 #include "core/design_case.h"
 #include "ui/windows/qt_toolkit.h"
 #include "ui/windows/start_window.h"
-#include "ui/windows/window_texts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromUtf8(hx::window_text::kProgramTitle));
+    // No application display name: the platforms would append it to every window's caption,
+    // and each caption must read exactly as its window gives it.
     // The program ends when its last visible window closes; the error window and the printing
     // window never count (they do not quit on close).
     QApplication::setQuitOnLastWindowClosed(true);

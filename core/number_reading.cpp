@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace hx {
@@ -26,10 +27,17 @@ std::string withoutBlanks(std::string_view text) {
     return out;
 }
 
-}  // namespace
+/// A number read from the start of a text with its blanks left out.
+struct Scan {
+    double value = 0.0;
+    bool found = false;   ///< at least one mantissa digit
+    std::size_t end = 0;  ///< first character after the number
+};
 
-double readNumber(std::string_view text) {
-    const std::string s = withoutBlanks(text);
+/// Reads the longest number at the start of s (no blanks in it): an optional sign, digits with
+/// at most one decimal separator out of `separators`, an optional exponent.
+Scan scanNumber(const std::string& s, std::string_view separators) {
+    Scan scan;
     std::size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -37,23 +45,22 @@ double readNumber(std::string_view text) {
         ++i;
     }
 
-    // Mantissa: digits with at most one decimal point.
+    // Mantissa: digits with at most one decimal separator.
     std::string number;
     bool point = false;
-    bool anyDigit = false;
     for (; i < s.size(); ++i) {
         if (isDigit(s[i])) {
             number.push_back(s[i]);
-            anyDigit = true;
-        } else if (s[i] == '.' && !point) {
+            scan.found = true;
+        } else if (separators.find(s[i]) != std::string_view::npos && !point) {
             number.push_back('.');
             point = true;
         } else {
             break;
         }
     }
-    if (!anyDigit) {
-        return 0.0;
+    if (!scan.found) {
+        return scan;
     }
 
     // Exponent: taken only when at least one digit follows the letter and its sign.
@@ -71,8 +78,10 @@ double readNumber(std::string_view text) {
         }
         if (j > digitsStart) {
             number += exponent;
+            i = j;
         }
     }
+    scan.end = i;
 
     double value = 0.0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -83,7 +92,24 @@ double readNumber(std::string_view text) {
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     }
     (void)end;
-    return negative ? -value : value;
+    scan.value = negative ? -value : value;
+    return scan;
+}
+
+}  // namespace
+
+double readNumber(std::string_view text) {
+    const Scan scan = scanNumber(withoutBlanks(text), ".");
+    return scan.found ? scan.value : 0.0;
+}
+
+std::optional<double> readTypedNumber(std::string_view text) {
+    const std::string s = withoutBlanks(text);
+    const Scan scan = scanNumber(s, ".,");
+    if (!scan.found || scan.end != s.size()) {
+        return std::nullopt;
+    }
+    return scan.value;
 }
 
 }  // namespace hx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace hx {
@@ -13,5 +14,10 @@ namespace hx {
 /// The value is read in double precision; a magnitude beyond the double range gives an
 /// infinity, which every caller's range or single-precision store refuses.
 double readNumber(std::string_view text);
+
+/// Reads a number a user typed: the rules of readNumber, except that "," serves as the decimal
+/// point as well as "." (one separator at most), and the whole text, blanks aside, must be that
+/// one number. Gives nothing for a text with no number or with characters left over after it.
+std::optional<double> readTypedNumber(std::string_view text);
 
 }  // namespace hx

@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const float value = hx::readPromptValue(converted);
+    const float value = hx::readPromptValue(converted).value_or(0.0F);
     if (std::isnan(value)) {
         hx::fuzz::violation("a typed text never reads as NaN", converted);
     }

@@ -26,15 +26,24 @@ std::string valuePromptMessage(std::string_view prompt, std::string_view label,
     return m;
 }
 
-float readPromptValue(std::string_view convertedAnswer) {
+std::optional<float> readPromptValue(std::string_view convertedAnswer) {
+    const std::optional<double> number = readTypedNumber(convertedAnswer);
+    if (!number) {
+        return std::nullopt;
+    }
     // A plain conversion, not the checked store of the calculation: a typed magnitude beyond
     // the float range becomes an infinity, which lies outside every row's range and is refused
     // like any other out-of-range answer.
-    return static_cast<float>(readNumber(convertedAnswer));
+    return static_cast<float>(*number);
 }
 
 bool isAcceptedValue(float value, float lower, float upper) {
     return value > lower && value < upper && value != 0.0F;
+}
+
+bool isAcceptedAnswer(std::string_view convertedAnswer, float lower, float upper) {
+    const std::optional<float> value = readPromptValue(convertedAnswer);
+    return value && isAcceptedValue(*value, lower, upper);
 }
 
 bool isQuitAnswer(std::string_view convertedAnswer) {
@@ -64,8 +73,11 @@ PromptResult PromptValue(Toolkit& toolkit, const std::string& prompt, const std:
             toolkit.endProgram();
             return PromptResult::EndProgram;
         }
-        value = readPromptValue(answer);
-        if (isAcceptedValue(value, low, high)) {
+        const std::optional<float> number = readPromptValue(answer);
+        if (number) {
+            value = *number;
+        }
+        if (number && isAcceptedValue(value, low, high)) {
             toolkit.hideErrorWindow();
             return PromptResult::Accepted;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,9 @@ enum class PromptResult {
 ///
 /// Activates the English (US) keyboard layout once, then asks with the five-line message of
 /// valuePromptMessage. Each answer is repaired to Latin capitals (ConvertLayout) and read as a
-/// number, which is stored in value. An accepted number hides the error window and returns
-/// Accepted; a rejected one shows the error window and asks again. From the second attempt
+/// number (readPromptValue), which is stored in value. An accepted number hides the error
+/// window and returns Accepted; a rejected one, or an answer that is not one whole number,
+/// shows the error window and asks again. From the second attempt
 /// on, an answer that does not end in a digit (Cancel included) hides the error window, ends
 /// the program and returns EndProgram. Never throws on any answer. The bounds are read once,
 /// at the start.
@@ -32,12 +34,18 @@ PromptResult PromptValue(Toolkit& toolkit, const std::string& prompt, const std:
 std::string valuePromptMessage(std::string_view prompt, std::string_view label,
                                std::string_view unit);
 
-/// The number of an answer already repaired to Latin capitals, rounded to single precision.
-/// A magnitude beyond the float range gives an infinity, which every range refuses.
-float readPromptValue(std::string_view convertedAnswer);
+/// The number of an answer already repaired to Latin capitals, rounded to single precision;
+/// "." or "," is the decimal point. Nothing when the answer, blanks aside, is not one whole
+/// number: "2,5" reads as 2.5, but "12ABC" and "2T-5" (an exponent typed with a Cyrillic
+/// letter) read as nothing rather than as their leading digits. A magnitude beyond the float
+/// range gives an infinity, which every range refuses.
+std::optional<float> readPromptValue(std::string_view convertedAnswer);
 
 /// The acceptance rule, in single precision: lower < value < upper and value != 0.
 bool isAcceptedValue(float value, float lower, float upper);
+
+/// True when a repaired answer reads as a number that the acceptance rule takes.
+bool isAcceptedAnswer(std::string_view convertedAnswer, float lower, float upper);
 
 /// The quit rule, applied from the second attempt on: true when the repaired answer is empty
 /// or its last character is not a digit 0..9.

@@ -91,8 +91,9 @@ TEST(Program, InvalidInputExitsWith2AndPrintsNoReport) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "Поле «MEDIUM» = 3: допустимы значения 1 (жидкость) и 2 (газ)\n");
     EXPECT_EQ(run.out,
-              "{\"ok\":false,\"error\":{\"kind\":\"invalid_input\",\"field\":\"MEDIUM\","
-              "\"message\":\"Поле «MEDIUM» = 3: допустимы значения 1 (жидкость) и 2 (газ)\"}}\n");
+              "{\"ok\":false,\"error\":{\"kind\":\"invalid_input\",\"cause\":null,"
+              "\"field\":\"MEDIUM\",\"value\":3,\"message\":\"Поле «MEDIUM» = 3: допустимы "
+              "значения 1 (жидкость) и 2 (газ)\"}}\n");
 }
 
 TEST(Program, UsageErrorsExitWith1) {

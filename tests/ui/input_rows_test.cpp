@@ -91,7 +91,7 @@ TEST_P(RowRangeTest, AcceptsOnlyStrictlyInside) {
     dc.D1 = c.D1;
     dc.D2 = c.D2;
     const RowRange r = rowRange(c.row, dc);
-    EXPECT_EQ(isAcceptedValue(readPromptValue(c.answer), r.lower, r.upper), c.accepted);
+    EXPECT_EQ(isAcceptedAnswer(c.answer, r.lower, r.upper), c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,6 +123,50 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"SectionLengthAtLower", 19, 1, 0, 0, 0, 0, "0.1", false},
                       RangeCase{"MediumInletAtLower", 2, 1, 0, 0, 0, 0, "30", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The bounds of every row, liquid and gas, in one table: T1n = 90, T2n = 20, D1 = 48, D2 = 76.
+TEST(RowRange, BoundsOfEveryRow) {
+    struct Bounds {
+        float lower, upper, gasLower, gasUpper;
+    };
+    const Bounds expected[] = {
+        {0, 100, 0, 100},            // 1 G1
+        {30, 1000, 30, 1000},        // 2 T1n
+        {0, 100, 0, 100},            // 3 T2n
+        {20, 90, 20, 90},            // 4 T1k: (T2n, T1n)
+        {20, 100, 20, 100},          // 5 T2k: (T2n, 100)
+        {0, 20, 0, 20},              // 6 Cp1
+        {0, 20, 0, 20},              // 7 Cp2
+        {0.02F, 1000000, 0, 0.2F},   // 8 MU1
+        {0.02F, 1000000, 0, 0.2F},   // 9 MU2
+        {0.01F, 10, 0.0005F, 0.1F},  // 10 LAMBDA1
+        {0.01F, 10, 0.0005F, 0.1F},  // 11 LAMBDA2
+        {100, 10000, 0.01F, 100},    // 12 RO
+        {0, 10, 0, 10},              // 13 DELTAP1
+        {0, 10, 0, 10},              // 14 DELTAP2
+        {2, 300, 2, 300},            // 15 D1
+        {1, 20, 1, 20},              // 16 DELTA1
+        {54, 500, 54, 500},          // 17 D2: (D1 + 6, 500)
+        {1, 14, 1, 14},              // 18 DELTA2: (1, (D2 - D1) / 2)
+        {0.1F, 30, 0.1F, 30},        // 19 LS(0)
+    };
+    DesignCase dc;
+    dc.T1n = 90;
+    dc.T2n = 20;
+    dc.D1 = 48;
+    dc.D2 = 76;
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        const Bounds& b = expected[row - 1];
+        dc.MEDIUM = 1;
+        const RowRange liquid = rowRange(row, dc);
+        dc.MEDIUM = 2;
+        const RowRange gas = rowRange(row, dc);
+        EXPECT_EQ(liquid.lower, b.lower) << "row " << row;
+        EXPECT_EQ(liquid.upper, b.upper) << "row " << row;
+        EXPECT_EQ(gas.lower, b.gasLower) << "row " << row;
+        EXPECT_EQ(gas.upper, b.gasUpper) << "row " << row;
+    }
+}
 
 TEST(RowRange, DerivedBoundsAreRoundedToSingle) {
     DesignCase dc;

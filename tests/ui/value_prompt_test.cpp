@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ using Op = ScriptedToolkit::Op;
 struct ReadingCase {
     const char* name;
     const char* typed;
-    float expected;
+    std::optional<float> expected;  ///< nothing: not one whole number
 };
 
 class PromptReadingTest : public ::testing::TestWithParam<ReadingCase> {};
@@ -34,13 +35,22 @@ TEST_P(PromptReadingTest, RepairedAnswerReadsAsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, PromptReadingTest,
                          ::testing::Values(ReadingCase{"PointKeyInCyrillic", "1ю5", 1.5F},
-                                           ReadingCase{"CommaEndsTheNumber", "1б5", 1.0F},
+                                           ReadingCase{"CommaKeyInCyrillic", "1б5", 1.5F},
+                                           ReadingCase{"DecimalComma", "2,5", 2.5F},
+                                           ReadingCase{"CommaBeforeExponent", "2,5E-3", 2.5E-3F},
+                                           ReadingCase{"TwoSeparators", "1.5,3", std::nullopt},
+                                           ReadingCase{"TwoCommas", "1,5,3", std::nullopt},
+                                           ReadingCase{"ExponentWithCyrillicE", "2е-5",
+                                                       std::nullopt},
+                                           ReadingCase{"ExponentWithoutDigits", "2E", std::nullopt},
+                                           ReadingCase{"BlanksInside", "1 000", 1000.0F},
                                            ReadingCase{"ExponentKeyInCyrillic", "1у3", 1000.0F},
                                            ReadingCase{"SmallExponentLetter", "1e3", 1000.0F},
                                            ReadingCase{"SurroundingBlanks", " 12 ", 12.0F},
                                            ReadingCase{"TrailingPoint", "5.", 5.0F},
-                                           ReadingCase{"TrailingLetters", "12abc", 12.0F},
-                                           ReadingCase{"LetterReadsAsZero", "ф", 0.0F},
+                                           ReadingCase{"TrailingLetters", "12abc", std::nullopt},
+                                           ReadingCase{"NoNumber", "ф", std::nullopt},
+                                           ReadingCase{"OnlyASign", "-", std::nullopt},
                                            ReadingCase{"RoundedToSingle", "0.1", 0.1F},
                                            ReadingCase{"BeyondFloatRange", "1E39", INFINITY},
                                            ReadingCase{"BeyondDoubleRange", "-1E400", -INFINITY}),
@@ -60,7 +70,7 @@ class AcceptanceTest : public ::testing::TestWithParam<AcceptanceCase> {};
 
 TEST_P(AcceptanceTest, StrictlyInsideAndNotZero) {
     const AcceptanceCase& c = GetParam();
-    EXPECT_EQ(isAcceptedValue(readPromptValue(c.answer), c.lower, c.upper), c.accepted);
+    EXPECT_EQ(isAcceptedAnswer(c.answer, c.lower, c.upper), c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +129,7 @@ struct ScriptCase {
     float lower;
     float upper;
     PromptResult result;
-    float value;  ///< the last number read (the accepted one when Accepted)
+    float value;  ///< the last number read (the accepted one when Accepted); -1 if none
     std::vector<Op> ops;
 };
 
@@ -155,14 +165,14 @@ INSTANTIATE_TEST_SUITE_P(Scripts, PromptScriptTest,
                                                       0,
                                                       100,
                                                       PromptResult::EndProgram,
-                                                      0,
+                                                      -1,
                                                       {kLayout, kAsk, kShow, kAsk, kHide, kEnd}},
                                            ScriptCase{"CancelTwiceEndsAtSecond",
                                                       {"", ""},
                                                       0,
                                                       100,
                                                       PromptResult::EndProgram,
-                                                      0,
+                                                      -1,
                                                       {kLayout, kAsk, kShow, kAsk, kHide, kEnd}},
                                            ScriptCase{"TrailingPointAcceptedFirst",
                                                       {"5."},
@@ -178,13 +188,27 @@ INSTANTIATE_TEST_SUITE_P(Scripts, PromptScriptTest,
                                                       PromptResult::EndProgram,
                                                       0,
                                                       {kLayout, kAsk, kShow, kAsk, kHide, kEnd}},
-                                           ScriptCase{"TrailingLettersAcceptedFirst",
-                                                      {"12abc"},
+                                           ScriptCase{"TrailingLettersRefused",
+                                                      {"12abc", "12"},
                                                       0,
                                                       100,
                                                       PromptResult::Accepted,
                                                       12,
+                                                      {kLayout, kAsk, kShow, kAsk, kHide}},
+                                           ScriptCase{"DecimalCommaAccepted",
+                                                      {"2,5"},
+                                                      0,
+                                                      100,
+                                                      PromptResult::Accepted,
+                                                      2.5F,
                                                       {kLayout, kAsk, kHide}},
+                                           ScriptCase{"CyrillicExponentLetterRefused",
+                                                      {"2е-5", "2у-5"},
+                                                      0,
+                                                      100,
+                                                      PromptResult::Accepted,
+                                                      2E-5F,
+                                                      {kLayout, kAsk, kShow, kAsk, kHide}},
                                            ScriptCase{"RetriesUntilInside",
                                                       {"-3", "0", "1e39", "200", "1ю5"},
                                                       0,

@@ -1,4 +1,4 @@
-// The error window beside the value prompt: shown and hidden, beeping once per opening.
+// The error window beside the value prompt: shown and hidden, beeping for each refused answer.
 
 #include <QLineEdit>
 #include <QTest>
@@ -21,29 +21,33 @@ class ErrorWindowTest : public QObject {
   private slots:
     void cleanup() { closeAllWindows(); }
 
-    void beepsOncePerOpening() {
+    void beepsForEachRefusedAnswerOnly() {
         ScriptedToolkit tk;
         ErrorWindow window(tk);
         QCOMPARE(window.windowTitle(), QStringLiteral("ОШИБКА!"));
         QCOMPARE(control<QLineEdit>(&window, "F5_T")->text(),
                  QStringLiteral("  ОШИБКА!!!    ПОВТОРИТЕ ВВОД!"));
 
-        // The first prompt's accepted answer opens it hidden, and that opening beeps.
+        // The first prompt's accepted answer opens it hidden, silently: nothing was refused.
         window.hideWindow();
-        QCOMPARE(tk.count(Op::Beep), std::size_t{1});
+        QCOMPARE(tk.count(Op::Beep), std::size_t{0});
         QVERIFY(!window.isVisible());
+        QVERIFY(window.isOpen());
+        // Each refused answer shows it, and each showing beeps.
         window.showWindow();
         QVERIFY(window.isVisible());
+        QCOMPARE(tk.count(Op::Beep), std::size_t{1});
+        window.showWindow();
         window.hideWindow();
         window.showWindow();
-        QCOMPARE(tk.count(Op::Beep), std::size_t{1});
+        QCOMPARE(tk.count(Op::Beep), std::size_t{3});
 
-        // Closed with the title-bar button, it opens again, and beeps, on its next use.
+        // Closed with the title-bar button, it opens again on its next use.
         window.close();
         QVERIFY(!window.isOpen());
         window.showWindow();
         QVERIFY(window.isVisible());
-        QCOMPARE(tk.count(Op::Beep), std::size_t{2});
+        QCOMPARE(tk.count(Op::Beep), std::size_t{4});
     }
 
     void errorWindowDoesNotKeepTheProgramRunning_data() {

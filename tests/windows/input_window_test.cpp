@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
 
@@ -126,10 +127,6 @@ class InputWindowTest : public QObject {
     void reentryChangesOnlyItsRow() {
         InputFixture f(1, 3, {"45", "35"});
         const std::vector<float> before = inputFields(f.dc);
-        const float tm1 = f.dc.TM1;
-        const float tm2 = f.dc.TM2;
-        const float roW = f.dc.RO_W;
-        const std::string prompt7 = f.dc.PROMPT(7);
 
         // A click on the fourth entry asks row 4 (T1к) again, inside (T2n, T1n) = (20, 90).
         clickEntry(f.list("F6_L"), 3);
@@ -149,11 +146,9 @@ class InputWindowTest : public QObject {
         QCOMPARE(shown[0], QStringLiteral("  1. G1 =  1.5   кг/с"));
         QCOMPARE(shown[3], QStringLiteral("  4. T1к =  45   гр.Цельс."));
         QCOMPARE(shown[4], QStringLiteral("  5. T2к =  35   гр.Цельс."));
-        // Nothing is computed again: property temperatures, water and prompts stay.
-        QCOMPARE(f.dc.TM1, tm1);
-        QCOMPARE(f.dc.TM2, tm2);
-        QCOMPARE(f.dc.RO_W, roW);
-        QCOMPARE(f.dc.PROMPT(7), prompt7);
+        // The mean temperatures follow the outlets entered again: (45 + 90) / 2, (35 + 20) / 2.
+        QCOMPARE(f.dc.TM1, 67.5F);
+        QCOMPARE(f.dc.TM2, 27.5F);
         QCOMPARE(f.tk.answersLeft(), std::size_t{0});
     }
 
@@ -216,12 +211,12 @@ class InputWindowTest : public QObject {
         QCOMPARE(f.tk.count(Op::AskText), std::size_t{5});
     }
 
-    void arithmeticFailureKeepsTheInput() {
-        // 80 -> 40 °C against 20 -> 60 °C: both end differences are 20 K, and the logarithmic
-        // mean difference is 0/0.
+    void calculationFailureKeepsTheInput() {
+        // Water leaving at 95 °C against the medium's 80 °C inlet: the temperatures cross, and
+        // the message says so, with the values and what to change.
         DesignCase dc;
         dc.STANDARD = 1;
-        ScriptedToolkit tk({"1.5", "80", "20", "40", "60"});
+        ScriptedToolkit tk({"1.5", "80", "20", "40", "95"});
         for (const std::string& a : stage2Answers()) {
             tk.addAnswer(a);
         }
@@ -244,8 +239,12 @@ class InputWindowTest : public QObject {
         auto* message = window->findChild<QMessageBox*>(QStringLiteral("calculationFailure"));
         QVERIFY(message != nullptr);
         QVERIFY(message->isVisible());
-        QVERIFY2(message->text().contains(QStringLiteral("Деление на ноль")),
+        QVERIFY2(message->text().contains(QStringLiteral("Противоречивые исходные данные")),
                  qPrintable(message->text()));
+        QCOMPARE(message->informativeText(),
+                 QStringLiteral("Вода на выходе (T2к = 95 гр.Цельс.) не холоднее среды на входе "
+                                "(T1н = 80 гр.Цельс.): теплообмен невозможен. Уменьшите T2к или "
+                                "увеличьте T1н."));
         QCOMPARE(visibleWindow("HX_F5"), nullptr);
         QVERIFY(window->isVisible());
         QCOMPARE(inputFields(dc), before);
@@ -256,6 +255,40 @@ class InputWindowTest : public QObject {
         QCOMPARE(listedAfter, listed);
         QVERIFY(control(window.get(), "F6_K3")->isVisible());
         message->close();
+    }
+
+    void resultsShowTheirWarningsBelowTheReport() {
+        // Water 70 -> 95 °C: its mean temperature, 82.5 °C, lies beyond the water table.
+        DesignCase dc;
+        dc.STANDARD = 1;
+        ScriptedToolkit tk({"1.5", "150", "70", "100", "95"});
+        for (const std::string& a : stage2Answers()) {
+            tk.addAnswer(a);
+        }
+        for (const std::string& a : stage3Answers()) {
+            tk.addAnswer(a);
+        }
+        auto window = std::make_unique<InputWindow>(dc, tk);
+        window->show();
+        for (const char* button : {"F6_K0", "F6_K1", "F6_K2", "F6_K3"}) {
+            QTest::mouseClick(control(window.get(), button), Qt::LeftButton);
+        }
+        QWidget* results = visibleWindow("HX_F5");
+        QVERIFY(results != nullptr);
+        auto* warnings = results->findChild<QLabel*>(QStringLiteral("F5_WARNINGS"));
+        QVERIFY(warnings != nullptr);
+        QVERIFY(warnings->isVisible());
+        QVERIFY2(warnings->text().contains(QStringLiteral("TM2 = 82.5 гр.Цельс.")),
+                 qPrintable(warnings->text()));
+        // Below the report, beside none of the buttons; the report keeps its text.
+        auto* report = results->findChild<QPlainTextEdit*>(QStringLiteral("F5_T"));
+        QVERIFY(report->isVisible());
+        QVERIFY(report->geometry().bottom() < warnings->geometry().top());
+        QVERIFY(!report->toPlainText().contains(QStringLiteral("80 гр.Цельс.")));
+        for (const char* button : {"F5_K1", "F5_K2", "F5_K3"}) {
+            QVERIFY(!warnings->geometry().intersects(control(results, button)->geometry()));
+        }
+        results->close();
     }
 };
 

@@ -30,8 +30,8 @@ std::string MonkeyToolkit::askText(const std::string& message) {
         p.row = row;
         p.answer = answer;
         p.expectQuit = attempt_ > 1 && isQuitAnswer(converted);
-        p.value = readPromptValue(converted);
-        p.expectAccept = !p.expectQuit && isAcceptedValue(p.value, range.lower, range.upper);
+        p.value = readPromptValue(converted).value_or(0.0F);
+        p.expectAccept = !p.expectQuit && isAcceptedAnswer(converted, range.lower, range.upper);
         pending_ = p;
     } else {
         faults_.push_back("a prompt that is neither the name prompt nor a row's: " + message);

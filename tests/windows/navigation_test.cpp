@@ -4,8 +4,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "core/calculation.h"
-#include "report/report.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -18,27 +16,6 @@ namespace hx::test {
 using Op = ScriptedToolkit::Op;
 
 namespace {
-
-/// The screen text and the printout of the design case as it stands, computed on a copy.
-struct ExpectedReport {
-    QString screen;
-    std::string printout;
-};
-
-ExpectedReport reportOf(const DesignCase& dc) {
-    DesignCase copy = dc;
-    Calculation calculation(copy);
-    calculation.run();
-    ExpectedReport expected;
-    expected.screen = qtText(BuildReport(copy));
-    expected.printout = PrintoutText(copy);
-    return expected;
-}
-
-QString reportShown() {
-    QWidget* results = visibleWindow("HX_F5");
-    return results == nullptr ? QString() : control<QPlainTextEdit>(results, "F5_T")->toPlainText();
-}
 
 void click(QWidget* window, const char* name) {
     QTest::mouseClick(control(window, name), Qt::LeftButton);

@@ -381,7 +381,7 @@ class VariantsWindowTest : public QObject {
         ResultsWindow* results = openResults(dc, tk);
         auto* button = control<QPushButton>(results, "variantsButton");
         QCOMPARE(button->text(), QStringLiteral("&ВАРИАНТЫ"));
-        for (const char* designed : {"F5_T", "F5_K1", "F5_K2", "F5_K3"}) {
+        for (const char* designed : {"F5_T", "F5_WARNINGS", "F5_K1", "F5_K2", "F5_K3"}) {
             QVERIFY2(!button->geometry().intersects(control(results, designed)->geometry()),
                      designed);
         }

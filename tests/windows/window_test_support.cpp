@@ -1,9 +1,13 @@
 #include "tests/windows/window_test_support.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTest>
 
+#include "core/calculation.h"
+#include "report/report.h"
 #include "ui/input_rows.h"
+#include "ui/windows/controls.h"
 
 namespace hx::test {
 
@@ -56,6 +60,21 @@ std::vector<std::string> stage3Answers() {
 }
 std::vector<std::string> sizeAnswers() {
     return {"48", "4", "76", "4", "6"};
+}
+
+ExpectedReport reportOf(const DesignCase& dc) {
+    DesignCase copy = dc;
+    Calculation calculation(copy);
+    calculation.run();
+    ExpectedReport expected;
+    expected.screen = qtText(BuildReport(copy));
+    expected.printout = PrintoutText(copy);
+    return expected;
+}
+
+QString reportShown() {
+    QWidget* results = visibleWindow("HX_F5");
+    return results == nullptr ? QString() : control<QPlainTextEdit>(results, "F5_T")->toPlainText();
 }
 
 std::vector<float> inputFields(DesignCase& dc) {

@@ -41,6 +41,16 @@ std::vector<std::string> stage3Answers();
 /// The sizes of a non-standard exchanger: 48×4 in 76×4 mm, sections of 6 m.
 std::vector<std::string> sizeAnswers();
 
+/// The screen text and the printout of the design case as it stands, computed on a copy.
+struct ExpectedReport {
+    QString screen;
+    std::string printout;
+};
+ExpectedReport reportOf(const DesignCase& dc);
+
+/// The report the visible results window shows; empty when none is shown.
+QString reportShown();
+
 /// The 19 input fields, in row order.
 std::vector<float> inputFields(DesignCase& dc);
 

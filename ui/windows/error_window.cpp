@@ -39,6 +39,7 @@ void ErrorWindow::showWindow() {
     openIfClosed();
     show();
     raise();
+    toolkit_.beep();
 }
 
 void ErrorWindow::hideWindow() {
@@ -47,10 +48,7 @@ void ErrorWindow::hideWindow() {
 }
 
 void ErrorWindow::openIfClosed() {
-    if (!open_) {
-        open_ = true;
-        toolkit_.beep();
-    }
+    open_ = true;
 }
 
 void ErrorWindow::closeEvent(QCloseEvent* event) {

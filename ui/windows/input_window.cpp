@@ -7,6 +7,7 @@
 
 #include "core/design_case.h"
 #include "core/water.h"
+#include "report/number_text.h"
 #include "ui/toolkit.h"
 #include "ui/value_prompt.h"
 #include "ui/windows/controls.h"
@@ -61,7 +62,8 @@ InputWindow::InputWindow(DesignCase& dc, Toolkit& toolkit)
       propertiesHeading_(makeLabel(this, "F6_M4", window_text::kPropertiesHeading)),
       mediumHeading_(makeLabel(this, "F6_M5", window_text::kMediumHeading)),
       mediumHint_(makeLabel(this, "F6_M6", window_text::kMediumHint)),
-      sizesHeading_(makeLabel(this, "F6_M7", window_text::kSizesHeading)) {
+      sizesHeading_(makeLabel(this, "F6_M7", window_text::kSizesHeading)),
+      staleNotice_(makeLabel(this, "F6_M8", "")) {
     setObjectName(QStringLiteral("HX_F6"));
     setWindowTitle(QString::fromUtf8(window_text::kInputCaption));
     setBackground(kLightYellow);
@@ -93,14 +95,23 @@ InputWindow::InputWindow(DesignCase& dc, Toolkit& toolkit)
     place(mediumHeading_, 6480, 120, 1335, 375);
     place(mediumHint_, 6000, 1320, 2655, 735);
     place(sizesHeading_, 3600, 3960, 2295, 495);
+    // Below the designed window, in the part the opening stretches to the screen.
+    place(staleNotice_, 240, 5640, 9855, 735);
 
     beginHint_->setFont(arialFont(9, true));
     checkRequest_->setFont(arialFont(9.75, true));
     nextStep_->setFont(arialFont(9.75, true));
     mediumHint_->setFont(arialFont(9.75, true));
+    staleNotice_->setFont(arialFont(9.75, true));
+    QPalette notice = staleNotice_->palette();
+    notice.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    staleNotice_->setPalette(notice);
+    staleNotice_->hide();
 
     mediumGroup_->addButton(liquidOption_, kLiquidIndex);
     mediumGroup_->addButton(gasOption_, kGasIndex);
+    // The medium starts as liquid; the selected option says so.
+    liquidOption_->setChecked(true);
     setDefaultButton(enterDataButton_);
     fitCaptions();
 
@@ -171,6 +182,7 @@ void InputWindow::enterStage1() {
     checkRequest_->show();
     nextStep_->show();
     stage2Button_->show();
+    handFocusTo(stage2Button_);
     enterDataButton_->hide();
     beginHint_->hide();
     setNextStep(window_text::kNextAfterStage1);
@@ -179,12 +191,16 @@ void InputWindow::enterStage1() {
 void InputWindow::enterStage2() {
     checkRequest_->hide();
     nextStep_->hide();
+    // The window holds the focus while the stage's button is hidden and the next one is not
+    // yet shown: a hidden focused button would hand it on to the exit button.
+    setFocus(Qt::OtherFocusReason);
     stage2Button_->hide();
     propertiesHeading_->show();
     listOf(InputList::MediumProperties)->show();
     mediumHeading_->show();
     mediumHint_->show();
     setPropertyTemperatures(dc_);
+    temperaturesSet_ = true;
     writeStageTexts(dc_, 2);
     if (!askRows(6, 12)) {
         return;
@@ -194,6 +210,7 @@ void InputWindow::enterStage2() {
     setNextStep(window_text::kNextAfterStage2);
     listOf(InputList::PressureDrops)->show();
     stage3Button_->show();
+    handFocusTo(stage3Button_);
 }
 
 void InputWindow::enterStage3() {
@@ -201,16 +218,39 @@ void InputWindow::enterStage3() {
     if (!askRows(13, 14)) {
         return;
     }
-    if (dc_.STANDARD == 0) {
-        sizesHeading_->show();
-        listOf(InputList::ExchangerSizes)->show();
-        if (!askRows(15, 19)) {
-            return;
-        }
+    if (dc_.STANDARD == 0 && !askSizes()) {
+        return;
     }
-    stage3Button_->hide();
     calculateButton_->show();
+    handFocusTo(calculateButton_);
+    stage3Button_->hide();
     setNextStep(window_text::kNextAfterStage3);
+}
+
+bool InputWindow::askSizes() {
+    sizesHeading_->show();
+    listOf(InputList::ExchangerSizes)->show();
+    if (!askRows(15, 19)) {
+        return false;
+    }
+    rememberSizes();
+    return true;
+}
+
+void InputWindow::rememberSizes() {
+    for (std::int16_t row = 15; row <= 19; ++row) {
+        sizes_.values[static_cast<std::size_t>(row - 15)] = rowField(dc_, row);
+    }
+    sizes_.complete = true;
+}
+
+void InputWindow::restoreSizes() {
+    if (!sizes_.complete) {
+        return;
+    }
+    for (std::int16_t row = 15; row <= 19; ++row) {
+        rowField(dc_, row) = sizes_.values[static_cast<std::size_t>(row - 15)];
+    }
 }
 
 void InputWindow::showResults() {
@@ -219,6 +259,18 @@ void InputWindow::showResults() {
         results_->raise();
         results_->activateWindow();
         return;
+    }
+    if (dc_.STANDARD == 0) {
+        // A non-standard exchanger is the one listed in F6_L3, never a catalogue pair a
+        // standard calculation left in the size fields. Sizes not yet entered here are asked
+        // first; the calculation waits for the next press.
+        if (!sizes_.complete) {
+            if (askSizes()) {
+                handFocusTo(calculateButton_);
+            }
+            return;
+        }
+        restoreSizes();
     }
     auto* results = new ResultsWindow(dc_, toolkit_);
     if (!results->open(this)) {
@@ -246,12 +298,61 @@ void InputWindow::reenter(InputList list, int position) {
     entries->removeEntry(position);
     entries->clearChoice();
     const std::int16_t row = rowOfListPosition(list, position);
+    if (list == InputList::ExchangerSizes) {
+        // The bounds of rows 17 and 18 come from the user's own tubes.
+        restoreSizes();
+    }
     float value = 0;
     if (!askRow(row, value)) {
         return;
     }
     rowField(dc_, row) = value;
     entries->markChoice(position);
+    if (list == InputList::ExchangerSizes) {
+        rememberSizes();
+    } else if (list == InputList::MediumProperties) {
+        staleProperties_[static_cast<std::size_t>(row - 6)] = false;
+        showStaleNotice();
+    } else if (list == InputList::MainParameters && row >= 2 && temperaturesSet_) {
+        followTemperatures();
+    }
+}
+
+void InputWindow::followTemperatures() {
+    const float tm1 = dc_.TM1;
+    const float tm2 = dc_.TM2;
+    setPropertyTemperatures(dc_);
+    writeStageTexts(dc_, 2);
+    // The head of the water's allowed pressure drop is measured in water at TM2.
+    RowList* drops = listOf(InputList::PressureDrops);
+    if (drops->count() == 2) {
+        drops->removeEntry(1);
+        drops->addEntry(qtText(listEntry(14, dc_.DELTAP2, dc_)));
+    }
+    if (dc_.TM1 == tm1 && dc_.TM2 == tm2) {
+        return;
+    }
+    RowList* properties = listOf(InputList::MediumProperties);
+    for (int position = 0; position < properties->count(); ++position) {
+        staleProperties_[static_cast<std::size_t>(position)] = true;
+    }
+    showStaleNotice();
+}
+
+void InputWindow::showStaleNotice() {
+    bool stale = false;
+    for (bool s : staleProperties_) {
+        stale = stale || s;
+    }
+    if (!stale) {
+        staleNotice_->hide();
+        return;
+    }
+    staleNotice_->setText(
+        QString::fromUtf8(window_text::kNewMeanTemperatures) + qtText(FormatValue(dc_.TM1)) +
+        QString::fromUtf8(window_text::kNewMeanWaterTemperature) + qtText(FormatValue(dc_.TM2)) +
+        QString::fromUtf8(window_text::kPropertiesAtOldTemperatures));
+    staleNotice_->show();
 }
 
 RowList* InputWindow::listOf(InputList list) const {
@@ -262,7 +363,18 @@ void InputWindow::setNextStep(const char* caption) {
     nextStep_->setText(QString::fromUtf8(caption));
 }
 
+void InputWindow::handFocusTo(QWidget* next) {
+    // Set before the finished step's button hides: a hidden focused button would hand the
+    // focus on along the tab chain, to the exit button.
+    next->setFocus(Qt::OtherFocusReason);
+}
+
 void InputWindow::closeEvent(QCloseEvent* event) {
+    // The results window shows this window's calculation and acts on it: it goes too, so
+    // that a later input window never shares the program with a second one.
+    if (results_) {
+        results_->close();
+    }
     event->accept();
     emit windowClosed();
 }

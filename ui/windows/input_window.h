@@ -44,6 +44,14 @@ class InputWindow : public FormWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// The sizes of a non-standard exchanger as the user entered them in this window (rows 15
+    /// to 19). A standard calculation writes its catalogue pairs into the same fields; these
+    /// are put back before a non-standard calculation or a re-entry of a size.
+    struct EnteredSizes {
+        std::array<float, 5> values{};
+        bool complete = false;
+    };
+
     void open();
     void enterStage1();
     void enterStage2();
@@ -53,10 +61,25 @@ class InputWindow : public FormWindow {
     void reenter(InputList list, int position);
     RowList* listOf(InputList list) const;
     void setNextStep(const char* caption);
-
+    /// Gives the keyboard focus to the button of the next step, so that Enter continues.
+    void handFocusTo(QWidget* next);
+    /// Asks the sizes of a non-standard exchanger (rows 15 to 19) and keeps them.
+    bool askSizes();
+    void rememberSizes();
+    void restoreSizes();
+    /// After a temperature changed: the property temperatures, the water at TM2, the prompts
+    /// of the properties and the head of the water's pressure drop follow it; properties
+    /// already entered are marked as given at the old temperatures.
+    void followTemperatures();
+    void showStaleNotice();
     DesignCase& dc_;
     Toolkit& toolkit_;
     QPointer<ResultsWindow> results_;
+    EnteredSizes sizes_;
+    /// The property temperatures are set (stage 2 has begun).
+    bool temperaturesSet_ = false;
+    /// Property rows 6..12 whose listed value was given at earlier mean temperatures.
+    std::array<bool, 7> staleProperties_{};
 
     WrappedButton* enterDataButton_;  ///< F6_K0
     WrappedButton* stage2Button_;     ///< F6_K1
@@ -75,6 +98,7 @@ class InputWindow : public FormWindow {
     QLabel* mediumHeading_;            ///< F6_M5
     QLabel* mediumHint_;               ///< F6_M6
     QLabel* sizesHeading_;             ///< F6_M7
+    QLabel* staleNotice_;              ///< F6_M8: properties given at old mean temperatures
 };
 
 }  // namespace hx

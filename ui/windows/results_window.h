@@ -5,6 +5,7 @@
 #include "core/calculation.h"
 #include "ui/windows/form_window.h"
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace hx {
@@ -24,8 +25,9 @@ class ResultsWindow : public FormWindow {
   public:
     ResultsWindow(DesignCase& dc, Toolkit& toolkit);
 
-    /// The opening action: runs the calculation and shows the report. On an arithmetic failure
-    /// returns false and shows a message naming it over `messageParent`.
+    /// The opening action: runs the calculation and shows the report, with the warnings of the
+    /// result below it. On a failure returns false and shows its message (what is wrong, the
+    /// values, what to change) over `messageParent`.
     bool open(QWidget* messageParent);
 
   signals:
@@ -40,6 +42,7 @@ class ResultsWindow : public FormWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void showWarnings();
     void print();
     void changeInput();
     void endCalculation();
@@ -51,9 +54,10 @@ class ResultsWindow : public FormWindow {
     Calculation calculation_;
     std::vector<VariantOutcome> variants_;  ///< what the calculation found for each variant
     QPlainTextEdit* report_;                ///< F5_T
-    WrappedButton* endButton_;              ///< F5_K3
-    WrappedButton* changeButton_;           ///< F5_K2
-    WrappedButton* printButton_;            ///< F5_K1
+    QLabel* warnings_;             ///< the result's warnings, below the report; hidden if none
+    WrappedButton* endButton_;     ///< F5_K3
+    WrappedButton* changeButton_;  ///< F5_K2
+    WrappedButton* printButton_;   ///< F5_K1
     WrappedButton* variantsButton_;
 };
 

@@ -49,6 +49,13 @@ inline constexpr char kNextAfterStage2[] =
     " Закончив проверку, для продолжения ввода данных щелкните мышью кнопку 2";
 inline constexpr char kNextAfterStage3[] =
     " Закончив ввод всех данных щелкните мышью кнопку - РАСЧЕТ -";
+/// Shown after a temperature is entered again once the properties were asked: the mean
+/// temperatures follow it, the properties already listed do not.
+inline constexpr char kNewMeanTemperatures[] = "Средние температуры изменились: TM1 = ";
+inline constexpr char kNewMeanWaterTemperature[] = ", TM2 = ";
+inline constexpr char kPropertiesAtOldTemperatures[] =
+    " гр.Цельс. Свойства охлаждаемой среды введены при прежних температурах: щелкните их "
+    "строки и введите заново.";
 
 // --- Results window ---
 inline constexpr char kResultsCaption[] = "РЕЗУЛЬТАТЫ РАСЧЕТА";
@@ -57,7 +64,6 @@ inline constexpr char kChangeInputButton[] = "ИЗМЕНЕНИЕ ИСХОДНЫ�
 inline constexpr char kPrintButton[] = "     ПЕЧАТЬ РЕЗУЛЬТАТОВ      РАСЧЕТА";
 /// Shown when the calculation stops on an arithmetic failure; the failure's name follows.
 inline constexpr char kCalculationFailed[] = "Расчет прерван: ";
-inline constexpr char kCheckInput[] = "Проверьте исходные данные.";
 /// Opens the variants window.
 inline constexpr char kVariantsButton[] = "&ВАРИАНТЫ";
 

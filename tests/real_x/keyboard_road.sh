@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Drives the built desktop program on a real X server (its own Xvfb, no window manager) with
+# keyboard events only, through its real input dialogs: Enter in the start window, a name,
+# Enter and the five values of stage 1, Enter and the seven of stage 2 (one refused first, one
+# typed with a decimal comma), Enter and the two of stage 3, Enter for the calculation. Checks
+# that every window's caption is exact, that the program still runs after each Enter and that
+# the results window shows the report.
+#   keyboard_road.sh PROGRAM [SCREENSHOT_DIR]
+# With SCREENSHOT_DIR it saves start-window.png, input-window.png and results-window.png there.
+# Needs xvfb, xdotool, xclip and (for the screenshots) imagemagick.
+set -euo pipefail
+program=$(realpath "$1")
+shots=${2:-}
+
+work=$(mktemp -d)
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+app=""
+xvfb=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A display number of its own: Xvfb picks a free one and writes it to the given descriptor.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null \
+    >/dev/null 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb gave no display number"
+export DISPLAY=":$(head -1 "$work/display")" XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
+# An address-sanitized build reports a leak inside libdbus at its exit; it is not the program's.
+printf 'leak:libdbus\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+echo "Xvfb on $DISPLAY"
+
+"$program" </dev/null >"$work/program.log" 2>&1 &
+app=$!
+
+alive() {
+    kill -0 "$app" 2>/dev/null || fail "the program ended after $1: $(cat "$work/program.log")"
+}
+
+# The one visible window whose caption is exactly $1 (a regular expression would let a caption
+# with anything appended pass).
+windowNamed() {
+    local id name
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+            name=$(xdotool getwindowname "$id")
+            if [ "$name" = "$1" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "no window captioned exactly \"$1\"; visible: $(visibleCaptions)"
+}
+
+visibleCaptions() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        printf '"%s" ' "$(xdotool getwindowname "$id")"
+    done
+}
+
+shot() {
+    [ -n "$shots" ] || return 0
+    sleep 0.5
+    import -window "$1" "$shots/$2"
+    echo "screenshot $shots/$2"
+}
+
+prompt="Расчет двухтрубного водяного холодильника"
+
+# Answers one prompt: the real text dialog, captioned with the program title, takes the typed
+# text and Enter.
+answer() {
+    local dialog
+    dialog=$(windowNamed "$prompt")
+    xdotool windowfocus --sync "$dialog"
+    xdotool type "$1"
+    xdotool key Return
+    sleep 0.3
+    alive "the answer \"$1\""
+}
+
+# Enter in a window, which must then still be running.
+enter() {
+    xdotool windowfocus --sync "$1"
+    sleep 0.2
+    xdotool key Return
+    sleep 0.3
+    alive "$2"
+}
+
+start=$(windowNamed "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ")
+sleep 0.5
+shot "$start" start-window.png
+enter "$start" "Enter in the start window"
+answer "Иванов И.И."
+
+input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
+enter "$input" "Enter for stage 1"
+for v in 1.5 90 20 40 30; do answer "$v"; done
+
+enter "$input" "Enter for stage 2"
+# A refused value first: the error window comes up beside the prompt.
+answer "25"
+windowNamed "ОШИБКА!" >/dev/null
+# The decimal comma of a Russian keyboard.
+for v in 2,1 2.0 1.2 2.5 0.14 0.145 850; do answer "$v"; done
+
+enter "$input" "Enter for stage 3"
+for v in 1 1; do answer "$v"; done
+shot root input-window.png
+
+enter "$input" "Enter for the calculation"
+results=$(windowNamed "РЕЗУЛЬТАТЫ РАСЧЕТА")
+sleep 0.5
+shot "$results" results-window.png
+
+# The report as the results window shows it, through the clipboard.
+xdotool windowfocus --sync "$results"
+xdotool key ctrl+a ctrl+c
+sleep 0.3
+report=$(xclip -o -selection clipboard 2>/dev/null || true)
+for expected in "РЕЗУЛЬТАТЫ РАСЧЕТА" "РЕКОМЕНДУЕТСЯ ИСПОЛЬЗОВАТЬ ТЕПЛООБМЕННИК" "ЧИСЛО СЕКЦИЙ"; do
+    case "$report" in
+        *"$expected"*) ;;
+        *) fail "the results window does not show \"$expected\"; it shows: ${report:0:400}" ;;
+    esac
+done
+alive "the calculation"
+echo "PASS: the program ran from the start window to the report on $DISPLAY by keyboard"
