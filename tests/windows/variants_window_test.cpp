@@ -297,7 +297,7 @@ class VariantsWindowTest : public QObject {
         auto* view = control<QChartView>(window, "profileChart");
         QCOMPARE(stack->currentWidget(), view);
         const QList<QAbstractSeries*> series = view->chart()->series();
-        QCOMPARE(series.size(), 4);  // medium, water, the two wall marks
+        QCOMPARE(series.size(), 5);  // medium, water, the line of the means, the two wall marks
         const auto* medium = qobject_cast<QLineSeries*>(series[0]);
         const auto* water = qobject_cast<QLineSeries*>(series[1]);
         QVERIFY(medium != nullptr && water != nullptr);
@@ -306,9 +306,15 @@ class VariantsWindowTest : public QObject {
         QCOMPARE(static_cast<float>(medium->points().constLast().x()), dc.L_REQ);
         QCOMPARE(static_cast<float>(medium->points().constLast().y()), dc.T1k);
         QCOMPARE(static_cast<float>(water->points().constLast().y()), dc.T2n);
-        QVERIFY(series[2]->name().endsWith(QString::fromStdString(FormatValue(dc.T_ST1)) +
+        // The means line joins the streams' mean temperatures, at the same place.
+        const auto* means = qobject_cast<QLineSeries*>(series[2]);
+        QVERIFY(means != nullptr && means->count() == 2);
+        QCOMPARE(means->at(0).x(), means->at(1).x());
+        QVERIFY(qAbs(means->at(0).y() - dc.TM2) < 1e-4);
+        QVERIFY(qAbs(means->at(1).y() - dc.TM1) < 1e-4);
+        QVERIFY(series[3]->name().endsWith(QString::fromStdString(FormatValue(dc.T_ST1)) +
                                            QStringLiteral(" °C")));
-        QVERIFY(series[3]->name().endsWith(QString::fromStdString(FormatValue(dc.T_ST2)) +
+        QVERIFY(series[4]->name().endsWith(QString::fromStdString(FormatValue(dc.T_ST2)) +
                                            QStringLiteral(" °C")));
     }
 

@@ -91,6 +91,15 @@ void ProfileView::showChart(const DesignCase& dc) {
     }
     // The wall temperatures belong to the streams' mean temperatures.
     const double meanPlace = profile.meanPlace();
+    const ProfilePoint mean = profile.at(meanPlace);
+    auto* means = new QLineSeries;
+    means->setName(text(window_text::kMeanTemperatures));
+    QPen dashed(Qt::darkGray);
+    dashed.setStyle(Qt::DashLine);
+    dashed.setWidthF(1.5);
+    means->setPen(dashed);
+    means->append(meanPlace, mean.T2);
+    means->append(meanPlace, mean.T1);
     auto* mediumWall = marker(text(window_text::kMediumWall).arg(formatted(dc.T_ST1)),
                               kMediumColour, meanPlace, dc.T_ST1);
     auto* waterWall = marker(text(window_text::kWaterWall).arg(formatted(dc.T_ST2)), kWaterColour,
@@ -100,7 +109,7 @@ void ProfileView::showChart(const DesignCase& dc) {
     chart->setTitle(text(window_text::kProfileTitle));
     chart->setTitleFont(arialFont(10, false, true));
     for (QAbstractSeries* series :
-         std::initializer_list<QAbstractSeries*>{medium, water, mediumWall, waterWall}) {
+         std::initializer_list<QAbstractSeries*>{medium, water, means, mediumWall, waterWall}) {
         chart->addSeries(series);
     }
     // Beside the plot, where the long names never get cut.

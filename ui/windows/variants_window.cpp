@@ -96,6 +96,7 @@ VariantsWindow::VariantsWindow()
     connect(copyButton_, &QPushButton::clicked, this, [this] { copySelection(); });
     connect(saveButton_, &QPushButton::clicked, this, [this] { saveCsv(); });
     resize(1140, 540);
+    table_->setFocus();
 }
 
 VariantsWindow* VariantsWindow::existing() {

@@ -98,6 +98,8 @@ inline constexpr char kWaterSeries[] = "Вода, противотоком: %2 �
 /// temperature [°C].
 inline constexpr char kMediumWall[] = "Стенка со стороны среды: T_ST1 = %1 °C";
 inline constexpr char kWaterWall[] = "Стенка со стороны воды: T_ST2 = %1 °C";
+/// The line between the two streams where both are at their mean temperatures.
+inline constexpr char kMeanTemperatures[] = "Средние температуры потоков";
 
 // --- Error window ---
 inline constexpr char kErrorCaption[] = "ОШИБКА!";
