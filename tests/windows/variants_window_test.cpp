@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -274,9 +275,11 @@ class VariantsWindowTest : public QObject {
         VariantsWindow* window = openVariants(openResults(dc, tk));
         const QString path = QStringLiteral("/nonexistent-folder/варианты.csv");
         QVERIFY(!window->writeCsv(path));
-        auto* message = window->findChild<QMessageBox*>(QStringLiteral("csvFailure"));
+        auto* message = window->findChild<QMessageBox*>(QStringLiteral("fileMessage"));
         QVERIFY(message != nullptr);
-        QVERIFY(message->text().startsWith(QStringLiteral("Таблица не записана: ") + path));
+        QVERIFY2(message->text().startsWith(QStringLiteral("Не удалось записать файл «") + path +
+                                            QStringLiteral("»: ")),
+                 qPrintable(message->text()));
     }
 
     void saveButtonAsksForTheFile() {
@@ -284,9 +287,16 @@ class VariantsWindowTest : public QObject {
         DesignCase dc = enteredCase("standard-liquid.json");
         VariantsWindow* window = openVariants(openResults(dc, tk));
         QTest::mouseClick(control(window, "saveCsvButton"), Qt::LeftButton);
-        QWidget* dialog = window->findChild<QWidget*>(QStringLiteral("csvFileDialog"));
+        auto* dialog = window->findChild<QFileDialog*>(QStringLiteral("saveFileDialog"));
         QVERIFY(dialog != nullptr);
         QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("csv"));
+        // The file the user accepts gets the table.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("таблица.csv"));
+        emit dialog->fileSelected(path);
+        QVERIFY(QFile::exists(path));
     }
 
     void profileRunsFromInletToOutletOverTheRequiredLength() {

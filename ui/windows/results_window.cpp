@@ -9,7 +9,9 @@
 #include "report/messages.h"
 #include "report/report.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/file_dialogs.h"
 #include "ui/windows/printing_window.h"
+#include "ui/windows/printout_pdf.h"
 #include "ui/windows/variants_window.h"
 #include "ui/windows/window_texts.h"
 #include "ui/windows/wrapped_button.h"
@@ -31,6 +33,7 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
       endButton_(makeButton(this, "F5_K3", window_text::kEndCalculationButton)),
       changeButton_(makeButton(this, "F5_K2", window_text::kChangeInputButton)),
       printButton_(makeButton(this, "F5_K1", window_text::kPrintButton)),
+      pdfButton_(makeButton(this, "F5_PDF", window_text::kSavePdfButton)),
       variantsButton_(makeButton(this, "variantsButton", window_text::kVariantsButton)) {
     setObjectName(QStringLiteral("HX_F5"));
     setWindowTitle(QString::fromUtf8(window_text::kResultsCaption));
@@ -63,10 +66,13 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
     place(endButton_, 7680, 480, 1335, 615);
     place(changeButton_, 7680, 2040, 1335, 615);
     place(printButton_, 7680, 3600, 1335, 735);
-    // Below the designed buttons, level with the bottom of the report.
-    place(variantsButton_, 7680, 5160, 1335, 615);
+    // In the free end of the button column, below the print button.
+    place(pdfButton_, 7680, 4800, 1335, 615);
+    // Between the designed buttons that change the input and that print.
+    place(variantsButton_, 7680, 2820, 1335, 615);
 
     connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
+    connect(pdfButton_, &QPushButton::clicked, this, [this] { savePdf(); });
     connect(changeButton_, &QPushButton::clicked, this, [this] { changeInput(); });
     connect(endButton_, &QPushButton::clicked, this, [this] { endCalculation(); });
     connect(variantsButton_, &QPushButton::clicked, this, [this] { showVariants(); });
@@ -127,6 +133,17 @@ void ResultsWindow::print() {
     changeButton_->setVisible(true);
     printButton_->setVisible(true);
     variantsButton_->setVisible(true);
+}
+
+void ResultsWindow::savePdf() {
+    askFileToSave(
+        this, window_text::kSavePdfCaption, QString::fromUtf8(window_text::kPrintoutFileName),
+        window_text::kPdfFilter, "pdf", [this](const QString& file) {
+            if (!writePrintoutPdf(dc_, file)) {
+                showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
+                                          QString::fromUtf8(window_text::kFileNameClose));
+            }
+        });
 }
 
 void ResultsWindow::changeInput() {

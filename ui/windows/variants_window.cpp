@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
@@ -18,6 +16,7 @@
 
 #include "report/variants_table.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/file_dialogs.h"
 #include "ui/windows/profile_view.h"
 #include "ui/windows/variants_model.h"
 #include "ui/windows/window_texts.h"
@@ -140,29 +139,16 @@ bool VariantsWindow::writeCsv(const QString& path) {
                              static_cast<qint64>(csv.size()) &&
                          file.commit();
     if (!written) {
-        auto* message =
-            new QMessageBox(QMessageBox::Critical, text(window_text::kProgramTitle),
-                            text(window_text::kCsvFailed) + QDir::toNativeSeparators(path) +
-                                QStringLiteral(" (") + file.errorString() + QStringLiteral(")"),
-                            QMessageBox::Ok, this);
-        message->setObjectName(QStringLiteral("csvFailure"));
-        message->setAttribute(Qt::WA_DeleteOnClose);
-        message->open();
+        showFileMessage(this, text(window_text::kCannotWrite) + QDir::toNativeSeparators(path) +
+                                  text(window_text::kFileNameClose) + QStringLiteral(": ") +
+                                  file.errorString());
     }
     return written;
 }
 
 void VariantsWindow::saveCsv() {
-    auto* dialog = new QFileDialog(this, text(window_text::kSaveCsvCaption),
-                                   QDir::home().filePath(text(window_text::kCsvFileName)),
-                                   text(window_text::kCsvFilter));
-    dialog->setObjectName(QStringLiteral("csvFileDialog"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [this](const QString& path) { writeCsv(path); });
-    dialog->open();
+    askFileToSave(this, window_text::kSaveCsvCaption, text(window_text::kCsvFileName),
+                  window_text::kCsvFilter, "csv", [this](const QString& path) { writeCsv(path); });
 }
 
 }  // namespace hx

@@ -41,7 +41,7 @@ class VariantsWindow : public QWidget {
     /// text to the clipboard.
     void copySelection();
     /// Writes the whole table as CSV to `path`, replacing the file only once the text is
-    /// written whole. On failure shows a message naming the file and the reason and returns
+    /// written whole. On failure shows a message naming the file and the reason, and returns
     /// false.
     bool writeCsv(const QString& path);
 
