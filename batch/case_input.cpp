@@ -91,7 +91,7 @@ std::int16_t readChoice(const nlohmann::json& input, std::string_view key, doubl
     const double x = value.get<double>();
     if (x != first && x != second) {
         throw InputError(std::string(key),
-                         quoted(key) + " = " + value.dump() + std::string(admissible));
+                         quoted(key) + " = " + value.dump() + std::string(admissible), toSingle(x));
     }
     return static_cast<std::int16_t>(x);
 }
@@ -108,7 +108,7 @@ void readRow(const nlohmann::json& input, std::int16_t row, DesignCase& dc) {
         if (!(range.lower < range.upper)) {
             message += bt::kEmptyRange;
         }
-        throw InputError(std::string(key), message);
+        throw InputError(std::string(key), message, x);
     }
     rowField(dc, row) = x;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -10,16 +11,20 @@
 namespace hx::batch {
 
 /// A design case that the input window would not have accepted: the offending field (empty
-/// when the input as a whole is wrong) and a Russian message naming the field, the value and
-/// what is admissible.
+/// when the input as a whole is wrong), its value where it is a number, and a Russian message
+/// naming the field, the value and what is admissible.
 class InputError : public std::runtime_error {
   public:
-    InputError(std::string field, const std::string& message)
-        : std::runtime_error(message), field_(std::move(field)) {}
+    InputError(std::string field, const std::string& message,
+               std::optional<float> value = std::nullopt)
+        : std::runtime_error(message), field_(std::move(field)), value_(value) {}
     const std::string& field() const noexcept { return field_; }
+    /// The value in single precision, as the program would store it (an infinity beyond it).
+    std::optional<float> value() const noexcept { return value_; }
 
   private:
     std::string field_;
+    std::optional<float> value_;
 };
 
 /// Fills a design case from one JSON object of inputs, as the input window would.

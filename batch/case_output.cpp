@@ -111,17 +111,29 @@ void writeVariant(const VariantOutcome& v, JsonWriter& w) {
     w.endObject();
 }
 
+/// A text member, null when the text is empty.
+void textOrNull(std::string_view name, std::string_view utf8, JsonWriter& w) {
+    w.key(name);
+    if (utf8.empty()) {
+        w.null();
+    } else {
+        w.string(utf8);
+    }
+}
+
 void writeError(const CaseOutcome& outcome, JsonWriter& w) {
     w.beginObject();
     w.field("ok", false);
     w.key("error");
     w.beginObject();
     w.field("kind", outcome.errorKind);
-    w.key("field");
-    if (outcome.errorField.empty()) {
-        w.null();
+    textOrNull("cause", outcome.errorCause, w);
+    textOrNull("field", outcome.errorField, w);
+    w.key("value");
+    if (outcome.errorValue) {
+        w.number(*outcome.errorValue);  // null beyond the float range
     } else {
-        w.string(outcome.errorField);
+        w.null();
     }
     w.field("message", outcome.errorMessage);
     w.endObject();
@@ -193,6 +205,15 @@ void appendOutcomeJson(const CaseOutcome& outcome, std::string& out) {
     }
     w.endArray();
     w.field("screen", outcome.screen);
+    w.key("warnings");
+    w.beginArray();
+    for (const Warning& warning : outcome.warnings) {
+        w.beginObject();
+        w.field("id", warning.id);
+        w.field("message", warning.message);
+        w.endObject();
+    }
+    w.endArray();
     w.endObject();
 }
 

@@ -1,6 +1,7 @@
 #include "batch/case_runner.h"
 
 #include <string>
+#include <utility>
 
 #include "batch/batch_texts.h"
 #include "batch/case_input.h"
@@ -17,28 +18,24 @@ CaseOutcome inputFailure(const InputError& error) {
     outcome.status = ExitStatus::InvalidInput;
     outcome.errorKind = kInvalidInput;
     outcome.errorField = error.field();
+    outcome.errorValue = error.value();
     outcome.errorMessage = error.what();
     return outcome;
 }
 
 }  // namespace
 
-const char* failureKindName(FailureKind kind) {
-    switch (kind) {
-        case FailureKind::DivisionByZero:
-            return "division_by_zero";
-        case FailureKind::Overflow:
-            return "overflow";
-        case FailureKind::InvalidLog:
-            return "invalid_log";
-        case FailureKind::NegativePower:
-            return "negative_power";
-        case FailureKind::Int16Overflow:
-            return "int16_overflow";
-        case FailureKind::NoConvergence:
-            return "no_convergence";
-    }
-    return "overflow";
+CaseOutcome calculationFailure(const CalculationError& error, DesignCase dc) {
+    CaseOutcome outcome;
+    outcome.status = error.kind() == FailureKind::InvalidInput ? ExitStatus::InvalidInput
+                                                               : ExitStatus::Arithmetic;
+    outcome.errorKind = FailureKindId(error.kind());
+    outcome.errorCause = FailureCauseId(error.cause());
+    outcome.errorField = error.field();
+    outcome.errorValue = error.value();
+    outcome.errorMessage = FailureText(error, dc);
+    outcome.dc = std::move(dc);
+    return outcome;
 }
 
 CaseOutcome runCaseText(std::string_view jsonText) {
@@ -63,12 +60,11 @@ CaseOutcome runCase(const nlohmann::json& input) {
         Calculation calculation(outcome.dc);
         calculation.run(&outcome.trace);
         outcome.screen = BuildReport(outcome.dc);
+        outcome.warnings = ResultWarnings(outcome.dc);
     } catch (const InputError& error) {
         return inputFailure(error);
     } catch (const CalculationError& error) {
-        outcome.status = ExitStatus::Arithmetic;
-        outcome.errorKind = failureKindName(error.kind());
-        outcome.errorMessage = error.what();
+        return calculationFailure(error, std::move(outcome.dc));
     }
     return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/calculation.h"
 #include "core/design_case.h"
 #include "core/numeric.h"
+#include "report/messages.h"
 
 namespace hx::batch {
 
@@ -16,8 +18,8 @@ namespace hx::batch {
 enum class ExitStatus : int {
     Ok = 0,            ///< every case ran
     UsageError = 1,    ///< wrong command line or unreadable input file
-    InvalidInput = 2,  ///< a case the input window would not accept
-    Arithmetic = 3,    ///< the calculation ended with an arithmetic failure
+    InvalidInput = 2,  ///< a case the input window would not accept, or contradicting data
+    Arithmetic = 3,    ///< the calculation ended with any other failure
 };
 
 /// What became of one case.
@@ -27,8 +29,11 @@ struct CaseOutcome {
     std::vector<VariantOutcome> trace;  ///< one entry per examined variant
     std::string screen;                 ///< the screen text of the report
     std::string errorKind;              ///< "invalid_input", "division_by_zero", ...; empty when Ok
-    std::string errorField;             ///< the offending input field, empty when none
-    std::string errorMessage;  ///< Russian, names the field, the value and what is admissible
+    std::string errorCause;             ///< "temperature_cross", ...; empty when none applies
+    std::string errorField;             ///< the field to correct or being computed; empty: none
+    std::optional<float> errorValue;    ///< the value of that field, where it has one
+    std::string errorMessage;           ///< Russian: what is wrong, the values, what to change
+    std::vector<Warning> warnings;      ///< beside a result
 };
 
 /// Runs one case given as JSON text: reads it as the input window would, runs the calculation
@@ -38,8 +43,9 @@ CaseOutcome runCaseText(std::string_view jsonText);
 /// The same for an already parsed JSON value.
 CaseOutcome runCase(const nlohmann::json& input);
 
-/// The error kind of an arithmetic failure: "division_by_zero", "overflow", "invalid_log",
-/// "negative_power", "int16_overflow" or "no_convergence".
-const char* failureKindName(FailureKind kind);
+/// The outcome of a case whose calculation failed on the design case `dc`, as the run left it:
+/// exit status 2 for contradicting data (invalid_input), 3 for any other failure; kind, cause,
+/// field, value and the engineer's message.
+CaseOutcome calculationFailure(const CalculationError& error, DesignCase dc);
 
 }  // namespace hx::batch

@@ -14,7 +14,11 @@ float Calculation::fDELTA_Tср() const {
     if (!(dA > 0.0f) || !(dB > 0.0f)) {
         throw CalculationError(FailureKind::InvalidLog);
     }
-    // Equal ends give ln 1 = 0 and a division by zero.
+    // Equal ends (a balanced duty): the logarithmic mean tends to the common difference as the
+    // two approach each other; the formula itself would be 0/0.
+    if (dA == dB) {
+        return dA;
+    }
     return single(divide(double{dA} - dB, ln(divide(dA, dB))));
 }
 

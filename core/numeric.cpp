@@ -8,6 +8,8 @@ namespace hx {
 
 const char* FailureMessage(FailureKind kind) {
     switch (kind) {
+        case FailureKind::InvalidInput:
+            return "Противоречивые исходные данные";
         case FailureKind::DivisionByZero:
             return "Деление на ноль";
         case FailureKind::Overflow:
@@ -20,6 +22,8 @@ const char* FailureMessage(FailureKind kind) {
             return "Целое число вне диапазона от -32768 до 32767";
         case FailureKind::NoConvergence:
             return "Итерационный расчет не сходится";
+        case FailureKind::OutOfRange:
+            return "Величина вне диапазона таблицы свойств";
     }
     return "Ошибка расчета";
 }

@@ -47,51 +47,79 @@ void Calculation::KH(const std::int16_t& J) {
     const bool turbulent2 = dc_.RE2 > kLaminarLimit;
 
     // First estimate, without wall corrections.
-    float a1 = turbulent1 ? ALFA1_turb(J, noCorrection) : ALFA1_lam(J, noCorrection);
-    float a2 = turbulent2 ? ALFA2_turb(J, noCorrection) : ALFA2_lam(J, noCorrection);
+    float a1 = computing("ALFA1", [&] {
+        return turbulent1 ? ALFA1_turb(J, noCorrection) : ALFA1_lam(J, noCorrection);
+    });
+    float a2 = computing("ALFA2", [&] {
+        return turbulent2 ? ALFA2_turb(J, noCorrection) : ALFA2_lam(J, noCorrection);
+    });
 
     // Conduction through the tube wall, referred to its outer surface: r·ln(D1/d)/λ_w with the
     // outer radius in m [m²·K/W before division by λ_w]; the same in every pass.
-    const double wallLog = ln(divide(dc_.D1, d));
+    const double wallLog = computing("KT", [&] { return ln(divide(dc_.D1, d)); });
     const double outerRadius = 0.001 * dc_.D1 / 2.0;  // [m]
     InitWaterTables(dc_);
 
     for (int pass = 0; pass < passLimit_; ++pass) {
         // Overall resistance: outer film + wall + inner film referred to the outer surface.
-        const float R = single(divide(1.0, a1) + outerRadius / kWallConductivity * wallLog +
-                               divide(dc_.D1, d * a2));
-        dc_.KT = single(divide(1.0, R));
+        dc_.KT = computing("KT", [&] {
+            const float R = single(divide(1.0, a1) + outerRadius / kWallConductivity * wallLog +
+                                   divide(dc_.D1, d * a2));
+            return single(divide(1.0, R));
+        });
 
         // Wall temperatures [°C]: the flux KT·ΔT scaled by D1/d to the inner surface over the
         // water film, then the rise across the wall.
-        dc_.T_ST2 = single(dc_.TM2 + divide(double{dc_.DT_MEAN} * dc_.KT * dc_.D1, a2 * d));
-        dc_.T_ST1 = single(dc_.T_ST2 + double{dc_.KT} * dc_.DT_MEAN * outerRadius * wallLog /
-                                           kWallConductivity);
+        dc_.T_ST2 = computing("T_ST2", [&] {
+            return single(dc_.TM2 + divide(double{dc_.DT_MEAN} * dc_.KT * dc_.D1, a2 * d));
+        });
+        dc_.T_ST1 = computing("T_ST1", [&] {
+            return single(dc_.T_ST2 +
+                          double{dc_.KT} * dc_.DT_MEAN * outerRadius * wallLog / kWallConductivity);
+        });
 
-        // Water at the wall, from the table.
+        // Water at the wall, from the table; its viscosity must stay positive before the wall
+        // correction divides by it or raises it to a power.
         const std::int16_t bracket = FindBracket(dc_.T_TAB, dc_.T_ST2, 8);
-        dc_.MU_W_ST = waterPropertyAt(dc_, dc_.MU_W_TAB, bracket, dc_.T_ST2);
+        dc_.MU_W_ST = computing(
+            "MU_W_ST", [&] { return waterPropertyAt(dc_, dc_.MU_W_TAB, bracket, dc_.T_ST2); });
+        checkWallViscosity(dc_.MU_W_ST, dc_.T_ST2);
         if (fullyTurbulent(dc_.RE2)) {
-            dc_.CP_W_ST = waterPropertyAt(dc_, dc_.CP_W_TAB, bracket, dc_.T_ST2);
-            dc_.LAMBDA_W_ST = waterPropertyAt(dc_, dc_.LAMBDA_W_TAB, bracket, dc_.T_ST2);
-            dc_.PR2_ST = Pr(dc_.CP_W_ST, dc_.MU_W_ST, dc_.LAMBDA_W_ST);
+            dc_.CP_W_ST = computing(
+                "CP_W_ST", [&] { return waterPropertyAt(dc_, dc_.CP_W_TAB, bracket, dc_.T_ST2); });
+            dc_.LAMBDA_W_ST = computing("LAMBDA_W_ST", [&] {
+                return waterPropertyAt(dc_, dc_.LAMBDA_W_TAB, bracket, dc_.T_ST2);
+            });
+            dc_.PR2_ST =
+                computing("PR2_ST", [&] { return Pr(dc_.CP_W_ST, dc_.MU_W_ST, dc_.LAMBDA_W_ST); });
         }
 
         // Cooled medium at the wall, on the straight line through its two given points. The
         // viscosity is taken at its own wall; heat capacity and conductivity at T_ST2.
-        dc_.MU1_ST = Interpolate(dc_.MU1, dc_.MU2, dc_.TM1, dc_.TM2, dc_.T_ST1);
+        dc_.MU1_ST = computing(
+            "MU1_ST", [&] { return Interpolate(dc_.MU1, dc_.MU2, dc_.TM1, dc_.TM2, dc_.T_ST1); });
         if (fullyTurbulent(dc_.RE1)) {
-            Cp1ст = Interpolate(dc_.Cp1, dc_.Cp2, dc_.TM1, dc_.TM2, dc_.T_ST2);
-            LAMBDA1ст = Interpolate(dc_.LAMBDA1, dc_.LAMBDA2, dc_.TM1, dc_.TM2, dc_.T_ST2);
-            dc_.PR1_ST = Pr(Cp1ст, dc_.MU1_ST, LAMBDA1ст);
+            Cp1ст = computing("Cp1ст", [&] {
+                return Interpolate(dc_.Cp1, dc_.Cp2, dc_.TM1, dc_.TM2, dc_.T_ST2);
+            });
+            LAMBDA1ст = computing("LAMBDA1ст", [&] {
+                return Interpolate(dc_.LAMBDA1, dc_.LAMBDA2, dc_.TM1, dc_.TM2, dc_.T_ST2);
+            });
+            dc_.PR1_ST = computing("PR1_ST", [&] { return Pr(Cp1ст, dc_.MU1_ST, LAMBDA1ст); });
         }
 
-        dc_.ALFA1 = turbulent1 ? ALFA1_turb(J, withCorrection) : ALFA1_lam(J, withCorrection);
-        dc_.ALFA2 = turbulent2 ? ALFA2_turb(J, withCorrection) : ALFA2_lam(J, withCorrection);
+        dc_.ALFA1 = computing("ALFA1", [&] {
+            return turbulent1 ? ALFA1_turb(J, withCorrection) : ALFA1_lam(J, withCorrection);
+        });
+        dc_.ALFA2 = computing("ALFA2", [&] {
+            return turbulent2 ? ALFA2_turb(J, withCorrection) : ALFA2_lam(J, withCorrection);
+        });
 
         // Required area on the outer surface [m²] (Q in kW) and tube length [m] (D1 in mm).
-        dc_.F_REQ = single(divide(divide(dc_.Q * 1000.0, dc_.KT), dc_.DT_MEAN));
-        dc_.L_REQ = single(divide(dc_.F_REQ * 1000.0 / kPi, dc_.D1));
+        dc_.F_REQ = computing(
+            "F_REQ", [&] { return single(divide(divide(dc_.Q * 1000.0, dc_.KT), dc_.DT_MEAN)); });
+        dc_.L_REQ =
+            computing("L_REQ", [&] { return single(divide(dc_.F_REQ * 1000.0 / kPi, dc_.D1)); });
 
         const float e1 = single(std::fabs(double{a1} - dc_.ALFA1));
         const float e2 = single(std::fabs(double{a2} - dc_.ALFA2));
@@ -101,7 +129,7 @@ void Calculation::KH(const std::int16_t& J) {
             return;
         }
     }
-    throw CalculationError(FailureKind::NoConvergence);
+    throw CalculationError(FailureKind::NoConvergence, FailureCause::NoConvergence, "KT");
 }
 
 }  // namespace hx

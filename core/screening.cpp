@@ -2,6 +2,7 @@
 // exchanger), selection of the pair with the largest overall coefficient, and section counts.
 #include "core/calculation.h"
 #include "core/catalogue.h"
+#include "core/consistency.h"
 #include "core/hydraulics.h"
 #include "core/numeric.h"
 #include "core/sections.h"
@@ -117,11 +118,15 @@ void Calculation::run(std::vector<VariantOutcome>* trace) {
     const bool standard = dc_.STANDARD == 1;
     const std::int16_t J = 1;
 
+    checkConsistency(dc_);
+
     // Heat balance, once per run: it does not depend on the tube pair.
-    dc_.Q = single((double{dc_.T1n} - dc_.T1k) * (double{dc_.Cp1} * dc_.G1));
+    dc_.Q = computing(
+        "Q", [this] { return single((double{dc_.T1n} - dc_.T1k) * (double{dc_.Cp1} * dc_.G1)); });
     const float w1Max = dc_.MEDIUM == 1 ? kLiquidVelocityLimit : kGasVelocityLimit;
-    dc_.G2 = single(divide(dc_.Q, (double{dc_.T2k} - dc_.T2n) * dc_.CP_W));
-    dc_.DT_MEAN = fDELTA_Tср();
+    dc_.G2 = computing(
+        "G2", [this] { return single(divide(dc_.Q, (double{dc_.T2k} - dc_.T2n) * dc_.CP_W)); });
+    dc_.DT_MEAN = computing("DT_MEAN", [this] { return fDELTA_Tср(); });
 
     const std::int16_t NVAR = standard ? kCatalogueSize : 1;
     for (int i = 1; i <= NVAR; ++i) {
@@ -133,28 +138,29 @@ void Calculation::run(std::vector<VariantOutcome>* trace) {
 
     // Areas, velocities; then Reynolds and Prandtl numbers, friction factors and KH.
     const auto flowAreasAndVelocities = [this] {
+        // The bore d and the annulus are positive: checked before the run (non-standard) or
+        // given by the catalogue.
         const double d = double{dc_.D1} - 2.0 * dc_.DELTA1;
         const double D = double{dc_.D2} - 2.0 * dc_.DELTA2;
-        // A wall of half the diameter or more leaves no bore: the wall's conduction term
-        // ln(D1/d) of the overall coefficient is undefined then, and the squared diameter
-        // below would hide it behind a positive area. The logarithm fails exactly when its
-        // argument is not positive, which is tested without computing it.
-        if (!(divide(dc_.D1, d) > 0.0)) [[unlikely]] {
-            fail(FailureKind::InvalidLog);
-        }
-        S2 = single(d * d * kAreaPerMm2);
-        S1 = single((D * D - double{dc_.D1} * dc_.D1) * kAreaPerMm2);
-        dc_.W1 = single(divide(divide(dc_.G1, dc_.RO), S1));
-        dc_.W2 = single(divide(divide(dc_.G2, dc_.RO_W), S2));
+        S2 = computing("S2", [d] { return single(d * d * kAreaPerMm2); });
+        S1 = computing(
+            "S1", [this, D] { return single((D * D - double{dc_.D1} * dc_.D1) * kAreaPerMm2); });
+        dc_.W1 = computing("W1", [this] { return single(divide(divide(dc_.G1, dc_.RO), S1)); });
+        dc_.W2 = computing("W2", [this] { return single(divide(divide(dc_.G2, dc_.RO_W), S2)); });
+    };
+    const auto pressureDrops = [this] {
+        dc_.DP1 = computing("DP1", [this] { return fDP1(dc_); });
+        dc_.DP2 = computing("DP2", [this] { return fDP2(dc_); });
     };
     const auto thermalPass = [this, J] {
-        dc_.RE1 = fRe1();
-        dc_.RE2 = fRe2();
-        dc_.PR(0) = Pr(dc_.Cp1, dc_.MU1, dc_.LAMBDA1);
-        dc_.PR(1) = Pr(dc_.CP_W, dc_.MU_W, dc_.LAMBDA_W);
-        KAPPA = single(divide(dc_.D1, double{dc_.D2} - 2.0 * dc_.DELTA2));
-        dc_.LAMBDA_TR(1) = fLAMBDA_TR2(dc_.RE2);
-        dc_.LAMBDA_TR(0) = fLAMBDA_TR1(dc_.RE1, KAPPA);
+        dc_.RE1 = computing("RE1", [this] { return fRe1(); });
+        dc_.RE2 = computing("RE2", [this] { return fRe2(); });
+        dc_.PR(0) = computing("PR", [this] { return Pr(dc_.Cp1, dc_.MU1, dc_.LAMBDA1); });
+        dc_.PR(1) = computing("PR", [this] { return Pr(dc_.CP_W, dc_.MU_W, dc_.LAMBDA_W); });
+        KAPPA = computing(
+            "KAPPA", [this] { return single(divide(dc_.D1, double{dc_.D2} - 2.0 * dc_.DELTA2)); });
+        dc_.LAMBDA_TR(1) = computing("LAMBDA_TR", [this] { return fLAMBDA_TR2(dc_.RE2); });
+        dc_.LAMBDA_TR(0) = computing("LAMBDA_TR", [this] { return fLAMBDA_TR1(dc_.RE1, KAPPA); });
         KH(J);
     };
 
@@ -187,8 +193,7 @@ void Calculation::run(std::vector<VariantOutcome>* trace) {
             dc_.L_REQ = standard ? kStartingLength : dc_.LS(0);
             if (dc_.OK_VAR(i) != kFalse) {
                 thermalPass();
-                dc_.DP1 = fDP1(dc_);
-                dc_.DP2 = fDP2(dc_);
+                pressureDrops();
                 if (DP_OK(dc_)) {
                     dc_.K_VAR(i) = dc_.KT;
                     if (leader.index == 0 || !(dc_.K_VAR(leader.index) > dc_.K_VAR(i))) {
@@ -244,8 +249,7 @@ void Calculation::run(std::vector<VariantOutcome>* trace) {
                     dc_.NSEC(k) = standardSectionCount(dc_.L_REQ, dc_.LS(k));
                 }
             }
-            dc_.DP1 = fDP1(dc_);
-            dc_.DP2 = fDP2(dc_);
+            pressureDrops();
         } else {
             dc_.NSEC(0) = nonStandardSectionCount(dc_.L_REQ, dc_.LS(0));
         }

@@ -73,4 +73,11 @@ float waterProperty(const DesignCase& dc, const BoundedArray<float, 0, 8>& prope
     return waterPropertyAt(dc, property, FindBracket(dc.T_TAB, t, 8), t);
 }
 
+void checkWallViscosity(float MU_W_ST, float T_ST2) {
+    if (!(MU_W_ST > 0.0f)) {
+        throw CalculationError(FailureKind::OutOfRange, FailureCause::WallBeyondWaterTable, "T_ST2",
+                               T_ST2);
+    }
+}
+
 }  // namespace hx

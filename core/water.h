@@ -45,6 +45,11 @@ inline float waterPropertyAt(const DesignCase& dc, const BoundedArray<float, 0, 
                        dc.T_TAB(bracket - 1), t);
 }
 
+/// Accepts the water's viscosity looked up at the wall temperature T_ST2 [cP]. Beyond 80 °C the
+/// table's last segment is extrapolated, and from about 150 °C on it gives no positive
+/// viscosity: fails with OutOfRange, cause WallBeyondWaterTable, field T_ST2 with its value.
+void checkWallViscosity(float MU_W_ST, float T_ST2);
+
 /// What the input window does once the temperatures are entered: TM2 = (T2k + T2n)/2, then
 /// TM1 = (T1k + T1n)/2 (each rounded to single), InitWaterTables, and the water properties at
 /// TM2 in the order CP_W, MU_W, LAMBDA_W, RO_W.

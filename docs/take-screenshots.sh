@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Takes the screenshots of this folder from a real X server: the start window, the input window
-# after the three stages of a standard-mode case, and the results. The keyboard test of the
-# built program takes them on its way; run after building (cmake --build --preset dev).
+# after the three stages of a standard-mode case and the results, which the keyboard test of the
+# built program takes on its way; then the message of a failed calculation and a result with a
+# warning. Run after building (cmake --build --preset dev).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tests/real_x/keyboard_road.sh build/dev/app/hxcooler docs
+# The failure message of crossing temperatures and a results window with a warning.
+bash tests/real_x/failure_and_warning.sh build/dev/app/hxcooler docs

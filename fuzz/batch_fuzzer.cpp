@@ -23,7 +23,7 @@ namespace {
 /// The error kinds the batch tool documents.
 const std::set<std::string, std::less<>> kErrorKinds = {
     "invalid_input",  "division_by_zero", "overflow",       "invalid_log",
-    "negative_power", "int16_overflow",   "no_convergence",
+    "negative_power", "int16_overflow",   "no_convergence", "out_of_range",
 };
 
 /// The report and screen texts, with the user's name taken out: the tool writes the name as
@@ -57,7 +57,7 @@ void checkOutcome(const hx::batch::CaseOutcome& outcome) {
             break;
         case ExitStatus::Arithmetic:
             if (outcome.errorKind == "invalid_input" || !kErrorKinds.contains(outcome.errorKind)) {
-                hx::fuzz::violation("an arithmetic failure has its documented kind",
+                hx::fuzz::violation("a failure of the calculation has its documented kind",
                                     outcome.errorKind);
             }
             break;

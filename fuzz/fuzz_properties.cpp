@@ -184,6 +184,8 @@ void checkReportInputs(const DesignCase& dc) {
 
 void checkFailureKind(const CalculationError& error) {
     switch (error.kind()) {
+        case FailureKind::InvalidInput:
+        case FailureKind::OutOfRange:
         case FailureKind::DivisionByZero:
         case FailureKind::Overflow:
         case FailureKind::InvalidLog:

@@ -38,10 +38,6 @@ class Lines {
     std::string text_;
 };
 
-bool hasResult(const DesignCase& dc) {
-    return dc.OK_VAR(dc.VARIANT_IDX) != kFalse;
-}
-
 /// Head of a liquid column equal to a pressure drop [m] from the drop [at] and the density
 /// [kg/m³], evaluated in extended precision and rounded to single.
 float head(float drop, float density) {
@@ -226,7 +222,7 @@ std::string buildPiece5(const DesignCase& dc, bool result) {
 
 std::string BuildReport(DesignCase& dc) {
     const bool standard = dc.STANDARD == 1;
-    const bool result = hasResult(dc);
+    const bool result = HasResult(dc);
     dc.REPORT_PART(4) = standard && result ? buildPiece4(dc) : std::string();
     dc.REPORT_PART(1) = buildPiece1(dc);
     dc.REPORT_PART(2) = buildPiece2(dc);
@@ -244,6 +240,10 @@ std::string PrintoutText(const DesignCase& dc) {
         text += piece;
     }
     return text;
+}
+
+bool HasResult(const DesignCase& dc) {
+    return dc.OK_VAR(dc.VARIANT_IDX) != kFalse;
 }
 
 }  // namespace hx

@@ -19,6 +19,9 @@ namespace hx {
 /// Q, DT_MEAN and G2 is read: the other result fields may hold anything.
 std::string BuildReport(DesignCase& dc);
 
+/// True when the run found a result: OK_VAR(VARIANT_IDX).
+bool HasResult(const DesignCase& dc);
+
 /// The printout: REPORT_PART(1) to REPORT_PART(5) joined with nothing between them.
 std::string PrintoutText(const DesignCase& dc);
 

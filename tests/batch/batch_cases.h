@@ -37,4 +37,41 @@ inline nlohmann::json without(nlohmann::json j, const char* key) {
     return j;
 }
 
+/// Flue gas from 900 to 300 °C, water 20 -> 90 °C: the wall runs far hotter than the water
+/// table reaches.
+inline nlohmann::json flueGas() {
+    nlohmann::json j = liquidDuty();
+    j.update({{"MEDIUM", 2},
+              {"G1", 0.5},
+              {"T1n", 900},
+              {"T1k", 300},
+              {"T2k", 90},
+              {"Cp1", 1.2},
+              {"Cp2", 1.1},
+              {"MU1", 0.04},
+              {"MU2", 0.03},
+              {"LAMBDA1", 0.07},
+              {"LAMBDA2", 0.05},
+              {"RO", 0.5},
+              {"DELTAP1", 9},
+              {"DELTAP2", 9}});
+    return j;
+}
+
+/// A poorly conducting gas brought within 1.2 K of the water inlet in 89 x 5 / 159 x 4.5 mm
+/// tubes: about 100 km of tube, too long for 3 m sections.
+inline nlohmann::json endlessGasCooler() {
+    return {{"STANDARD", 0},      {"MEDIUM", 2},
+            {"USER_NAME", ""},    {"G1", 0.087},
+            {"T1n", 84.1},        {"T2n", 5.2},
+            {"T1k", 6.4},         {"T2k", 83.5},
+            {"Cp1", 9.66},        {"Cp2", 9.66},
+            {"MU1", 0.15},        {"MU2", 0.079},
+            {"LAMBDA1", 0.00126}, {"LAMBDA2", 0.00126},
+            {"RO", 6.8},          {"DELTAP1", 9.9},
+            {"DELTAP2", 9.9},     {"D1", 89},
+            {"DELTA1", 5},        {"D2", 159},
+            {"DELTA2", 4.5},      {"L", 3}};
+}
+
 }  // namespace hx::batch

@@ -1,5 +1,6 @@
-// Design cases from JSON: every kind of input the input window would refuse, and arithmetic
-// failures of the run, each with its kind, field, message and exit status.
+// Design cases from JSON: every kind of input the input window would refuse, and failures of
+// the run, each with its kind, cause, field, value, message and exit status.
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -8,8 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/batch_tool.h"
+#include "batch/case_input.h"
+#include "batch/case_output.h"
 #include "batch/case_runner.h"
 #include "batch_cases.h"
+#include "report/messages.h"
 
 namespace hx::batch {
 namespace {
@@ -140,54 +144,179 @@ TEST(AcceptedInput, PropertyTemperaturesAndWaterAtTheirMean) {
     EXPECT_FLOAT_EQ(outcome.dc.CP_W, 4.175f);
 }
 
-struct ArithmeticCase {
+struct CalculationCase {
     const char* what;
     std::string input;
+    ExitStatus status;
     const char* kind;
+    const char* cause;  ///< nullptr: null
+    const char* field;
+    std::optional<float> value;
     const char* message;
 };
 
-void PrintTo(const ArithmeticCase& c, std::ostream* os) {
+void PrintTo(const CalculationCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class ArithmeticFailure : public ::testing::TestWithParam<ArithmeticCase> {};
+class CalculationFailure : public ::testing::TestWithParam<CalculationCase> {};
 
-TEST_P(ArithmeticFailure, NamesTheFailureAndPrintsNothing) {
-    const ArithmeticCase& c = GetParam();
-    const CaseOutcome outcome = runCaseText(c.input);
-    EXPECT_EQ(outcome.status, ExitStatus::Arithmetic);
-    EXPECT_EQ(outcome.errorKind, c.kind);
-    EXPECT_EQ(outcome.errorField, "");
-    EXPECT_EQ(outcome.errorMessage, c.message);
-
+TEST_P(CalculationFailure, ErrorObjectAndExitStatus) {
+    const CalculationCase& c = GetParam();
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(runBatch(c.input, OutputFormat::Json, out, err), ExitStatus::Arithmetic);
+    EXPECT_EQ(runBatch(c.input, OutputFormat::Json, out, err), c.status);
     EXPECT_EQ(err.str(), std::string(c.message) + "\n");
-    EXPECT_EQ(json::parse(out.str()),
-              json::parse(R"({"ok": false, "error": {"kind": ")" + std::string(c.kind) +
-                          R"(", "field": null, "message": ")" + c.message + "\"}}"));
+    const json expected = {{"ok", false},
+                           {"error",
+                            {{"kind", c.kind},
+                             {"cause", c.cause == nullptr ? json(nullptr) : json(c.cause)},
+                             {"field", c.field},
+                             {"message", c.message}}}};
+    json result = json::parse(out.str());
+    // A single is written with the digits that read back to it.
+    if (c.value) {
+        EXPECT_EQ(result["error"]["value"].get<float>(), *c.value);
+    } else {
+        EXPECT_EQ(result["error"]["value"], nullptr);
+    }
+    result["error"].erase("value");
+    EXPECT_EQ(result, expected);
+    // The members in their fixed order.
+    EXPECT_EQ(out.str().find(R"({"ok":false,"error":{"kind":)"), 0U);
+    EXPECT_LT(out.str().find("\"cause\""), out.str().find("\"field\""));
+    EXPECT_LT(out.str().find("\"field\""), out.str().find("\"value\""));
+    EXPECT_LT(out.str().find("\"value\""), out.str().find("\"message\""));
 }
 
 // Inputs that every row accepts but the calculation cannot carry through.
 INSTANTIATE_TEST_SUITE_P(
-    ValidInput, ArithmeticFailure,
+    ValidRows, CalculationFailure,
     ::testing::Values(
-        // 80 -> 40 °C against 20 -> 60 °C: both ends differ by 20 K, and the logarithmic mean
-        // is 0/ln 1.
-        ArithmeticCase{"equal end differences",
-                       with(with(with(liquidDuty(), "T1n", 80), "T2k", 60), "T1k", 40).dump(),
-                       "division_by_zero", "Деление на ноль"},
-        // Water leaving at 60 °C above the medium's 50 °C inlet: the streams cross.
-        ArithmeticCase{"crossing temperatures",
-                       with(with(with(liquidDuty(), "T1n", 50), "T2k", 60), "T1k", 30).dump(),
-                       "invalid_log", "Логарифм неположительного числа"},
-        // An accepted exchanger (57 × 3.5 in 89 × 4) with sections of 0.3 m, which round to
-        // 0 m in the section count.
-        ArithmeticCase{"section length below half a metre",
-                       with(with(with(nonStandardDuty(), "D1", 57), "D2", 89), "L", 0.3).dump(),
-                       "division_by_zero", "Деление на ноль"}));
+        CalculationCase{"water leaves hotter than the medium enters",
+                        with(with(with(liquidDuty(), "T1n", 90), "T2k", 95), "T1k", 40).dump(),
+                        ExitStatus::InvalidInput, "invalid_input", "temperature_cross", "T2k",
+                        95.0f,
+                        "Вода на выходе (T2к = 95 гр.Цельс.) не холоднее среды на входе (T1н = 90 "
+                        "гр.Цельс.): теплообмен невозможен. Уменьшите T2к или увеличьте T1н."},
+        CalculationCase{
+            "a wall of 6 mm on a 10 mm tube",
+            with(with(with(with(nonStandardDuty(), "D1", 10), "DELTA1", 6), "D2", 57), "DELTA2", 4)
+                .dump(),
+            ExitStatus::InvalidInput, "invalid_input", "no_bore", "DELTA1", 6.0f,
+            "Стенка внутренней трубы (DELTA1 = 6 мм) не тоньше половины ее наружного диаметра "
+            "(D1 = 10 мм): у трубы нет проходного сечения для воды. Уменьшите DELTA1 или "
+            "увеличьте D1."},
+        CalculationCase{
+            "flue gas at 900 °C", flueGas().dump(), ExitStatus::Arithmetic, "out_of_range",
+            "wall_beyond_water_table", "T_ST2", 163.215103f,
+            "Температура стенки со стороны воды (Tст2 = 163.2151 гр.Цельс.) далеко за пределами "
+            "таблицы свойств воды (0 - 80 гр.Цельс.): вязкость воды у стенки, продолженная по "
+            "таблице, не положительна (-0.06939703 сП), и теплоотдачу к воде рассчитать нельзя; "
+            "при атмосферном давлении вода у такой стенки кипит. Уменьшите T2к (больший расход "
+            "воды охлаждает стенку) или T1н."},
+        CalculationCase{
+            "about 100 km of tube in 3 m sections", endlessGasCooler().dump(),
+            ExitStatus::Arithmetic, "int16_overflow", "too_many_sections", "NSEC", std::nullopt,
+            "Требуемая длина труб (99650.234 м) не набирается из 32767 секций: такой "
+            "теплообменник из секций не составить. Уменьшите расход среды G1 или разделите "
+            "нагрузку между несколькими теплообменниками."},
+        CalculationCase{
+            "a friction factor beyond the float range",
+            with(with(with(liquidDuty(), "G1", 1e-36), "MU1", 100000), "MU2", 100000).dump(),
+            ExitStatus::Arithmetic, "overflow", nullptr, "LAMBDA_TR", std::nullopt,
+            "Расчет невозможен: переполнение (число вне допустимого диапазона) при вычислении "
+            "коэффициента трения (LAMBDA_TR) для труб 25x3 / 57x4 мм. Проверьте расход G1, "
+            "вязкость MU1 и размеры труб."}));
+
+// Causes the rows of the input keep the batch tool from reaching: the same error object from
+// the failure as the calculation would raise it.
+TEST(CalculationFailure, EveryCauseHasItsObjectAndStatus) {
+    DesignCase dc = readCase(liquidDuty());
+    dc.T1k = 95;
+    dc.T2k = 15;
+    dc.TM1 = 50;
+    dc.TM2 = 50;
+    dc.D1 = 57;
+    dc.DELTA1 = 3.5f;
+    dc.D2 = 60;
+    dc.DELTA2 = 4;
+    dc.L_REQ = 12.5f;
+    const struct {
+        CalculationError error;
+        ExitStatus status;
+        const char* kind;
+        const char* cause;
+    } cases[] = {
+        {{FailureKind::InvalidInput, FailureCause::MediumNotCooled, "T1k", 95.0f},
+         ExitStatus::InvalidInput,
+         "invalid_input",
+         "medium_not_cooled"},
+        {{FailureKind::InvalidInput, FailureCause::WaterNotHeated, "T2k", 15.0f},
+         ExitStatus::InvalidInput,
+         "invalid_input",
+         "water_not_heated"},
+        {{FailureKind::InvalidInput, FailureCause::TemperatureCross, "T1k", 95.0f},
+         ExitStatus::InvalidInput,
+         "invalid_input",
+         "temperature_cross"},
+        {{FailureKind::InvalidInput, FailureCause::EqualMeanTemperatures, "TM1", 50.0f},
+         ExitStatus::InvalidInput,
+         "invalid_input",
+         "equal_mean_temperatures"},
+        {{FailureKind::InvalidInput, FailureCause::ClosedAnnulus, "DELTA2", 4.0f},
+         ExitStatus::InvalidInput,
+         "invalid_input",
+         "closed_annulus"},
+        {{FailureKind::NoConvergence, FailureCause::NoConvergence, "KT"},
+         ExitStatus::Arithmetic,
+         "no_convergence",
+         "no_convergence"},
+        {{FailureKind::DivisionByZero, FailureCause::None, "G2"},
+         ExitStatus::Arithmetic,
+         "division_by_zero",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        const CaseOutcome outcome = calculationFailure(c.error, dc);
+        EXPECT_EQ(outcome.status, c.status) << c.kind;
+        std::string text;
+        appendOutcomeJson(outcome, text);
+        const json result = json::parse(text);
+        EXPECT_EQ(result["error"]["kind"], c.kind);
+        EXPECT_EQ(result["error"]["cause"], c.cause == nullptr ? json(nullptr) : json(c.cause));
+        EXPECT_EQ(result["error"]["field"], std::string(c.error.field()));
+        if (c.error.value()) {
+            EXPECT_EQ(result["error"]["value"].get<float>(), *c.error.value());
+        } else {
+            EXPECT_EQ(result["error"]["value"], nullptr);
+        }
+        EXPECT_EQ(result["error"]["message"], FailureText(c.error, dc));
+    }
+}
+
+TEST(CalculationFailure, BalancedDutyAndHalfMetreSectionsRun) {
+    // 80 -> 40 °C against 20 -> 60 °C: 20 K at both ends; sections of 0.3 m round to none.
+    const CaseOutcome balanced =
+        runCaseText(with(with(with(liquidDuty(), "T1n", 80), "T2k", 60), "T1k", 40).dump());
+    ASSERT_EQ(balanced.status, ExitStatus::Ok) << balanced.errorMessage;
+    EXPECT_EQ(balanced.dc.DT_MEAN, 20.0f);
+    const CaseOutcome short_ =
+        runCaseText(with(with(with(nonStandardDuty(), "D1", 57), "D2", 89), "L", 0.3).dump());
+    ASSERT_EQ(short_.status, ExitStatus::Ok) << short_.errorMessage;
+    EXPECT_GE(short_.dc.NSEC(0) * 0.3f, static_cast<float>(1.2 * short_.dc.L_REQ));
+}
+
+TEST(RefusedInput, CarriesTheValueRead) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runBatch(with(liquidDuty(), "T1k", 95).dump(), OutputFormat::Json, out, err),
+              ExitStatus::InvalidInput);
+    const json error = json::parse(out.str())["error"];
+    EXPECT_EQ(error["cause"], nullptr);
+    EXPECT_EQ(error["field"], "T1k");
+    EXPECT_EQ(error["value"], 95);
+}
 
 }  // namespace
 }  // namespace hx::batch

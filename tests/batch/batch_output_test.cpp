@@ -117,8 +117,8 @@ TEST(JsonResult, KeysInTheirFixedOrderAndEveryValueAsTheRunLeftIt) {
     EXPECT_EQ(text.find('\n'), std::string::npos);
     const auto result = nlohmann::ordered_json::parse(text);
 
-    EXPECT_EQ(keysOf(result),
-              (std::vector<std::string>{"ok", "fields", "variants", "report", "screen"}));
+    EXPECT_EQ(keysOf(result), (std::vector<std::string>{"ok", "fields", "variants", "report",
+                                                        "screen", "warnings"}));
     const auto& fields = result["fields"];
     EXPECT_EQ(
         keysOf(fields),
@@ -182,8 +182,17 @@ TEST(JsonResult, FailureObject) {
     outcome.errorMessage = "Деление на ноль";
     std::string text;
     appendOutcomeJson(outcome, text);
-    EXPECT_EQ(text, R"({"ok":false,"error":{"kind":"division_by_zero","field":null,)"
-                    R"("message":"Деление на ноль"}})");
+    EXPECT_EQ(text, R"({"ok":false,"error":{"kind":"division_by_zero","cause":null,"field":null,)"
+                    R"("value":null,"message":"Деление на ноль"}})");
+    outcome.errorKind = "invalid_input";
+    outcome.errorCause = "temperature_cross";
+    outcome.errorField = "T2k";
+    outcome.errorValue = 95.5f;
+    outcome.errorMessage = "Вода";
+    text.clear();
+    appendOutcomeJson(outcome, text);
+    EXPECT_EQ(text, R"({"ok":false,"error":{"kind":"invalid_input","cause":"temperature_cross",)"
+                    R"("field":"T2k","value":95.5,"message":"Вода"}})");
 }
 
 TEST(Printout, LineEndsBecomeLfAlsoWhereAPieceSplitsThem) {
@@ -200,7 +209,7 @@ TEST(Printout, LineEndsBecomeLfAlsoWhereAPieceSplitsThem) {
 TEST(JsonLines, EveryLineGetsItsResultAndTheWorstStatusCounts) {
     const std::string input = liquidDuty().dump() + "\n\n" + with(liquidDuty(), "RO", 0).dump() +
                               "\n" + with(with(liquidDuty(), "T1n", 50), "T2k", 60).dump() + "\n" +
-                              nonStandardDuty().dump() + "\n";
+                              nonStandardDuty().dump() + "\n" + flueGas().dump() + "\n";
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(runBatch(input, OutputFormat::Json, out, err), ExitStatus::Arithmetic);
@@ -211,16 +220,21 @@ TEST(JsonLines, EveryLineGetsItsResultAndTheWorstStatusCounts) {
     while (std::getline(lines, line)) {
         results.push_back(json::parse(line));
     }
-    ASSERT_EQ(results.size(), 4U);
+    ASSERT_EQ(results.size(), 5U);
     EXPECT_TRUE(results[0]["ok"]);
     EXPECT_EQ(results[1]["error"]["field"], "RO");
-    EXPECT_EQ(results[2]["error"]["kind"], "invalid_log");
+    EXPECT_EQ(results[2]["error"]["kind"], "invalid_input");
+    EXPECT_EQ(results[2]["error"]["cause"], "temperature_cross");
     EXPECT_TRUE(results[3]["ok"]);
+    EXPECT_EQ(results[4]["error"]["kind"], "out_of_range");
     // Line numbers count the blank line too.
     EXPECT_EQ(err.str(),
               "строка 3: Поле «RO» = 0 вне допустимого диапазона: значение должно быть больше "
               "100 и меньше 10000 кг/м3 и не равно 0\n"
-              "строка 4: Логарифм неположительного числа\n");
+              "строка 4: Вода на выходе (T2к = 60 гр.Цельс.) не холоднее среды на входе (T1н = "
+              "50 гр.Цельс.): теплообмен невозможен. Уменьшите T2к или увеличьте T1н.\n"
+              "строка 6: " +
+                  runCaseText(flueGas().dump()).errorMessage + "\n");
 }
 
 TEST(JsonLines, PrintoutsFollowOneAnotherWithLfLineEnds) {

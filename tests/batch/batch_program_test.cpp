@@ -70,10 +70,13 @@ TEST_P(ExampleCase, PrintsTheWholeExpectedPrintout) {
 //  nonstandard-accepted  157.5 kW; 13 sections of 6 m for L_REQ 60.03 m (13 × 6 >= 72.03)
 //  nonstandard-rejected  the same exchanger with 0.05 at allowed: its 0.1875 at is too much
 //  standard-no-pair      60 kg/s: every pair far beyond 5 m/s
+//  standard-balanced     80 -> 40 °C against 20 -> 60 °C: 126 kW, 0.7554 kg/s (cp_w 4.17 at
+//                        40 °C), DT_MEAN 20 K at both ends; pair 8, L_REQ 88.60 m: 71 × 1.5,
+//                        36 × 3, 24 × 4.5, 18 × 6 m >= 106.3 m, one section fewer each is short
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleCase,
                          ::testing::Values("standard-liquid", "standard-gas",
                                            "nonstandard-accepted", "nonstandard-rejected",
-                                           "standard-no-pair"),
+                                           "standard-no-pair", "standard-balanced"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, '-');
@@ -91,8 +94,9 @@ TEST(Program, InvalidInputExitsWith2AndPrintsNoReport) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "Поле «MEDIUM» = 3: допустимы значения 1 (жидкость) и 2 (газ)\n");
     EXPECT_EQ(run.out,
-              "{\"ok\":false,\"error\":{\"kind\":\"invalid_input\",\"field\":\"MEDIUM\","
-              "\"message\":\"Поле «MEDIUM» = 3: допустимы значения 1 (жидкость) и 2 (газ)\"}}\n");
+              "{\"ok\":false,\"error\":{\"kind\":\"invalid_input\",\"cause\":null,"
+              "\"field\":\"MEDIUM\",\"value\":3,\"message\":\"Поле «MEDIUM» = 3: допустимы "
+              "значения 1 (жидкость) и 2 (газ)\"}}\n");
 }
 
 TEST(Program, UsageErrorsExitWith1) {

@@ -129,6 +129,8 @@ std::vector<Bits> numbersOf(const DesignCase& dc, const Calculation& calc) {
 struct Outcome {
     std::vector<Bits> numbers;
     std::optional<FailureKind> failure;
+    FailureCause cause = FailureCause::None;
+    std::string field;  ///< what the failure names
     std::vector<VariantOutcome> trace;
 };
 
@@ -140,6 +142,8 @@ Outcome runWith(const Duty& d, Calculation::Evaluation evaluation, int passLimit
         calc.run(&o.trace);
     } catch (const CalculationError& e) {
         o.failure = e.kind();
+        o.cause = e.cause();
+        o.field = e.field();
     }
     o.numbers = numbersOf(r.dc, calc);
     return o;
@@ -150,6 +154,8 @@ void expectSameBits(const Duty& d, int passLimit = Calculation::kMaxPasses) {
     const Outcome plain = runWith(d, Calculation::Evaluation::Plain, passLimit);
     const Outcome cached = runWith(d, Calculation::Evaluation::Cached, passLimit);
     EXPECT_EQ(cached.failure, plain.failure);
+    EXPECT_EQ(cached.cause, plain.cause);
+    EXPECT_EQ(cached.field, plain.field);
     ASSERT_EQ(cached.numbers.size(), plain.numbers.size());
     for (std::size_t k = 0; k < plain.numbers.size(); ++k) {
         EXPECT_EQ(cached.numbers[k], plain.numbers[k]);
@@ -219,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
                      withAllowedDrops(endlessGasCooler(), 1e-3f, 9.9f)},
         IdentityCase{"failure: friction factor overflow", viscousTrickle()},
         IdentityCase{"failure: negative wall viscosity", hotGas()},
-        IdentityCase{"failure: more than 32767 sections", endlessGasCooler()},
+        IdentityCase{"more than 32767 m of tube", endlessGasCooler()},
+        IdentityCase{"failure: more than 32767 sections",
+                     nonStandard(endlessGasCooler(), 89, 5, 159, 4.5f, 3)},
         IdentityCase{"failure: no bore", nonStandard(kOil, 57, 29, 89, 5, 6)}),
     [](const ::testing::TestParamInfo<IdentityCase>& info) {
         return hx::testing::testNameOf(info.param.what);

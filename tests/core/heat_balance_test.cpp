@@ -1,6 +1,8 @@
 // Heat load, water flow and the counter-current logarithmic mean temperature difference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/calculation.h"
@@ -36,6 +38,8 @@ TEST(HeatBalance, WorkedExample) {
     dc.G1 = 2;
     dc.Cp1 = 2.5f;
     dc.CP_W = 4.18f;
+    dc.TM1 = 80;
+    dc.TM2 = 35;
     Calculation calc(dc);
     try {
         calc.run();  // the rest of the run needs more inputs; the balance comes first
@@ -49,6 +53,28 @@ TEST(HeatBalance, WorkedExample) {
 TEST(HeatBalance, MeanDifferenceIsSymmetricInItsEnds) {
     EXPECT_NEAR(meanDifference({120, 40, 20, 50}), 39.9118, 5e-5);  // dA 70, dB 20
     EXPECT_NEAR(meanDifference({70, 120, 50, 50}), 39.9118, 5e-5);  // dA 20, dB 70
+}
+
+TEST(HeatBalance, EqualEndsGiveTheCommonDifference) {
+    // 80 -> 40 °C against 20 -> 60 °C: 20 K at both ends, the limit of the logarithmic mean.
+    EXPECT_EQ(meanDifference({80, 40, 20, 60}), 20.0f);
+    EXPECT_EQ(meanDifference({80.5f, 40.25f, 20.25f, 60.5f}), 20.0f);
+}
+
+TEST(HeatBalance, EndsOneUlpApartKeepTheLogarithmicFormula) {
+    // The water leaves one ulp below 60 °C, or the medium one ulp above 40 °C: one end is
+    // 20.0000038 K (two ulps of 20 above it), and the formula gives the value between.
+    for (const Temperatures& t : {Temperatures{80, 40, 20, std::nextafter(60.0f, 0.0f)},
+                                  Temperatures{80, std::nextafter(40.0f, 50.0f), 20, 60}}) {
+        const float dA = static_cast<float>(double{t.T1n} - t.T2k);
+        const float dB = static_cast<float>(double{t.T1k} - t.T2n);
+        ASSERT_NE(dA, dB);
+        const auto formula =
+            static_cast<float>((double{dA} - dB) / std::log(static_cast<double>(dA) / dB));
+        EXPECT_EQ(meanDifference(t), formula);
+        EXPECT_GT(meanDifference(t), 20.0f);
+        EXPECT_LT(meanDifference(t), std::max(dA, dB));
+    }
 }
 
 struct FailingEnds {
@@ -72,8 +98,6 @@ TEST_P(MeanDifferenceFailure, NamesTheFailure) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, MeanDifferenceFailure,
     ::testing::Values(
-        FailingEnds{
-            "equal ends 80->40 against 20->60", {80, 40, 20, 60}, FailureKind::DivisionByZero},
         FailingEnds{
             "water leaves at the medium's inlet", {80, 40, 20, 80}, FailureKind::InvalidLog},
         FailingEnds{

@@ -2,6 +2,7 @@
 // duties, and every failure kind reached from a design case.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/calculation.h"
 #include "core/numeric.h"
 #include "core/sections.h"
+#include "core/water.h"
 #include "duties.h"
 #include "test_support.h"
 
@@ -17,14 +19,26 @@ namespace {
 
 using namespace hx::testing;  // the duties
 
-/// The failure kind a run ends with, or no value when it completes.
-std::optional<FailureKind> failureOf(const Duty& d) {
-    DutyRun r(d);
+/// What a failed run says: kind, cause and field.
+struct Failure {
+    FailureKind kind;
+    FailureCause cause = FailureCause::None;
+    std::string field;
+    bool operator==(const Failure&) const = default;
+    friend void PrintTo(const Failure& f, std::ostream* os) {
+        *os << "kind " << static_cast<int>(f.kind) << ", cause " << static_cast<int>(f.cause)
+            << ", field " << f.field;
+    }
+};
+
+/// The failure a run ends with, or no value when it completes.
+std::optional<Failure> failureOf(DesignCase dc) {
+    Calculation calc(dc);
     try {
-        r.run();
+        calc.run();
         return std::nullopt;
     } catch (const CalculationError& e) {
-        return e.kind();
+        return Failure{e.kind(), e.cause(), std::string(e.field())};
     }
 }
 
@@ -51,25 +65,48 @@ TEST(SectionCount, StandardRuleForTenMetres) {
     EXPECT_EQ(standardSectionCount(30, 6), 6);  // start 5, 5·6 = 30 < 36
 }
 
-TEST(SectionCount, NonStandardRuleAddsOne) {
-    EXPECT_EQ(nonStandardSectionCount(10, 6), 3);     // R(12) div R(6) + 1
-    EXPECT_EQ(nonStandardSectionCount(10, 2.5f), 7);  // R(2.5) = 2
-    EXPECT_EQ(nonStandardSectionCount(10, 0.6f), 13);
+TEST(SectionCount, NonStandardRuleAddsOneAndThenWhatIsShort) {
+    // L_REQ = 10 m: 1.2·10 = 12 m to install.
+    const std::pair<float, int> cases[] = {
+        {6, 3},      // exactly R(L): R(12) div 6 + 1, one more than the standard rule
+        {2, 7},      // exactly R(L): 12 div 2 + 1
+        {2.5f, 7},   // R(2.5) = 2: 12 div 2 + 1 = 7 sections of 2.5 m = 17.5 m
+        {0.6f, 20},  // R rounds up: 12 div 1 + 1 = 13 gives 7.8 m; 20 give 12 m
+        {1.6f, 8},   // 12 div 2 + 1 = 7 gives 11.2 m; 8 give 12.8 m
+        {0.5f, 24},  // R(0.5) = 0: from 1 up to 24 sections of 0.5 m = 12 m
+        {0.1f, 120},
+    };
+    for (const auto& [ls, expected] : cases) {
+        EXPECT_EQ(nonStandardSectionCount(10, ls), expected) << ls;
+    }
 }
 
-TEST(SectionCount, FailuresNameTheirKind) {
+/// Expects a section count to fail as too many sections.
+void expectTooManySections(const std::function<std::int16_t()>& count) {
     try {
-        (void)nonStandardSectionCount(10, 0.5f);  // rounds to 0 sections
-        FAIL();
-    } catch (const CalculationError& e) {
-        EXPECT_EQ(e.kind(), FailureKind::DivisionByZero);
-    }
-    try {
-        (void)standardSectionCount(40000, 1.5f);
-        FAIL();
+        const std::int16_t n = count();
+        ADD_FAILURE() << "counted " << n;
     } catch (const CalculationError& e) {
         EXPECT_EQ(e.kind(), FailureKind::Int16Overflow);
+        EXPECT_EQ(e.cause(), FailureCause::TooManySections);
+        EXPECT_EQ(e.field(), "NSEC");
     }
+}
+
+TEST(SectionCount, CountedWideOnlyTheCountMustFitSixteenBits) {
+    // Required lengths beyond 32767 m are counted: 40 000 m in 1.5 m sections is 32 000.
+    EXPECT_EQ(standardSectionCount(40000, 1.5f), 32000);
+    EXPECT_EQ(standardSectionCount(50000, 12), 5000);
+    // 1.2·327 670 = 393 204 m = 32 767·12; 327 680 m needs 32 768 sections.
+    EXPECT_EQ(standardSectionCount(327670, 12), 32767);
+    expectTooManySections([] { return standardSectionCount(327680, 12); });
+    // Non-standard: R(1.2·27 305) = 32 766, + 1 = 32 767 sections of 1 m, enough for 32 766 m;
+    // R(1.2·27 305.834) = 32 767 starts at 32 768.
+    EXPECT_EQ(nonStandardSectionCount(27305, 1), 32767);
+    expectTooManySections([] { return nonStandardSectionCount(27305.834f, 1); });
+    // Start within the range, sections added beyond it.
+    expectTooManySections([] { return nonStandardSectionCount(20000, 0.6f); });
+    expectTooManySections([] { return standardSectionCount(3.0e38f, 1.5f); });
 }
 
 /// Checks that hold for every completed run with a result.
@@ -194,54 +231,192 @@ TEST(CalculationRun, AFollowingRunOverwritesTheEarlierMode) {
 
 struct FailureCase {
     const char* what;
-    Duty duty;
-    FailureKind kind;
+    DesignCase dc;
+    Failure failure;
     friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class RunFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(RunFailure, EndsWithItsNamedFailure) {
-    EXPECT_EQ(failureOf(GetParam().duty), GetParam().kind) << GetParam().what;
+    EXPECT_EQ(failureOf(GetParam().dc), GetParam().failure) << GetParam().what;
 }
 
+/// A design case whose rows were re-entered after stage 2: the property temperatures and the
+/// water's properties stay as the duty left them.
+DesignCase reentered(const Duty& d, float T1n, float T1k, float T2n, float T2k) {
+    DesignCase dc = designCaseOf(d);
+    dc.T1n = T1n;
+    dc.T1k = T1k;
+    dc.T2n = T2n;
+    dc.T2k = T2k;
+    return dc;
+}
+
+/// The endless gas cooler in its own exchanger of pair 13's tubes and 3 m sections: about
+/// 100 km of tube, more than 32767 sections.
+Duty endlessGasCoolerInThreeMetreSections() {
+    return nonStandard(endlessGasCooler(), 89, 5, 159, 4.5f, 3);
+}
+
+constexpr FailureKind kInvalid = FailureKind::InvalidInput;
+
 INSTANTIATE_TEST_SUITE_P(
-    RealDuties, RunFailure,
-    ::testing::Values(
-        FailureCase{"equal end differences 80->40 against 20->60",
-                    withTemperatures(kOil, 80, 40, 20, 60), FailureKind::DivisionByZero},
-        FailureCase{"no water temperature rise", withTemperatures(kOil, 90, 50, 20, 20),
-                    FailureKind::DivisionByZero},
-        FailureCase{"water leaves hotter than the medium enters",
-                    withTemperatures(kOil, 50, 40, 20, 60), FailureKind::InvalidLog},
-        FailureCase{"no bore: wall of half the diameter", nonStandard(kOil, 57, 28.5f, 89, 5, 6),
-                    FailureKind::DivisionByZero},
-        FailureCase{"no bore: wall above half the diameter", nonStandard(kOil, 57, 29, 89, 5, 6),
-                    FailureKind::InvalidLog},
-        FailureCase{"accepted exchanger with 0.5 m sections", nonStandard(kOil, 57, 4, 89, 5, 0.5f),
-                    FailureKind::DivisionByZero},
-        FailureCase{"friction factor beyond the float range", viscousTrickle(),
-                    FailureKind::Overflow},
-        FailureCase{"negative extrapolated water viscosity at the wall", hotGas(),
-                    FailureKind::NegativePower},
-        FailureCase{"more than 32767 sections", endlessGasCooler(), FailureKind::Int16Overflow}),
+    ContradictingData, RunFailure,
+    ::testing::Values(FailureCase{"medium leaves at its inlet temperature",
+                                  reentered(kOil, 90, 90, 20, 35),
+                                  {kInvalid, FailureCause::MediumNotCooled, "T1k"}},
+                      FailureCase{"medium warmed",
+                                  reentered(kOil, 90, 95, 20, 35),
+                                  {kInvalid, FailureCause::MediumNotCooled, "T1k"}},
+                      FailureCase{"no water temperature rise",
+                                  designCaseOf(withTemperatures(kOil, 90, 50, 20, 20)),
+                                  {kInvalid, FailureCause::WaterNotHeated, "T2k"}},
+                      FailureCase{"water leaves at the medium's inlet temperature",
+                                  designCaseOf(withTemperatures(kOil, 60, 40, 20, 60)),
+                                  {kInvalid, FailureCause::TemperatureCross, "T2k"}},
+                      FailureCase{"water leaves hotter than the medium enters",
+                                  designCaseOf(withTemperatures(kOil, 50, 40, 20, 60)),
+                                  {kInvalid, FailureCause::TemperatureCross, "T2k"}},
+                      FailureCase{"medium leaves at the water's inlet temperature",
+                                  reentered(kOil, 90, 20, 20, 35),
+                                  {kInvalid, FailureCause::TemperatureCross, "T1k"}},
+                      FailureCase{"equal mean temperatures after re-entry",
+                                  reentered(withTemperatures(kOil, 70, 30, 10, 90), 70, 30, 10, 60),
+                                  {kInvalid, FailureCause::EqualMeanTemperatures, "TM1"}},
+                      FailureCase{"no bore: wall of half the diameter",
+                                  designCaseOf(nonStandard(kOil, 57, 28.5f, 89, 5, 6)),
+                                  {kInvalid, FailureCause::NoBore, "DELTA1"}},
+                      FailureCase{"no bore: wall above half the diameter",
+                                  designCaseOf(nonStandard(kOil, 57, 29, 89, 5, 6)),
+                                  {kInvalid, FailureCause::NoBore, "DELTA1"}},
+                      FailureCase{"annulus closed by the outer wall",
+                                  designCaseOf(nonStandard(kOil, 57, 4, 89, 16, 6)),
+                                  {kInvalid, FailureCause::ClosedAnnulus, "DELTA2"}},
+                      FailureCase{"annulus closed by a wider inner tube re-entered",
+                                  designCaseOf(nonStandard(kOil, 90, 4, 89, 5, 6)),
+                                  {kInvalid, FailureCause::ClosedAnnulus, "DELTA2"}}),
     [](const ::testing::TestParamInfo<FailureCase>& info) {
         return hx::testing::testNameOf(info.param.what);
     });
 
-TEST(RunFailure, EqualMeanTemperaturesDivideByZero) {
-    // Stage 2 takes 70 -> 30 °C against water 10 -> 90 °C: both means are 50 °C. Re-entering
-    // the water outlet as 60 °C afterwards leaves the means as they were and the ends positive,
-    // so the run reaches the wall properties of the medium, on a line through one point.
-    DutyRun r(withTemperatures(kOil, 70, 30, 10, 90));
-    ASSERT_EQ(r.dc.TM1, r.dc.TM2);
-    r.dc.T2k = 60;
+INSTANTIATE_TEST_SUITE_P(
+    InTheRun, RunFailure,
+    ::testing::Values(
+        FailureCase{"friction factor beyond the float range",
+                    designCaseOf(viscousTrickle()),
+                    {FailureKind::Overflow, FailureCause::None, "LAMBDA_TR"}},
+        FailureCase{"negative extrapolated water viscosity at the wall",
+                    designCaseOf(hotGas()),
+                    {FailureKind::OutOfRange, FailureCause::WallBeyondWaterTable, "T_ST2"}},
+        FailureCase{"more than 32767 sections",
+                    designCaseOf(endlessGasCoolerInThreeMetreSections()),
+                    {FailureKind::Int16Overflow, FailureCause::TooManySections, "NSEC"}}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) {
+        return hx::testing::testNameOf(info.param.what);
+    });
+
+// The first failing check names the failure: each case breaks this check and every later one
+// it can.
+TEST(ConsistencyChecks, TheFirstThatFailsEndsTheRun) {
+    const struct {
+        const char* what;
+        DesignCase dc;
+        FailureCause cause;
+        const char* field;
+    } cases[] = {
+        {"medium warmed and water cooled, crossing both ends", reentered(kOil, 30, 50, 60, 40),
+         FailureCause::MediumNotCooled, "T1k"},
+        {"water cooled, crossing both ends", reentered(kOil, 40, 30, 60, 50),
+         FailureCause::WaterNotHeated, "T2k"},
+        {"both ends crossed", reentered(kOil, 50, 30, 40, 60), FailureCause::TemperatureCross,
+         "T2k"},
+        {"crossed with equal means", designCaseOf(withTemperatures(kOil, 60, 40, 20, 80)),
+         FailureCause::TemperatureCross, "T2k"},
+        {"no bore and a closed annulus",
+         reentered(nonStandard(kOil, 57, 29, 60, 20, 6), 90, 50, 20, 35), FailureCause::NoBore,
+         "DELTA1"},
+        {"crossed, without a bore",
+         designCaseOf(nonStandard(withTemperatures(kOil, 50, 40, 20, 60), 57, 29, 89, 5, 6)),
+         FailureCause::TemperatureCross, "T2k"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(failureOf(c.dc), (Failure{FailureKind::InvalidInput, c.cause, c.field}))
+            << c.what;
+    }
+}
+
+TEST(ConsistencyChecks, CarryTheValueToCorrectAndComeBeforeTheHeatLoad) {
+    DesignCase dc = designCaseOf(withTemperatures(kOil, 90, 50, 20, 95));
+    dc.Q = -1;
     try {
-        r.run();
+        Calculation(dc).run();
         FAIL();
     } catch (const CalculationError& e) {
-        EXPECT_EQ(e.kind(), FailureKind::DivisionByZero);
+        EXPECT_EQ(e.value(), 95.0f);
     }
+    EXPECT_EQ(dc.Q, -1);  // not computed
+}
+
+TEST(ConsistencyChecks, StandardModeDoesNotCheckTheUsersSizes) {
+    Duty d = nonStandard(kOil, 57, 29, 60, 20, 6);  // left from a non-standard case
+    d.STANDARD = 1;
+    DesignCase dc = designCaseOf(d);
+    dc.D1 = 57;
+    dc.DELTA1 = 29;
+    EXPECT_EQ(failureOf(dc), std::nullopt);
+}
+
+TEST(WallViscosity, MustBePositive) {
+    EXPECT_NO_THROW(checkWallViscosity(0.355f, 80));
+    EXPECT_NO_THROW(checkWallViscosity(1e-45f, 149.6f));  // the smallest positive single
+    for (const float mu : {0.0f, -0.0f, -1e-45f, -0.07f}) {
+        try {
+            checkWallViscosity(mu, 163.2f);
+            ADD_FAILURE() << mu;
+        } catch (const CalculationError& e) {
+            EXPECT_EQ(e.kind(), FailureKind::OutOfRange);
+            EXPECT_EQ(e.cause(), FailureCause::WallBeyondWaterTable);
+            EXPECT_EQ(e.field(), "T_ST2");
+            EXPECT_EQ(e.value(), 163.2f);
+        }
+    }
+}
+
+TEST(WallViscosity, CheckedBeforeTheWaterCoefficientUsesIt) {
+    // The hot gas's wall: the viscosity at T_ST2 is the table's line beyond 80 °C, not positive,
+    // and the run stops there, with T_ST2 and MU_W_ST as they were found.
+    DutyRun r(hotGas());
+    EXPECT_THROW(r.run(), CalculationError);
+    EXPECT_GT(r.dc.T_ST2, 149.0f);
+    EXPECT_LE(r.dc.MU_W_ST, 0.0f);
+    EXPECT_EQ(r.dc.MU_W_ST, waterProperty(r.dc, r.dc.MU_W_TAB, r.dc.T_ST2));
+}
+
+TEST(CalculationRun, BalancedDutyHasTheCommonEndDifference) {
+    // Oil 80 -> 40 °C against water 20 -> 60 °C: 20 K at both ends.
+    DutyRun r(withTemperatures(kOil, 80, 40, 20, 60));
+    r.run();
+    EXPECT_EQ(r.dc.DT_MEAN, 20.0f);
+    ASSERT_TRUE(r.calc.hasResult());
+    expectConsistentResult(r);
+}
+
+TEST(CalculationRun, HalfMetreSectionsAreCounted) {
+    DutyRun r(nonStandard(kOil, 57, 4, 89, 5, 0.5f));
+    r.run();
+    ASSERT_TRUE(r.calc.hasResult());
+    EXPECT_GE(r.dc.NSEC(0) * 0.5f, static_cast<float>(1.2 * r.dc.L_REQ));
+    EXPECT_LT((r.dc.NSEC(0) - 1) * 0.5f, static_cast<float>(1.2 * r.dc.L_REQ));
+}
+
+TEST(CalculationRun, RequiredLengthBeyond32767MetresIsCounted) {
+    DutyRun r(endlessGasCooler());  // pair 13: about 100 km of tube
+    r.run();
+    ASSERT_TRUE(r.calc.hasResult());
+    EXPECT_GT(r.dc.L_REQ, 32767.0f);
+    EXPECT_EQ(r.dc.NSEC(3), standardSectionCount(r.dc.L_REQ, 12));
+    EXPECT_GT(r.dc.NSEC(3), 10000);
 }
 
 // The screening loads the catalogue texts of a pair only where they are kept: with the chosen
@@ -269,6 +444,8 @@ TEST(RunFailure, IterationWithoutEnoughPassesDoesNotConverge) {
         FAIL();
     } catch (const CalculationError& e) {
         EXPECT_EQ(e.kind(), FailureKind::NoConvergence);
+        EXPECT_EQ(e.cause(), FailureCause::NoConvergence);
+        EXPECT_EQ(e.field(), "KT");
     }
 }
 
@@ -276,7 +453,8 @@ TEST(RunFailure, IterationWithoutEnoughPassesDoesNotConverge) {
 // will not be shown; with a result every failure is reported.
 TEST(RunWithoutResult, FailureInTheFinalPassOfTheLastPairIsNotReported) {
     Duty d = endlessGasCooler();
-    d.DELTAP1 = 1e-3f;  // nothing passes now; pair 17 still needs more than 32767 sections
+    d.DELTAP1 = 1e-3f;              // nothing passes now; pair 17 is recomputed
+    d.LAMBDA1 = d.LAMBDA2 = 1e-4f;  // and needs more than 32767 sections of 12 m
     DutyRun r(d);
     EXPECT_NO_THROW(r.run());
     EXPECT_FALSE(r.calc.hasResult());
@@ -284,12 +462,12 @@ TEST(RunWithoutResult, FailureInTheFinalPassOfTheLastPairIsNotReported) {
 }
 
 TEST(RunWithoutResult, SectionCountOfARejectedExchangerIsNotReported) {
-    Duty fast = nonStandard(kOil, 57, 4, 89, 5, 0.5f);
-    fast.G1 = 15;  // 7.5 m/s in the annulus: rejected
+    Duty fast = endlessGasCoolerInThreeMetreSections();
+    fast.DELTAP1 = 1e-3f;  // rejected by its pressure drop over about 100 km
     DutyRun r(fast);
     EXPECT_NO_THROW(r.run());
     EXPECT_FALSE(r.calc.hasResult());
-    EXPECT_EQ(r.trace.at(0).rejectedBy, Rejection::Velocity);
+    EXPECT_EQ(r.trace.at(0).rejectedBy, Rejection::PressureDrop);
 }
 
 }  // namespace

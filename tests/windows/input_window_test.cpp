@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
 
@@ -210,12 +211,12 @@ class InputWindowTest : public QObject {
         QCOMPARE(f.tk.count(Op::AskText), std::size_t{5});
     }
 
-    void arithmeticFailureKeepsTheInput() {
-        // 80 -> 40 °C against 20 -> 60 °C: both end differences are 20 K, and the logarithmic
-        // mean difference is 0/0.
+    void calculationFailureKeepsTheInput() {
+        // Water leaving at 95 °C against the medium's 80 °C inlet: the temperatures cross, and
+        // the message says so, with the values and what to change.
         DesignCase dc;
         dc.STANDARD = 1;
-        ScriptedToolkit tk({"1.5", "80", "20", "40", "60"});
+        ScriptedToolkit tk({"1.5", "80", "20", "40", "95"});
         for (const std::string& a : stage2Answers()) {
             tk.addAnswer(a);
         }
@@ -238,8 +239,12 @@ class InputWindowTest : public QObject {
         auto* message = window->findChild<QMessageBox*>(QStringLiteral("calculationFailure"));
         QVERIFY(message != nullptr);
         QVERIFY(message->isVisible());
-        QVERIFY2(message->text().contains(QStringLiteral("Деление на ноль")),
+        QVERIFY2(message->text().contains(QStringLiteral("Противоречивые исходные данные")),
                  qPrintable(message->text()));
+        QCOMPARE(message->informativeText(),
+                 QStringLiteral("Вода на выходе (T2к = 95 гр.Цельс.) не холоднее среды на входе "
+                                "(T1н = 80 гр.Цельс.): теплообмен невозможен. Уменьшите T2к или "
+                                "увеличьте T1н."));
         QCOMPARE(visibleWindow("HX_F5"), nullptr);
         QVERIFY(window->isVisible());
         QCOMPARE(inputFields(dc), before);
@@ -250,6 +255,40 @@ class InputWindowTest : public QObject {
         QCOMPARE(listedAfter, listed);
         QVERIFY(control(window.get(), "F6_K3")->isVisible());
         message->close();
+    }
+
+    void resultsShowTheirWarningsBelowTheReport() {
+        // Water 70 -> 95 °C: its mean temperature, 82.5 °C, lies beyond the water table.
+        DesignCase dc;
+        dc.STANDARD = 1;
+        ScriptedToolkit tk({"1.5", "150", "70", "100", "95"});
+        for (const std::string& a : stage2Answers()) {
+            tk.addAnswer(a);
+        }
+        for (const std::string& a : stage3Answers()) {
+            tk.addAnswer(a);
+        }
+        auto window = std::make_unique<InputWindow>(dc, tk);
+        window->show();
+        for (const char* button : {"F6_K0", "F6_K1", "F6_K2", "F6_K3"}) {
+            QTest::mouseClick(control(window.get(), button), Qt::LeftButton);
+        }
+        QWidget* results = visibleWindow("HX_F5");
+        QVERIFY(results != nullptr);
+        auto* warnings = results->findChild<QLabel*>(QStringLiteral("F5_WARNINGS"));
+        QVERIFY(warnings != nullptr);
+        QVERIFY(warnings->isVisible());
+        QVERIFY2(warnings->text().contains(QStringLiteral("TM2 = 82.5 гр.Цельс.")),
+                 qPrintable(warnings->text()));
+        // Below the report, beside none of the buttons; the report keeps its text.
+        auto* report = results->findChild<QPlainTextEdit*>(QStringLiteral("F5_T"));
+        QVERIFY(report->isVisible());
+        QVERIFY(report->geometry().bottom() < warnings->geometry().top());
+        QVERIFY(!report->toPlainText().contains(QStringLiteral("80 гр.Цельс.")));
+        for (const char* button : {"F5_K1", "F5_K2", "F5_K3"}) {
+            QVERIFY(!warnings->geometry().intersects(control(results, button)->geometry()));
+        }
+        results->close();
     }
 };
 

@@ -1,10 +1,12 @@
 #include "ui/windows/results_window.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
 #include "core/numeric.h"
+#include "report/messages.h"
 #include "report/report.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/printing_window.h"
@@ -16,6 +18,7 @@ namespace hx {
 namespace {
 const QColor kGrey(128, 128, 128);
 const QColor kRed(255, 0, 0);
+const QColor kPaleYellow(255, 255, 192);
 }  // namespace
 
 ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
@@ -23,6 +26,7 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
       toolkit_(toolkit),
       calculation_(dc),
       report_(new QPlainTextEdit(this)),
+      warnings_(new QLabel(this)),
       endButton_(makeButton(this, "F5_K3", window_text::kEndCalculationButton)),
       changeButton_(makeButton(this, "F5_K2", window_text::kChangeInputButton)),
       printButton_(makeButton(this, "F5_K1", window_text::kPrintButton)) {
@@ -40,6 +44,19 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
     report_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(report_, 120, 120, 7215, 5655);
 
+    // Warnings take the lower part of the report's place when there are any (see open()),
+    // never the button column on the right.
+    warnings_->setObjectName(QStringLiteral("F5_WARNINGS"));
+    warnings_->setFont(arialFont(8.25));
+    warnings_->setWordWrap(true);
+    warnings_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    warnings_->setFrameShape(QFrame::Box);
+    warnings_->setMargin(4);
+    warnings_->setAutoFillBackground(true);
+    setBackgroundColour(warnings_, kPaleYellow);
+    place(warnings_, 120, 4500, 7215, 1275);
+    warnings_->hide();
+
     setBackgroundColour(endButton_, kRed);
     place(endButton_, 7680, 480, 1335, 615);
     place(changeButton_, 7680, 2040, 1335, 615);
@@ -56,20 +73,32 @@ bool ResultsWindow::open(QWidget* messageParent) {
         calculation_.run();
         screenText = BuildReport(dc_);
     } catch (const CalculationError& failure) {
-        // The input stays as it was; the message names the failure and waits without
-        // blocking the program.
+        // The input stays as it was; the message says what is wrong and what to change, and
+        // waits without blocking the program.
         auto* message = new QMessageBox(
             QMessageBox::Critical, QString::fromUtf8(window_text::kProgramTitle),
             QString::fromUtf8(window_text::kCalculationFailed) + QString::fromUtf8(failure.what()),
             QMessageBox::Ok, messageParent);
         message->setObjectName(QStringLiteral("calculationFailure"));
-        message->setInformativeText(QString::fromUtf8(window_text::kCheckInput));
+        message->setInformativeText(qtText(FailureText(failure, dc_)));
         message->setAttribute(Qt::WA_DeleteOnClose);
         message->open();
         return false;
     }
     report_->setPlainText(qtText(screenText));
+    showWarnings();
     return true;
+}
+
+void ResultsWindow::showWarnings() {
+    QStringList lines;
+    for (const Warning& warning : ResultWarnings(dc_)) {
+        lines << QStringLiteral("! ") + qtText(warning.message);
+    }
+    warnings_->setText(lines.join(QLatin1Char('\n')));
+    warnings_->setVisible(!lines.isEmpty());
+    // The report keeps its top and its full width; it ends where the warnings begin.
+    place(report_, 120, 120, 7215, lines.isEmpty() ? 5655 : 4335);
 }
 
 void ResultsWindow::print() {

@@ -3,6 +3,7 @@
 #include "core/calculation.h"
 #include "ui/windows/form_window.h"
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace hx {
@@ -22,8 +23,9 @@ class ResultsWindow : public FormWindow {
   public:
     ResultsWindow(DesignCase& dc, Toolkit& toolkit);
 
-    /// The opening action: runs the calculation and shows the report. On an arithmetic failure
-    /// returns false and shows a message naming it over `messageParent`.
+    /// The opening action: runs the calculation and shows the report, with the warnings of the
+    /// result below it. On a failure returns false and shows its message (what is wrong, the
+    /// values, what to change) over `messageParent`.
     bool open(QWidget* messageParent);
 
   signals:
@@ -38,6 +40,7 @@ class ResultsWindow : public FormWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void showWarnings();
     void print();
     void changeInput();
     void endCalculation();
@@ -46,6 +49,7 @@ class ResultsWindow : public FormWindow {
     Toolkit& toolkit_;
     Calculation calculation_;
     QPlainTextEdit* report_;       ///< F5_T
+    QLabel* warnings_;             ///< the result's warnings, below the report; hidden if none
     WrappedButton* endButton_;     ///< F5_K3
     WrappedButton* changeButton_;  ///< F5_K2
     WrappedButton* printButton_;   ///< F5_K1

@@ -64,7 +64,6 @@ inline constexpr char kChangeInputButton[] = "ИЗМЕНЕНИЕ ИСХОДНЫ�
 inline constexpr char kPrintButton[] = "     ПЕЧАТЬ РЕЗУЛЬТАТОВ      РАСЧЕТА";
 /// Shown when the calculation stops on an arithmetic failure; the failure's name follows.
 inline constexpr char kCalculationFailed[] = "Расчет прерван: ";
-inline constexpr char kCheckInput[] = "Проверьте исходные данные.";
 
 // --- Error window ---
 inline constexpr char kErrorCaption[] = "ОШИБКА!";
