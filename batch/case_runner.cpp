@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "batch/batch_texts.h"
-#include "batch/case_input.h"
 #include "core/numeric.h"
 #include "report/report.h"
+#include "ui/case_file.h"
 
 namespace hx::batch {
 namespace {
@@ -41,14 +41,9 @@ CaseOutcome calculationFailure(const CalculationError& error, DesignCase dc) {
 CaseOutcome runCaseText(std::string_view jsonText) {
     nlohmann::json input;
     try {
-        input = nlohmann::json::parse(jsonText);
-    } catch (const nlohmann::json::parse_error& error) {
-        return inputFailure(
-            InputError("", std::string(batch_text::kMalformedJson) + std::to_string(error.byte)));
-    } catch (const nlohmann::json::out_of_range&) {
-        // The parser refuses a number beyond the double range ("1e999") with this error rather
-        // than a parse error; it is wrong input all the same.
-        return inputFailure(InputError("", std::string(batch_text::kNumberBeyondDouble)));
+        input = parseCaseText(jsonText);
+    } catch (const InputError& error) {
+        return inputFailure(error);
     }
     return runCase(input);
 }

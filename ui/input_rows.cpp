@@ -106,6 +106,11 @@ float& rowField(DesignCase& dc, std::int16_t row) {
     return *fields[row];
 }
 
+float rowValue(const DesignCase& dc, std::int16_t row) {
+    // The same table of fields, read through a copy of the one field.
+    return rowField(const_cast<DesignCase&>(dc), row);
+}
+
 RowRange rowRange(std::int16_t row, const DesignCase& dc) {
     checkRow(row);
     const FixedBounds& b = kBounds[row];

@@ -44,6 +44,8 @@ std::string rowUnit(std::int16_t row);
 /// The design-case field that receives a row's value: G1, T1n, T2n, T1k, T2k, Cp1, Cp2, MU1,
 /// MU2, LAMBDA1, LAMBDA2, RO, DELTAP1, DELTAP2, D1, DELTA1, D2, DELTA2, LS(0).
 float& rowField(DesignCase& dc, std::int16_t row);
+/// The value of a row's field.
+float rowValue(const DesignCase& dc, std::int16_t row);
 
 /// The range of a row, evaluated from the current design case (T1n, T2n, D1, D2 and MEDIUM;
 /// MEDIUM = 1 liquid, anything else gas). Row 17's lower bound is D1 + 6 and row 18's upper

@@ -24,6 +24,11 @@ inline constexpr std::string_view kUnitLead = "   в ";
 inline constexpr std::string_view kQuitAdvice =
     " (для прекращения ввода данных и выхода из программы кликните любой буквенный символ)";
 
+/// The line before the advice: the open range of the value, each bound as NumberText writes
+/// it (with its own leading blank), "Допустимо: больше 20 и меньше 120".
+inline constexpr std::string_view kRangeLead = "Допустимо: больше";
+inline constexpr std::string_view kRangeAnd = " и меньше";
+
 // --- Name prompt of the start window ---
 
 /// The message of the name prompt: two lines.
@@ -94,5 +99,37 @@ inline constexpr std::string_view kEntryEquals = " = ";
 inline constexpr std::string_view kEntryBeforeUnit = "  ";
 inline constexpr std::string_view kHeadOpen = "  (";
 inline constexpr std::string_view kHeadClose = " м)";
+
+// --- Design case files; «…» encloses a field's or a file's name ---
+
+inline constexpr std::string_view kNotAnObject = "Ожидается объект JSON с исходными данными";
+inline constexpr std::string_view kMalformedJson = "Неверный JSON: ошибка разбора в позиции ";
+inline constexpr std::string_view kNumberBeyondDouble =
+    "Неверный JSON: число по модулю больше 1.8E308, наибольшего представимого";
+inline constexpr std::string_view kFieldOpen = "Поле «";
+inline constexpr std::string_view kFieldClose = "»";
+inline constexpr std::string_view kMissingField = "Нет поля «";
+/// After the missing field's name when a later field is present: "Нет поля «RO», хотя
+/// задано следующее по порядку ввода поле «DELTAP1»".
+inline constexpr std::string_view kMissingBeforeLater =
+    "», хотя задано следующее по порядку ввода поле «";
+inline constexpr std::string_view kUnknownField = "Неизвестное поле «";
+inline constexpr std::string_view kOnlyNonStandard =
+    " задается только для нестандартного теплообменника (STANDARD = 0)";
+inline constexpr std::string_view kMustBeNumber = " должно быть числом, получено: ";
+inline constexpr std::string_view kMustBeText = " должно быть строкой, получено: ";
+inline constexpr std::string_view kStandardValues =
+    ": допустимы значения 1 (стандартный теплообменник) и 0 (нестандартный)";
+inline constexpr std::string_view kMediumValues = ": допустимы значения 1 (жидкость) и 2 (газ)";
+inline constexpr std::string_view kOutOfRange =
+    " вне допустимого диапазона: значение должно быть больше ";
+inline constexpr std::string_view kAndBelow = " и меньше ";
+inline constexpr std::string_view kAndNotZero = " и не равно 0";
+inline constexpr std::string_view kEmptyRange =
+    " (диапазон пуст: нижняя граница не меньше верхней)";
+/// In front of what is wrong with a file: "Файл «/home/…/case.json»: Поле «T1k» = …".
+inline constexpr std::string_view kFileOpen = "Файл «";
+inline constexpr std::string_view kFileClose = "»: ";
+inline constexpr std::string_view kCannotRead = "файл не найден или не читается";
 
 }  // namespace hx::texts

@@ -3,13 +3,33 @@
 #include <cstdint>
 
 #include "core/number_reading.h"
+#include "report/number_text.h"
 #include "ui/layout_conversion.h"
 #include "ui/texts.h"
 
 namespace hx {
 
+namespace {
+
+/// A bound as NumberText writes it, which puts a blank before a number that is not negative;
+/// a negative bound gets the blank before its sign.
+std::string boundText(float bound) {
+    std::string text = NumberText(bound);
+    if (text.empty() || text.front() != ' ') {
+        text.insert(text.begin(), ' ');
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string rangeLine(float lower, float upper) {
+    return std::string(texts::kRangeLead) + boundText(lower) + std::string(texts::kRangeAnd) +
+           boundText(upper);
+}
+
 std::string valuePromptMessage(std::string_view prompt, std::string_view label,
-                               std::string_view unit) {
+                               std::string_view unit, float lower, float upper) {
     std::string m;
     m += texts::kPleaseEnter;
     m += texts::kCrLf;
@@ -20,6 +40,8 @@ std::string valuePromptMessage(std::string_view prompt, std::string_view label,
     m += texts::kCrLf;
     m += texts::kUnitLead;
     m += unit;
+    m += texts::kCrLf;
+    m += rangeLine(lower, upper);
     m += texts::kCrLf;
     m += texts::kCrLf;
     m += texts::kQuitAdvice;
@@ -62,7 +84,7 @@ PromptResult PromptValue(Toolkit& toolkit, const std::string& prompt, const std:
     const float low = lower;
     const float high = upper;
     toolkit.activateKeyboardLayout(kLayoutEnglishUs);
-    const std::string message = valuePromptMessage(prompt, label, unit);
+    const std::string message = valuePromptMessage(prompt, label, unit, low, high);
     for (bool firstAttempt = true;; firstAttempt = false) {
         std::string answer = toolkit.askText(message);
         // Latin capitals: the decimal point and the exponent letters come out right whichever

@@ -17,7 +17,7 @@ enum class PromptResult {
 
 /// Asks for one value until it lies strictly inside (lower, upper) and is not 0.
 ///
-/// Activates the English (US) keyboard layout once, then asks with the five-line message of
+/// Activates the English (US) keyboard layout once, then asks with the six-line message of
 /// valuePromptMessage. Each answer is repaired to Latin capitals (ConvertLayout) and read as a
 /// number (readPromptValue), which is stored in value. An accepted number hides the error
 /// window and returns Accepted; a rejected one, or an answer that is not one whole number,
@@ -30,9 +30,15 @@ PromptResult PromptValue(Toolkit& toolkit, const std::string& prompt, const std:
                          float& value);
 
 /// The message of the value prompt: the request, the prompt with the label in parentheses, the
-/// unit, an empty line and the advice how to leave, joined by CRLF.
+/// unit, the admissible range (rangeLine), an empty line and the advice how to leave, joined by
+/// CRLF.
 std::string valuePromptMessage(std::string_view prompt, std::string_view label,
-                               std::string_view unit);
+                               std::string_view unit, float lower, float upper);
+
+/// The line of the value prompt that tells the open range a value must lie in, each bound as
+/// NumberText writes it: "Допустимо: больше 20 и меньше 120", "Допустимо: больше .02 и меньше
+/// 1000000".
+std::string rangeLine(float lower, float upper);
 
 /// The number of an answer already repaired to Latin capitals, rounded to single precision;
 /// "." or "," is the decimal point. Nothing when the answer, blanks aside, is not one whole

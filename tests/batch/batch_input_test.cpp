@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/batch_tool.h"
-#include "batch/case_input.h"
 #include "batch/case_output.h"
 #include "batch/case_runner.h"
 #include "batch_cases.h"
 #include "report/messages.h"
+#include "ui/case_file.h"
 
 namespace hx::batch {
 namespace {

@@ -101,7 +101,7 @@ const std::string kPrompt = " Массовый расход охлаждаемо
 const std::string kLabel = "G1";
 const std::string kUnit = " кг/с";
 
-TEST(PromptValue, AsksWithTheFiveLineMessageAfterSwitchingToEnglish) {
+TEST(PromptValue, AsksWithTheSixLineMessageAfterSwitchingToEnglish) {
     ScriptedToolkit tk({"abc", "7"});
     float value = 0;
     const float lower = 0;
@@ -111,6 +111,7 @@ TEST(PromptValue, AsksWithTheFiveLineMessageAfterSwitchingToEnglish) {
         "  ВВЕДИТЕ, ПОЖАЛУЙСТА\r\n"
         " Массовый расход охлаждаемой смеси (G1)\r\n"
         "   в  кг/с\r\n"
+        "Допустимо: больше 0 и меньше 100\r\n"
         "\r\n"
         " (для прекращения ввода данных и выхода из программы кликните любой буквенный символ)";
     const std::vector<ScriptedToolkit::Call> expected = {
@@ -121,6 +122,26 @@ TEST(PromptValue, AsksWithTheFiveLineMessageAfterSwitchingToEnglish) {
         {Op::HideErrorWindow, ""},
     };
     EXPECT_EQ(tk.calls(), expected);
+}
+
+// The range line shows the bounds as NumberText writes them: no leading zero before the point,
+// up to 7 significant digits, the single-precision bound itself.
+TEST(PromptValue, RangeLineShowsTheBoundsAsNumberTextWritesThem) {
+    const struct {
+        float lower;
+        float upper;
+        const char* line;
+    } cases[] = {
+        {20, 120, "Допустимо: больше 20 и меньше 120"},              // row 4 with T2n 20, T1n 120
+        {0.02F, 1000000, "Допустимо: больше .02 и меньше 1000000"},  // liquid viscosity
+        {0.0005F, 0.1F, "Допустимо: больше .0005 и меньше .1"},      // gas conductivity
+        {44.5F, 500, "Допустимо: больше 44.5 и меньше 500"},         // row 17 with D1 38.5
+        {1, 9.5F, "Допустимо: больше 1 и меньше 9.5"},               // row 18 with D1 38, D2 57
+        {-5, 0, "Допустимо: больше -5 и меньше 0"},                  // a sign keeps its blank
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rangeLine(c.lower, c.upper), c.line);
+    }
 }
 
 struct ScriptCase {

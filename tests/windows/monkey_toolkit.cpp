@@ -115,7 +115,9 @@ std::optional<float> MonkeyToolkit::accepted(std::int16_t row) const {
 
 std::int16_t MonkeyToolkit::rowOfMessage(const std::string& message) const {
     for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
-        if (message == valuePromptMessage(dc_.PROMPT(row), dc_.LABEL(row), dc_.UNIT(row))) {
+        const RowRange range = rowRange(row, dc_);
+        if (message == valuePromptMessage(dc_.PROMPT(row), dc_.LABEL(row), dc_.UNIT(row),
+                                          range.lower, range.upper)) {
             return row;
         }
     }

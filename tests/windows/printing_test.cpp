@@ -2,8 +2,10 @@
 // printout.
 
 #include <QFile>
+#include <QFileDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/printout_pdf.h"
 #include "ui/windows/qt_toolkit.h"
 #include "ui/windows/results_window.h"
 
@@ -107,6 +110,41 @@ class PrintingTest : public QObject {
         // blanks: compare the lines word by word.
         QCOMPARE(wordsOfLines(text), wordsOfLines(qtText(PrintoutText(dc))));
         QCOMPARE(wordsOfLines(text).constFirst(), QStringLiteral("ПЕТРОВ П.П."));
+    }
+
+    // СОХРАНИТЬ PDF writes the pages the printer gets, to the file chosen in the dialog.
+    void savedPdfHoldsThePrintedPages() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        QtToolkit toolkit([&] { return pdfPrinter(printed); });
+        DesignCase dc = enteredCase();
+        ResultsWindow results(dc, toolkit);
+        QVERIFY(results.open(nullptr));
+        results.show();
+        QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
+
+        auto* button = control<QPushButton>(&results, "F5_PDF");
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("СОХРАНИТЬ PDF"));
+        // Below the print button, beside the report: it covers none of the designed controls.
+        for (const char* name : {"F5_T", "F5_K1", "F5_K2", "F5_K3"}) {
+            QVERIFY2(!button->geometry().intersects(control(&results, name)->geometry()), name);
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* dialog = results.findChild<QFileDialog*>(QStringLiteral("saveFileDialog"));
+        QVERIFY(dialog);
+        const QString saved = dir.filePath(QStringLiteral("отчет"));
+        dialog->selectFile(saved);
+        static_cast<QDialog*>(dialog)->accept();                 // as the dialog's own button does
+        QVERIFY(QFile::exists(saved + QStringLiteral(".pdf")));  // the suffix added
+
+        const QString text = pdfText(saved + QStringLiteral(".pdf"));
+        if (text.isNull()) {
+            QSKIP("pdftotext is not installed");
+        }
+        QCOMPARE(text, pdfText(printed));
+        QCOMPARE(wordsOfLines(text), wordsOfLines(qtText(PrintoutText(dc))));
     }
 
     void declinedPrintoutPrintsNothing() {

@@ -12,6 +12,7 @@
 #include "ui/windows/error_window.h"
 #include "ui/windows/keyboard_layout.h"
 #include "ui/windows/page_writer.h"
+#include "ui/windows/printout_pdf.h"
 #include "ui/windows/window_texts.h"
 
 namespace hx {
@@ -29,10 +30,7 @@ std::unique_ptr<QPrinter> systemPrinterOrPdfFile() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return nullptr;
     }
-    auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    pdf->setOutputFormat(QPrinter::PdfFormat);
-    pdf->setOutputFileName(dialog.selectedFiles().constFirst());
-    return pdf;
+    return pdfPrinter(dialog.selectedFiles().constFirst());
 }
 
 QtToolkit::QtToolkit() : QtToolkit(&systemPrinterOrPdfFile) {}

@@ -9,7 +9,9 @@
 #include "report/messages.h"
 #include "report/report.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/file_dialogs.h"
 #include "ui/windows/printing_window.h"
+#include "ui/windows/printout_pdf.h"
 #include "ui/windows/window_texts.h"
 #include "ui/windows/wrapped_button.h"
 
@@ -29,7 +31,8 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
       warnings_(new QLabel(this)),
       endButton_(makeButton(this, "F5_K3", window_text::kEndCalculationButton)),
       changeButton_(makeButton(this, "F5_K2", window_text::kChangeInputButton)),
-      printButton_(makeButton(this, "F5_K1", window_text::kPrintButton)) {
+      printButton_(makeButton(this, "F5_K1", window_text::kPrintButton)),
+      pdfButton_(makeButton(this, "F5_PDF", window_text::kSavePdfButton)) {
     setObjectName(QStringLiteral("HX_F5"));
     setWindowTitle(QString::fromUtf8(window_text::kResultsCaption));
     setBackground(kGrey);
@@ -61,8 +64,11 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
     place(endButton_, 7680, 480, 1335, 615);
     place(changeButton_, 7680, 2040, 1335, 615);
     place(printButton_, 7680, 3600, 1335, 735);
+    // In the free end of the button column, below the print button.
+    place(pdfButton_, 7680, 4800, 1335, 615);
 
     connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
+    connect(pdfButton_, &QPushButton::clicked, this, [this] { savePdf(); });
     connect(changeButton_, &QPushButton::clicked, this, [this] { changeInput(); });
     connect(endButton_, &QPushButton::clicked, this, [this] { endCalculation(); });
 }
@@ -112,6 +118,17 @@ void ResultsWindow::print() {
     endButton_->setVisible(true);
     changeButton_->setVisible(true);
     printButton_->setVisible(true);
+}
+
+void ResultsWindow::savePdf() {
+    askFileToSave(
+        this, window_text::kSavePdfCaption, QString::fromUtf8(window_text::kPrintoutFileName),
+        window_text::kPdfFilter, "pdf", [this](const QString& file) {
+            if (!writePrintoutPdf(dc_, file)) {
+                showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
+                                          QString::fromUtf8(window_text::kFileNameClose));
+            }
+        });
 }
 
 void ResultsWindow::changeInput() {

@@ -13,7 +13,7 @@ class Toolkit;
 class WrappedButton;
 
 /// The results window HX_F5: the report of the calculation, and the buttons to print it, to
-/// change the input and to end the calculation.
+/// save it as a PDF file, to change the input and to end the calculation.
 ///
 /// It owns the calculation: open() runs it and builds the report. A window whose calculation
 /// failed is never shown.
@@ -42,6 +42,7 @@ class ResultsWindow : public FormWindow {
   private:
     void showWarnings();
     void print();
+    void savePdf();
     void changeInput();
     void endCalculation();
 
@@ -53,6 +54,7 @@ class ResultsWindow : public FormWindow {
     WrappedButton* endButton_;     ///< F5_K3
     WrappedButton* changeButton_;  ///< F5_K2
     WrappedButton* printButton_;   ///< F5_K1
+    WrappedButton* pdfButton_;     ///< saves the printout as a PDF file
 };
 
 }  // namespace hx

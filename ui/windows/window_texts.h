@@ -62,6 +62,9 @@ inline constexpr char kResultsCaption[] = "РЕЗУЛЬТАТЫ РАСЧЕТА";
 inline constexpr char kEndCalculationButton[] = " ОКОНЧАНИЕ        РАСЧЕТА";
 inline constexpr char kChangeInputButton[] = "ИЗМЕНЕНИЕ ИСХОДНЫХ        ДАННЫХ";
 inline constexpr char kPrintButton[] = "     ПЕЧАТЬ РЕЗУЛЬТАТОВ      РАСЧЕТА";
+/// Writes the printout to a PDF file the user chooses.
+inline constexpr char kSavePdfButton[] = "СОХРАНИТЬ PDF";
+inline constexpr char kSavePdfCaption[] = "Сохранить отчет в файл PDF";
 /// Shown when the calculation stops on an arithmetic failure; the failure's name follows.
 inline constexpr char kCalculationFailed[] = "Расчет прерван: ";
 
@@ -75,5 +78,10 @@ inline constexpr char kSavePrintout[] = "Принтер не найден. Со�
 inline constexpr char kPrintoutFileName[] = "Расчет холодильника.pdf";
 inline constexpr char kPdfFilter[] = "Документ PDF (*.pdf)";
 inline constexpr char kPrintFailed[] = "Печать не удалась: принтер или файл недоступен.";
+
+// --- Files ---
+/// A file could not be written; its name follows, then kFileNameClose.
+inline constexpr char kCannotWrite[] = "Не удалось записать файл «";
+inline constexpr char kFileNameClose[] = "»";
 
 }  // namespace hx::window_text

@@ -1,0 +1,221 @@
+// Design case files: the text the program writes, what it reads back (the whole case or what
+// was entered so far), and every kind of file it refuses with its message.
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/design_case.h"
+#include "core/fixed_text.h"
+#include "ui/case_file.h"
+#include "ui/input_rows.h"
+
+namespace hx {
+namespace {
+
+using nlohmann::json;
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::filesystem::path example(const char* name) {
+    return std::filesystem::path(EXAMPLES_DIR) / name;
+}
+
+/// Every field the file gives or the reading derives: mode, medium, name, the 19 rows, the
+/// property temperatures and the water's properties at TM2.
+void expectSameCase(const DesignCase& a, const DesignCase& b) {
+    EXPECT_EQ(a.STANDARD, b.STANDARD);
+    EXPECT_EQ(a.MEDIUM, b.MEDIUM);
+    EXPECT_EQ(a.USER_NAME, b.USER_NAME);
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        EXPECT_EQ(rowValue(a, row), rowValue(b, row)) << "row " << row;
+    }
+    EXPECT_EQ(a.TM1, b.TM1);
+    EXPECT_EQ(a.TM2, b.TM2);
+    EXPECT_EQ(a.CP_W, b.CP_W);
+    EXPECT_EQ(a.MU_W, b.MU_W);
+    EXPECT_EQ(a.LAMBDA_W, b.LAMBDA_W);
+    EXPECT_EQ(a.RO_W, b.RO_W);
+}
+
+CaseEntries readText(const std::string& text, const DesignCase& base = DesignCase{}) {
+    return readCaseEntries(parseCaseText(text), CaseExtent::EnteredSoFar, base);
+}
+
+// The examples were written by hand in the file's own layout; the program writes each of them
+// back byte for byte, so a saved case looks like them and runs through the batch tool.
+TEST(CaseFileText, WritesEachExampleBackAsItIs) {
+    for (const char* name : {"standard-liquid.json", "standard-gas.json",
+                             "nonstandard-accepted.json", "nonstandard-rejected.json"}) {
+        const std::string text = fileText(example(name));
+        const DesignCase dc = readCase(parseCaseText(text));
+        EXPECT_EQ(caseFileText(dc, kLastRow), text) << name;
+    }
+}
+
+// Save and open again: the same design case for both modes and both media, and for every point
+// the entry can have reached.
+TEST(CaseFileText, ReadsBackTheSameCaseAtEveryRow) {
+    for (const char* name : {"standard-liquid.json", "standard-gas.json",
+                             "nonstandard-accepted.json", "nonstandard-rejected.json"}) {
+        const DesignCase full = readCase(parseCaseText(fileText(example(name))));
+        const std::int16_t lastOfMode = full.STANDARD == 1 ? 14 : kLastRow;
+        for (std::int16_t last = 0; last <= lastOfMode; ++last) {
+            const CaseEntries back = readText(caseFileText(full, last));
+            EXPECT_EQ(back.lastRow, last) << name;
+            EXPECT_EQ(back.dc.STANDARD, full.STANDARD);
+            EXPECT_EQ(back.dc.MEDIUM, full.MEDIUM);
+            EXPECT_EQ(back.dc.USER_NAME, full.USER_NAME);
+            for (std::int16_t row = kFirstRow; row <= last; ++row) {
+                EXPECT_EQ(rowValue(back.dc, row), rowValue(full, row)) << name << " row " << row;
+            }
+            if (last >= 5) {
+                expectSameCase(readText(caseFileText(full, lastOfMode)).dc, full);
+                EXPECT_EQ(back.dc.TM2, full.TM2);
+                EXPECT_EQ(back.dc.RO_W, full.RO_W);
+            } else {
+                EXPECT_EQ(back.dc.TM2, 0.0F) << "no mean temperature before the last temperature";
+            }
+        }
+    }
+}
+
+// Rows 15..19 belong to a non-standard exchanger: a standard case never writes them, even when
+// the design case still holds the sizes of an earlier exchanger.
+TEST(CaseFileText, StandardCaseLeavesOutTheSizes) {
+    DesignCase dc = readCase(parseCaseText(fileText(example("nonstandard-accepted.json"))));
+    dc.STANDARD = 1;
+    const json written = json::parse(caseFileText(dc, kLastRow));
+    EXPECT_FALSE(written.contains("D1"));
+    EXPECT_FALSE(written.contains("L"));
+    EXPECT_EQ(written.size(), 17U);
+    EXPECT_NO_THROW(readCase(written));
+}
+
+// Every single value reads back to the same bits: the written text is the shortest decimal of
+// the single, read in double and rounded to single once more.
+TEST(CaseFileText, EverySingleReadsBackToTheSameBits) {
+    DesignCase dc = readCase(parseCaseText(fileText(example("standard-liquid.json"))));
+    std::mt19937 random(20261213);
+    // Liquid viscosity, row 8, admits (0.02, 1000000): seven decades of exponents.
+    std::uniform_real_distribution<double> exponent(-1.69, 5.99);
+    for (int i = 0; i < 20000; ++i) {
+        const float mu = static_cast<float>(std::pow(10.0, exponent(random)));
+        dc.MU1 = mu;
+        const CaseEntries back = readText(caseFileText(dc, 14));
+        ASSERT_EQ(std::memcmp(&back.dc.MU1, &mu, sizeof mu), 0) << mu;
+    }
+}
+
+TEST(CaseFileText, NameKeepsQuotesBackslashesAndCyrillicWithoutItsPadding) {
+    DesignCase dc = readCase(parseCaseText(fileText(example("standard-liquid.json"))));
+    dc.USER_NAME = fitText("Иванов \"Ив\\ан\" И.", kUserNameLength);
+    const std::string text = caseFileText(dc, 0);
+    EXPECT_NE(text.find(R"("USER_NAME": "Иванов \"Ив\\ан\" И.")"), std::string::npos) << text;
+    EXPECT_EQ(readText(text).dc.USER_NAME, dc.USER_NAME);
+}
+
+// Fields the file does not reach keep their values: the water tables the window filled, the
+// rows not yet entered.
+TEST(CaseFileReading, KeepsWhatTheFileDoesNotReach) {
+    DesignCase base;
+    base.RO = 850;
+    base.T_TAB(8) = 80;
+    const CaseEntries entries = readText(R"({"STANDARD": 1, "MEDIUM": 1, "USER_NAME": "А",
+                                            "G1": 1.5})",
+                                         base);
+    EXPECT_EQ(entries.lastRow, 1);
+    EXPECT_EQ(entries.dc.G1, 1.5F);
+    EXPECT_EQ(entries.dc.RO, 850.0F);
+    EXPECT_EQ(entries.dc.T_TAB(8), 80.0F);
+}
+
+TEST(CaseFileReading, EmptyObjectHoldsNothing) {
+    const CaseEntries entries = readText("{}");
+    EXPECT_EQ(entries.lastRow, 0);
+}
+
+struct BadFile {
+    const char* what;
+    std::string text;
+    const char* field;
+    const char* message;
+};
+
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class RefusedFile : public ::testing::TestWithParam<BadFile> {};
+
+// The file, the key, the value and what is admissible; a file the program would have written
+// after any number of rows is never refused.
+TEST_P(RefusedFile, NamesTheFileKeyValueAndRange) {
+    const BadFile& c = GetParam();
+    const auto file = std::filesystem::path(::testing::TempDir()) / "плохой случай.json";
+    std::ofstream(file, std::ios::binary) << c.text;
+    try {
+        readCaseFile(file, DesignCase{});
+        FAIL() << "accepted: " << c.text;
+    } catch (const InputError& error) {
+        EXPECT_EQ(error.field(), c.field);
+        EXPECT_EQ(error.what(), "Файл «" + file.string() + "»: " + c.message);
+    }
+}
+
+const char* const kLiquidHead = R"({"STANDARD": 1, "MEDIUM": 1, "USER_NAME": "Петров П.П.", )";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, RefusedFile,
+    ::testing::Values(
+        BadFile{"not JSON", "G1 = 1.5", "", "Неверный JSON: ошибка разбора в позиции 1"},
+        BadFile{"not an object", "[1.5]", "", "Ожидается объект JSON с исходными данными"},
+        BadFile{"number beyond the double range", R"({"STANDARD": 1e999})", "",
+                "Неверный JSON: число по модулю больше 1.8E308, наибольшего представимого"},
+        BadFile{"missing key before a later one",
+                std::string(kLiquidHead) + R"("G1": 1.5, "T2n": 20})", "T1n",
+                "Нет поля «T1n», хотя задано следующее по порядку ввода поле «T2n»"},
+        BadFile{"missing mode before the rows", R"({"G1": 1.5})", "STANDARD",
+                "Нет поля «STANDARD», хотя задано следующее по порядку ввода поле «G1»"},
+        BadFile{"wrong type", std::string(kLiquidHead) + R"("G1": "1,5"})", "G1",
+                "Поле «G1» должно быть числом, получено: \"1,5\""},
+        BadFile{"value outside its row's range",
+                std::string(kLiquidHead) + R"("G1": 1.5, "T1n": 90, "T2n": 20, "T1k": 95})", "T1k",
+                "Поле «T1k» = 95 вне допустимого диапазона: значение должно быть больше 20 и "
+                "меньше 90 гр.Цельс. и не равно 0"},
+        BadFile{"zero", std::string(kLiquidHead) + R"("G1": 0})", "G1",
+                "Поле «G1» = 0 вне допустимого диапазона: значение должно быть больше 0 и "
+                "меньше 100 кг/с и не равно 0"},
+        BadFile{"unknown key", std::string(kLiquidHead) + R"("G1": 1.5, "g2": 3})", "g2",
+                "Неизвестное поле «g2»"},
+        BadFile{"size in standard mode", std::string(kLiquidHead) + R"("D1": 38})", "D1",
+                "Поле «D1» задается только для нестандартного теплообменника (STANDARD = 0)"},
+        BadFile{"medium other than 1 or 2", R"({"STANDARD": 0, "MEDIUM": 3})", "MEDIUM",
+                "Поле «MEDIUM» = 3: допустимы значения 1 (жидкость) и 2 (газ)"}));
+
+TEST(CaseFileReading, FileThatCannotBeReadSaysSo) {
+    const auto missing = std::filesystem::path(::testing::TempDir()) / "нет такого.json";
+    std::filesystem::remove(missing);
+    for (const std::filesystem::path& file :
+         {missing, std::filesystem::path(::testing::TempDir())}) {
+        try {
+            readCaseFile(file, DesignCase{});
+            FAIL() << "read " << file;
+        } catch (const InputError& error) {
+            EXPECT_EQ(error.what(), "Файл «" + file.string() + "»: файл не найден или не читается");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hx

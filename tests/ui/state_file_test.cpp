@@ -1,0 +1,124 @@
+// The state file: where it lives, how it is replaced, and how an unreadable one is set aside.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ui/case_file.h"
+#include "ui/state_file.h"
+
+namespace hx {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// A fresh, empty folder for one test.
+fs::path freshFolder(const char* name) {
+    const fs::path folder = fs::path(::testing::TempDir()) / "state_file_test" / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+TEST(StateDirectory, FollowsTheXdgRule) {
+    const struct {
+        const char* xdgStateHome;
+        const char* home;
+        const char* folder;
+    } cases[] = {
+        {"/tmp/st", "/home/a", "/tmp/st/hxcooler"},
+        {nullptr, "/home/a", "/home/a/.local/state/hxcooler"},
+        {"", "/home/a", "/home/a/.local/state/hxcooler"},       // empty: as if unset
+        {"state", "/home/a", "/home/a/.local/state/hxcooler"},  // relative: ignored
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(stateDirectory(c.xdgStateHome, c.home), fs::path(c.folder))
+            << (c.xdgStateHome ? c.xdgStateHome : "(unset)");
+    }
+}
+
+TEST(WriteFileAtomically, CreatesFoldersAndReplacesTheFileLeavingNothingElse) {
+    const fs::path folder = freshFolder("replace");
+    const fs::path file = folder / "a" / "b" / "state.json";
+    writeFileAtomically(file, "first");
+    EXPECT_EQ(fileText(file), "first");
+    writeFileAtomically(file, "second, longer");
+    EXPECT_EQ(fileText(file), "second, longer");
+    writeFileAtomically(file, "3");
+    EXPECT_EQ(fileText(file), "3");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(file.parent_path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1) << "no temporary file left behind";
+}
+
+TEST(WriteFileAtomically, FailureThrowsAndLeavesNoTemporaryFile) {
+    const fs::path folder = freshFolder("failure");
+    // The target is a folder with something in it: the rename cannot replace it.
+    const fs::path target = folder / "state.json";
+    fs::create_directories(target / "inside");
+    EXPECT_ANY_THROW(writeFileAtomically(target, "text"));
+    EXPECT_TRUE(fs::is_directory(target / "inside"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+    // A folder where a parent folder should be: it cannot be created.
+    std::ofstream(folder / "plain") << "x";
+    EXPECT_ANY_THROW(writeFileAtomically(folder / "plain" / "state.json", "text"));
+}
+
+TEST(StateFile, WritesWhatWasEnteredSoFarAndReadsItBack) {
+    const StateFile state(freshFolder("round-trip") / "hxcooler");
+    EXPECT_FALSE(state.exists());
+    DesignCase dc;
+    dc.STANDARD = 1;
+    dc.MEDIUM = 2;
+    dc.USER_NAME = "ТЕСТ                          ";
+    dc.G1 = 0.3F;
+    dc.T1n = 150;
+    state.write(dc, 2);
+    ASSERT_TRUE(state.exists());
+    EXPECT_EQ(state.path().filename(), "state.json");
+    EXPECT_EQ(fileText(state.path()), caseFileText(dc, 2));
+    const CaseEntries back = state.read(DesignCase{});
+    EXPECT_EQ(back.lastRow, 2);
+    EXPECT_EQ(back.dc.T1n, 150.0F);
+    EXPECT_EQ(back.dc.MEDIUM, 2);
+}
+
+// An unreadable state file is renamed, never deleted; a second one on the same second gets a
+// number of its own.
+TEST(StateFile, SetsAnUnreadableFileAsideKeepingItsText) {
+    const fs::path folder = freshFolder("aside");
+    const StateFile state(folder);
+    std::ofstream(state.path()) << "{\"G1\": ";
+    EXPECT_THROW(state.read(DesignCase{}), InputError);
+    const fs::path first = state.setAside();
+    EXPECT_FALSE(state.exists());
+    EXPECT_EQ(fileText(first), "{\"G1\": ");
+    EXPECT_EQ(first.parent_path(), folder);
+    EXPECT_EQ(first.filename().string().rfind("state.json.unreadable-", 0), 0U) << first;
+
+    std::ofstream(state.path()) << "[]";
+    const fs::path second = state.setAside();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(fileText(second), "[]");
+    EXPECT_EQ(fileText(first), "{\"G1\": ");
+}
+
+}  // namespace
+}  // namespace hx

@@ -1,0 +1,289 @@
+#include "ui/case_file.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "core/fixed_text.h"
+#include "core/water.h"
+#include "ui/input_rows.h"
+#include "ui/texts.h"
+#include "ui/value_prompt.h"
+
+namespace hx {
+namespace {
+
+constexpr std::string_view kStandardKey = "STANDARD";
+constexpr std::string_view kMediumKey = "MEDIUM";
+constexpr std::string_view kUserNameKey = "USER_NAME";
+
+/// The JSON key of each input row, rows 1..19 (index 0 unused).
+constexpr std::array<std::string_view, 20> kRowKeys{
+    "",        "G1",      "T1n", "T2n",     "T1k",     "T2k", "Cp1",    "Cp2", "MU1",    "MU2",
+    "LAMBDA1", "LAMBDA2", "RO",  "DELTAP1", "DELTAP2", "D1",  "DELTA1", "D2",  "DELTA2", "L"};
+
+/// Rows of the allowed pressure drops end the standard input; the exchanger's sizes follow.
+constexpr std::int16_t kLastStandardRow = 14;
+constexpr std::int16_t kFirstSizeRow = 15;
+/// Once the last temperature (row 5) is in, the property temperatures are set.
+constexpr std::int16_t kLastTemperatureRow = 5;
+
+std::string_view rowKey(std::int16_t row) {
+    return kRowKeys.at(static_cast<std::size_t>(row));
+}
+
+/// Every key in input order: the mode, the medium, the name, then rows 1..19.
+std::vector<std::string_view> keysInInputOrder() {
+    std::vector<std::string_view> keys{kStandardKey, kMediumKey, kUserNameKey};
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        keys.push_back(rowKey(row));
+    }
+    return keys;
+}
+
+std::string quoted(std::string_view field) {
+    return std::string(texts::kFieldOpen) + std::string(field) + std::string(texts::kFieldClose);
+}
+
+/// A bound in the shortest fixed notation that reads back to the same single value.
+std::string boundText(float x) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
+bool isKnownKey(std::string_view key) {
+    for (std::string_view known : keysInInputOrder()) {
+        if (key == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Refuses a key missing before a later one that is present: what was entered so far is always
+/// a beginning of the input order.
+void requireNoGaps(const nlohmann::json& input) {
+    std::optional<std::string_view> firstMissing;
+    for (std::string_view key : keysInInputOrder()) {
+        const bool present = input.contains(key);
+        if (!present && !firstMissing) {
+            firstMissing = key;
+        } else if (present && firstMissing) {
+            throw InputError(std::string(*firstMissing),
+                             std::string(texts::kMissingField) + std::string(*firstMissing) +
+                                 std::string(texts::kMissingBeforeLater) + std::string(key) +
+                                 std::string(texts::kFieldClose));
+        }
+    }
+}
+
+const nlohmann::json& required(const nlohmann::json& input, std::string_view key) {
+    const auto it = input.find(key);
+    if (it == input.end()) {
+        throw InputError(std::string(key), std::string(texts::kMissingField) + std::string(key) +
+                                               std::string(texts::kFieldClose));
+    }
+    return *it;
+}
+
+const nlohmann::json& requiredNumber(const nlohmann::json& input, std::string_view key) {
+    const nlohmann::json& value = required(input, key);
+    if (!value.is_number()) {
+        throw InputError(std::string(key),
+                         quoted(key) + std::string(texts::kMustBeNumber) + value.dump());
+    }
+    return value;
+}
+
+/// A JSON number in single precision, as a typed number is stored; beyond the float range it
+/// becomes an infinity, which every range refuses.
+float toSingle(double x) {
+    if (std::fabs(x) > std::numeric_limits<float>::max()) {
+        return x > 0 ? std::numeric_limits<float>::infinity()
+                     : -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(x);
+}
+
+/// STANDARD or MEDIUM: one of two whole numbers.
+std::int16_t readChoice(const nlohmann::json& input, std::string_view key, double first,
+                        double second, std::string_view admissible) {
+    const nlohmann::json& value = requiredNumber(input, key);
+    const double x = value.get<double>();
+    if (x != first && x != second) {
+        throw InputError(std::string(key),
+                         quoted(key) + " = " + value.dump() + std::string(admissible), toSingle(x));
+    }
+    return static_cast<std::int16_t>(x);
+}
+
+void readRow(const nlohmann::json& input, std::int16_t row, DesignCase& dc) {
+    const std::string_view key = rowKey(row);
+    const nlohmann::json& value = requiredNumber(input, key);
+    const float x = toSingle(value.get<double>());
+    const RowRange range = rowRange(row, dc);
+    if (!isAcceptedValue(x, range.lower, range.upper)) {
+        std::string message = quoted(key) + " = " + value.dump() + std::string(texts::kOutOfRange) +
+                              boundText(range.lower) + std::string(texts::kAndBelow) +
+                              boundText(range.upper) + rowUnit(row) +
+                              std::string(texts::kAndNotZero);
+        if (!(range.lower < range.upper)) {
+            message += texts::kEmptyRange;
+        }
+        throw InputError(std::string(key), message, x);
+    }
+    rowField(dc, row) = x;
+}
+
+/// The shortest decimal text that reads back to the same single value ("1.5", "800", "1e-05").
+std::string singleText(float x) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
+    return std::string(buffer, result.ptr);
+}
+
+/// The name without the blanks (or, in a design case never started, zero characters) that pad
+/// it to its 30 characters.
+std::string unpaddedName(const std::string& name) {
+    const auto end = name.find_last_not_of(std::string_view(" \0", 2));
+    return end == std::string::npos ? std::string() : name.substr(0, end + 1);
+}
+
+}  // namespace
+
+nlohmann::json parseCaseText(std::string_view text) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw InputError("", std::string(texts::kMalformedJson) + std::to_string(error.byte));
+    } catch (const nlohmann::json::out_of_range&) {
+        // The parser refuses a number beyond the double range ("1e999") with this error rather
+        // than a parse error; it is wrong input all the same.
+        throw InputError("", std::string(texts::kNumberBeyondDouble));
+    }
+}
+
+CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
+                            const DesignCase& base) {
+    if (!input.is_object()) {
+        throw InputError("", std::string(texts::kNotAnObject));
+    }
+    for (const auto& [key, value] : input.items()) {
+        if (!isKnownKey(key)) {
+            throw InputError(
+                key, std::string(texts::kUnknownField) + key + std::string(texts::kFieldClose));
+        }
+    }
+    const bool complete = extent == CaseExtent::Complete;
+    CaseEntries entries{base, 0};
+    DesignCase& dc = entries.dc;
+    if (!complete && !input.contains(kStandardKey)) {
+        requireNoGaps(input);
+        return entries;
+    }
+    dc.STANDARD = readChoice(input, kStandardKey, 1, 0, texts::kStandardValues);
+    const bool standard = dc.STANDARD == 1;
+    if (standard) {
+        for (std::int16_t row = kFirstSizeRow; row <= kLastRow; ++row) {
+            const std::string_view key = rowKey(row);
+            if (input.contains(key)) {
+                throw InputError(std::string(key),
+                                 quoted(key) + std::string(texts::kOnlyNonStandard));
+            }
+        }
+    }
+    if (!complete) {
+        requireNoGaps(input);
+    }
+    if (!complete && !input.contains(kMediumKey)) {
+        return entries;
+    }
+    dc.MEDIUM = readChoice(input, kMediumKey, 1, 2, texts::kMediumValues);
+    if (!complete && !input.contains(kUserNameKey)) {
+        return entries;
+    }
+    const nlohmann::json& name = required(input, kUserNameKey);
+    if (!name.is_string()) {
+        throw InputError(std::string(kUserNameKey),
+                         quoted(kUserNameKey) + std::string(texts::kMustBeText) + name.dump());
+    }
+    dc.USER_NAME = fitText(name.get<std::string>(), kUserNameLength);
+
+    const std::int16_t lastRow = standard ? kLastStandardRow : kLastRow;
+    for (std::int16_t row = kFirstRow; row <= lastRow; ++row) {
+        if (!complete && !input.contains(rowKey(row))) {
+            break;
+        }
+        readRow(input, row, dc);
+        entries.lastRow = row;
+        if (row == kLastTemperatureRow) {
+            setPropertyTemperatures(dc);
+        }
+    }
+    return entries;
+}
+
+DesignCase readCase(const nlohmann::json& input) {
+    return readCaseEntries(input, CaseExtent::Complete).dc;
+}
+
+CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& base) {
+    const std::string prefix =
+        std::string(texts::kFileOpen) + file.string() + std::string(texts::kFileClose);
+    std::string text;
+    try {
+        // A folder opens as a stream and fails only at the first read.
+        std::error_code notFound;
+        std::ifstream stream;
+        if (!std::filesystem::is_directory(file, notFound)) {
+            stream.open(file, std::ios::binary);
+        }
+        if (stream.is_open()) {
+            text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        }
+        if (!stream.is_open() || stream.bad()) {
+            throw std::ios_base::failure("unreadable");
+        }
+    } catch (const std::exception&) {
+        throw InputError("", prefix + std::string(texts::kCannotRead));
+    }
+    try {
+        return readCaseEntries(parseCaseText(text), CaseExtent::EnteredSoFar, base);
+    } catch (const InputError& error) {
+        throw InputError(error.field(), prefix + error.what(), error.value());
+    }
+}
+
+std::string caseFileText(const DesignCase& dc, std::int16_t lastRow) {
+    const std::int16_t lastOfMode = dc.STANDARD == 1 ? kLastStandardRow : kLastRow;
+    const std::int16_t last = std::min(lastRow, lastOfMode);
+    const std::string name = nlohmann::json(unpaddedName(dc.USER_NAME))
+                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+
+    std::string text = "{\n";
+    const auto member = [&text](std::string_view key, const std::string& value) {
+        if (text.size() > 2) {
+            text += ",\n";
+        }
+        text += "  \"";
+        text += key;
+        text += "\": ";
+        text += value;
+    };
+    member(kStandardKey, std::to_string(dc.STANDARD));
+    member(kMediumKey, std::to_string(dc.MEDIUM));
+    member(kUserNameKey, name);
+    for (std::int16_t row = kFirstRow; row <= last; ++row) {
+        member(rowKey(row), singleText(rowValue(dc, row)));
+    }
+    text += "\n}\n";
+    return text;
+}
+
+}  // namespace hx

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "core/design_case.h"
+
+namespace hx {
+
+// The design case as a JSON object: what the batch tool reads, what the desktop program saves,
+// opens and keeps in its state file. One object, UTF-8, the keys named as the design case
+// names its inputs: STANDARD (1 or 0), MEDIUM (1 liquid, 2 gas), USER_NAME (text, padded or cut
+// to 30 characters), G1, T1n, T2n, T1k, T2k, Cp1, Cp2, MU1, MU2, LAMBDA1, LAMBDA2, RO, DELTAP1,
+// DELTAP2 and, with STANDARD 0 only, D1, DELTA1, D2, DELTA2 and L (the section length LS(0)).
+
+/// A design case that the input window would not have accepted: the offending field (empty
+/// when the input as a whole is wrong), its value where it is a number, and a Russian message
+/// naming the field, the value and what is admissible.
+class InputError : public std::runtime_error {
+  public:
+    InputError(std::string field, const std::string& message,
+               std::optional<float> value = std::nullopt)
+        : std::runtime_error(message), field_(std::move(field)), value_(value) {}
+    const std::string& field() const noexcept { return field_; }
+    /// The value in single precision, as the program would store it (an infinity beyond it).
+    std::optional<float> value() const noexcept { return value_; }
+
+  private:
+    std::string field_;
+    std::optional<float> value_;
+};
+
+/// How much of a design case an object must hold.
+enum class CaseExtent {
+    Complete,      ///< every key of the mode: a case ready to calculate
+    EnteredSoFar,  ///< the keys in input order up to any point: what was entered so far
+};
+
+/// A design case read from its object, and how far its rows go.
+struct CaseEntries {
+    DesignCase dc;
+    /// The last input row the object holds, counted in input order (0: none; 14 ends the rows
+    /// of a standard case, 19 those of a non-standard one).
+    std::int16_t lastRow = 0;
+};
+
+/// Parses the text of one JSON value. Throws InputError (no field) for text that is not JSON
+/// or holds a number beyond the double range.
+nlohmann::json parseCaseText(std::string_view text);
+
+/// Fills a design case from one JSON object of inputs, as the input window would.
+///
+/// Every key the mode has is required (Complete), or the keys form a beginning of the input
+/// order STANDARD, MEDIUM, USER_NAME, G1, ..., DELTAP2, D1, ..., L (EnteredSoFar): a key may
+/// be missing only when no later one is present. No other key is allowed, the values are JSON
+/// numbers (a text for USER_NAME). Each value is taken in single precision and checked, in the
+/// order of the input rows, against its row's open range exactly as the value prompt accepts
+/// it (never 0); the ranges of later rows follow from the values before them and from MEDIUM.
+/// Once the temperatures are in, TM2 and TM1 and the water properties at TM2 are set.
+///
+/// Fields the object does not hold keep their values in `base` (the water tables, results,
+/// rows not yet entered). Throws InputError for the first field that is missing, unknown, of
+/// the wrong type or not admissible.
+CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
+                            const DesignCase& base = DesignCase{});
+
+/// A complete design case from its object (see readCaseEntries).
+DesignCase readCase(const nlohmann::json& input);
+
+/// Reads a design case file (EnteredSoFar) on top of `base`. Throws InputError whose message
+/// begins by naming the file: "Файл «…»: " and what is wrong with it, where a file that cannot
+/// be read says why.
+CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& base);
+
+/// The object of a design case as far as its rows go: STANDARD, MEDIUM, USER_NAME (without
+/// the blanks that pad it) and rows 1..lastRow (never rows 15..19 in standard mode), in input
+/// order, as the text of a design case file: pretty-printed UTF-8 JSON with a final line end.
+/// Each value is written as the shortest decimal that reads back to the same single value.
+std::string caseFileText(const DesignCase& dc, std::int16_t lastRow);
+
+}  // namespace hx

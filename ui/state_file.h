@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "ui/case_file.h"
+
+namespace hx {
+
+/// The folder that keeps the program's state between runs: `$XDG_STATE_HOME/hxcooler` when
+/// XDG_STATE_HOME is an absolute path, else `$HOME/.local/state/hxcooler` (the XDG base
+/// directory rule: a relative or empty value is ignored). Takes the two variables' values
+/// (nullptr when unset); an empty path when neither gives a folder.
+std::filesystem::path stateDirectory(const char* xdgStateHome, const char* home);
+
+/// Replaces `file` with `text` so that a crash or a kill at any moment leaves either the old
+/// file or the new one, whole: the text goes to a new file beside it, is flushed to the disk,
+/// and the new file is renamed over the old one. Creates the missing folders on the way.
+/// Throws std::system_error (or std::filesystem::filesystem_error) when any step fails; the
+/// old file is then left as it was.
+void writeFileAtomically(const std::filesystem::path& file, std::string_view text);
+
+/// The state file: the design case entered so far, in the design case file's format, kept so
+/// that the next run can continue where this one stopped.
+class StateFile {
+  public:
+    /// The state file `state.json` in `directory`.
+    explicit StateFile(const std::filesystem::path& directory);
+
+    const std::filesystem::path& path() const { return path_; }
+    bool exists() const;
+    /// Reads it on top of `base` (see readCaseFile); throws InputError when it cannot be read
+    /// or is not a design case the input window would accept.
+    CaseEntries read(const DesignCase& base) const;
+    /// Writes the design case up to `lastRow` (see caseFileText), atomically.
+    void write(const DesignCase& dc, std::int16_t lastRow) const;
+    /// Renames the file out of the way, beside it ("state.json.unreadable-20261213-093000",
+    /// numbered on if that exists too), and returns its new path. Nothing is deleted.
+    std::filesystem::path setAside() const;
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace hx

@@ -1,0 +1,52 @@
+#include "ui/windows/file_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "ui/windows/window_texts.h"
+
+namespace hx {
+
+namespace {
+
+/// A file dialog that deletes itself once closed and calls `chosen` with the accepted file.
+QFileDialog* fileDialog(QWidget* parent, const char* name, const char* caption, const char* filter,
+                        FileChosen chosen) {
+    auto* dialog = new QFileDialog(parent, QString::fromUtf8(caption), QDir::homePath(),
+                                   QString::fromUtf8(filter));
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [chosen = std::move(chosen)](const QString& file) { chosen(file); });
+    return dialog;
+}
+
+}  // namespace
+
+void askFileToSave(QWidget* parent, const char* caption, const QString& suggested,
+                   const char* filter, const char* suffix, FileChosen chosen) {
+    QFileDialog* dialog = fileDialog(parent, "saveFileDialog", caption, filter, std::move(chosen));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QString::fromLatin1(suffix));
+    dialog->selectFile(suggested);
+    dialog->open();
+}
+
+void askFileToOpen(QWidget* parent, const char* caption, const char* filter, FileChosen chosen) {
+    QFileDialog* dialog = fileDialog(parent, "openFileDialog", caption, filter, std::move(chosen));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->open();
+}
+
+void showFileMessage(QWidget* parent, const QString& text) {
+    auto* message =
+        new QMessageBox(QMessageBox::Warning, QString::fromUtf8(window_text::kProgramTitle), text,
+                        QMessageBox::Ok, parent);
+    message->setObjectName(QStringLiteral("fileMessage"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
+}
+
+}  // namespace hx

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace hx {
+
+/// What to do with the file the user chose.
+using FileChosen = std::function<void(const QString& file)>;
+
+/// Asks, without blocking, for the name of a file to write: a save dialog over `parent`
+/// (named "saveFileDialog") that starts at `suggested`, shows the files `filter` matches and
+/// adds `suffix` to a name typed without one. Calls `chosen` once the user accepts; nothing
+/// when the user cancels.
+void askFileToSave(QWidget* parent, const char* caption, const QString& suggested,
+                   const char* filter, const char* suffix, FileChosen chosen);
+
+/// Asks, without blocking, for an existing file to read: an open dialog over `parent` (named
+/// "openFileDialog"). Calls `chosen` once the user accepts.
+void askFileToOpen(QWidget* parent, const char* caption, const char* filter, FileChosen chosen);
+
+/// Shows, without blocking, a warning over `parent` captioned with the program's title (named
+/// "fileMessage").
+void showFileMessage(QWidget* parent, const QString& text);
+
+}  // namespace hx

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QPrinter;
+
+namespace hx {
+
+struct DesignCase;
+
+/// A printer that writes its pages to the PDF file `file`, at the printer's high resolution.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
+
+/// Writes the printout, report pieces 1 to 5 as the last report left them, to the PDF file
+/// `file`: the same pages the printer gets. Returns false when the file cannot be written.
+bool writePrintoutPdf(const DesignCase& dc, const QString& file);
+
+}  // namespace hx
