@@ -158,9 +158,14 @@ shot "$variants" variants-table.png
 xdotool windowfocus --sync "$variants"
 sleep 0.2
 xdotool key ctrl+a ctrl+c
-sleep 0.3
-table=$(xclip -o -selection clipboard 2>/dev/null || true)
-rows=$(printf '%s\n' "$table" | grep -c $'\t' || true)
+# The clipboard still holds the report until the program has taken the keys: wait for the table.
+rows=0
+for _ in $(seq 50); do
+    sleep 0.2
+    table=$(xclip -o -selection clipboard 2>/dev/null || true)
+    rows=$(printf '%s\n' "$table" | grep -c $'\t' || true)
+    [ "$rows" = 0 ] || break
+done
 [ "$rows" = 18 ] || fail "the copied table has $rows tab-separated lines, not the headings and 17 rows: ${table:0:400}"
 case "$table" in
     *$'\tрекомендуется'*) ;;
