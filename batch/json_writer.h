@@ -9,9 +9,11 @@ namespace hx::batch {
 /// values in the order they are called. The writer places the commas and colons; the caller
 /// keeps the nesting right (every begin has its end, a key before each value in an object).
 ///
-/// Texts are escaped by nlohmann/json; a byte that is not well-formed UTF-8 becomes U+FFFD, so
-/// the output is always valid JSON. Singles are written as the shortest text that reads back to
-/// the same single (std::to_chars), an infinity or NaN as null.
+/// Texts are escaped: quote and backslash, the control characters U+0000..U+001F as \b \f \n
+/// \r \t or \u00XX. Well-formed UTF-8 passes unchanged; a byte that does not begin a well-formed
+/// UTF-8 sequence is written as U+FFFD, so the output is always valid JSON. Singles are written as
+/// the shortest text that reads back to the same single (std::to_chars), an infinity or NaN as
+/// null.
 class JsonWriter {
   public:
     explicit JsonWriter(std::string& out) : out_(out) {}

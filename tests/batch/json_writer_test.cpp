@@ -70,20 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Utf8, Escaping,
-    ::testing::Values(TextCase{"Cyrillic passes unchanged", "Петров П.П.  РЕЗУЛЬТАТЫ РАСЧЕТА",
-                               "\"Петров П.П.  РЕЗУЛЬТАТЫ РАСЧЕТА\""},
-                      TextCase{"three and four bytes pass unchanged", "°C € \xF0\x9F\x98\x80",
-                               "\"°C € \xF0\x9F\x98\x80\""},
-                      TextCase{"largest code point", "\xF4\x8F\xBF\xBF", "\"\xF4\x8F\xBF\xBF\""},
-                      // What is not well-formed UTF-8 becomes U+FFFD.
-                      TextCase{"lone continuation byte", "a\x80z", "\"a\xEF\xBF\xBDz\""},
-                      TextCase{"sequence cut at the end", "Ж\xD0", "\"Ж\xEF\xBF\xBD\""},
-                      TextCase{"overlong slash", "\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
-                      TextCase{"surrogate", "\xED\xA0\x80",
-                               "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
-                      TextCase{"beyond U+10FFFF", "\xF4\x90\x80\x80",
-                               "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
-                      TextCase{"cut sequence before ASCII", "\xE2\x82z", "\"\xEF\xBF\xBDz\""}));
+    ::testing::Values(
+        TextCase{"Cyrillic passes unchanged", "Петров П.П.  РЕЗУЛЬТАТЫ РАСЧЕТА",
+                 "\"Петров П.П.  РЕЗУЛЬТАТЫ РАСЧЕТА\""},
+        TextCase{"three and four bytes pass unchanged", "°C € \xF0\x9F\x98\x80",
+                 "\"°C € \xF0\x9F\x98\x80\""},
+        TextCase{"largest code point", "\xF4\x8F\xBF\xBF", "\"\xF4\x8F\xBF\xBF\""},
+        // Each byte that does not begin a well-formed sequence becomes U+FFFD.
+        TextCase{"lone continuation byte", "a\x80z", "\"a\xEF\xBF\xBDz\""},
+        TextCase{"sequence cut at the end", "Ж\xD0", "\"Ж\xEF\xBF\xBD\""},
+        TextCase{"overlong slash", "\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        TextCase{"surrogate", "\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        TextCase{"beyond U+10FFFF", "\xF4\x90\x80\x80",
+                 "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        TextCase{"lead byte before ASCII", "\xE2\x82z", "\"\xEF\xBF\xBD\xEF\xBF\xBDz\""}));
 
 TEST(JsonWriter, PlacesCommasAndColons) {
     std::string out;
