@@ -40,6 +40,9 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || fail "Xvfb gave no display number"
 export DISPLAY=":$(head -1 "$work/display")" XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
+# The program keeps what is entered under the state folder: a fresh one of the test's own,
+# never the real user's.
+export XDG_STATE_HOME=$work/state
 # An address-sanitized build reports a leak inside libdbus at its exit; it is not the program's.
 printf 'leak:libdbus\n' >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

@@ -76,8 +76,6 @@ const QStringList kProgramWindows{"HX_F1", "HX_F6", "HX_F5"};
 const char* const kListNames[] = {"F6_L", "F6_L1", "F6_L2", "F6_L3"};
 constexpr InputList kLists[] = {InputList::MainParameters, InputList::MediumProperties,
                                 InputList::PressureDrops, InputList::ExchangerSizes};
-/// Rows whose fields a standard calculation fills from the catalogue (D1 .. LS(0)).
-constexpr std::int16_t kFirstSizeRow = 15;
 
 struct Click {
     ClickKind kind;
