@@ -4,7 +4,9 @@
 # Enter and the five values of stage 1, Enter and the seven of stage 2 (one refused first, one
 # typed with a decimal comma), Enter and the two of stage 3, Enter for the calculation. Checks
 # that every window's caption is exact, that the program still runs after each Enter and that
-# the results window shows the report.
+# the results window shows the report. Then kills the program with SIGKILL, starts it again,
+# continues with the kept data and gets the same report; and starts it with an example design
+# case file, whose report must be the one the batch tool prints for it.
 #   keyboard_road.sh PROGRAM [SCREENSHOT_DIR]
 # With SCREENSHOT_DIR it saves start-window.png, input-window.png and results-window.png there.
 # Needs xvfb, xdotool, xclip and (for the screenshots) imagemagick.
@@ -148,3 +150,57 @@ for expected in "РЕЗУЛЬТАТЫ РАСЧЕТА" "РЕКОМЕНДУЕТС�
 done
 alive "the calculation"
 echo "PASS: the program ran from the start window to the report on $DISPLAY by keyboard"
+
+# The text of the results window, through the clipboard.
+shownReport() {
+    xdotool windowfocus --sync "$1"
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# Nothing typed is lost to a kill: every value is in the state file at once. SIGKILL the program,
+# start it again, accept the offer to continue, calculate: the same report.
+state=$XDG_STATE_HOME/hxcooler/state.json
+grep -q '"DELTAP2": 1' "$state" || fail "the state file lacks the last value: $(cat "$state")"
+kill -KILL "$app"
+wait "$app" 2>/dev/null || true
+"$program" </dev/null >"$work/program.log" 2>&1 &
+app=$!
+question=$(windowNamed "$prompt")
+shot root restore-question.png
+xdotool windowfocus --sync "$question"
+xdotool key Return
+sleep 0.5
+alive "the offer to continue"
+input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
+enter "$input" "Enter for the calculation of the restored data"
+results=$(windowNamed "РЕЗУЛЬТАТЫ РАСЧЕТА")
+sleep 0.5
+restored=$(shownReport "$results")
+[ "$restored" = "$report" ] || fail "the restored data give another report: ${restored:0:400}"
+echo "PASS: killed with SIGKILL, started again, continued with the kept data: the same report"
+
+# A design case file on the command line calculates as the batch tool does with it.
+kill -KILL "$app"
+wait "$app" 2>/dev/null || true
+example=$(dirname "$0")/../../examples/standard-liquid.json
+batch=${HXCOOLER_BATCH:-$(dirname "$program")/../batch/hxcooler-batch}
+rm -rf "$XDG_STATE_HOME"
+"$program" "$example" </dev/null >"$work/program.log" 2>&1 &
+app=$!
+input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
+shot root input-from-file.png
+enter "$input" "Enter for the calculation of $example"
+results=$(windowNamed "РЕЗУЛЬТАТЫ РАСЧЕТА")
+sleep 0.5
+shot "$results" results-from-file.png
+# The screen shows the report's last pieces; the batch tool prints all of them.
+shown=$(shownReport "$results" | sed 's/[[:space:]]*$//')
+printed=$("$batch" "$example" | sed 's/[[:space:]]*$//')
+[ -n "$shown" ] || fail "the results window of $example shows nothing"
+case "$printed" in
+    *"$shown") ;;
+    *) fail "hxcooler $example shows a report that hxcooler-batch does not print: ${shown:0:400}" ;;
+esac
+echo "PASS: hxcooler $example, then РАСЧЕТ, shows the report hxcooler-batch prints"
