@@ -3,6 +3,7 @@
 #include "core/hydraulics.h"
 
 #include "core/numeric.h"
+#include "core/screening_limits.h"
 
 namespace hx {
 namespace {
@@ -67,8 +68,8 @@ float fDP2(const DesignCase& dc) {
 
 bool DP_OK(const DesignCase& dc) {
     // Half of the allowed drop is the design limit; equal passes.
-    const float lim1 = single(0.5 * dc.DELTAP1);
-    const float lim2 = single(0.5 * dc.DELTAP2);
+    const float lim1 = halfAllowedDrop(dc.DELTAP1);
+    const float lim2 = halfAllowedDrop(dc.DELTAP2);
     return lim1 >= dc.DP1 && lim2 >= dc.DP2;
 }
 

@@ -5,16 +5,14 @@
 #include "core/consistency.h"
 #include "core/hydraulics.h"
 #include "core/numeric.h"
+#include "core/screening_limits.h"
 #include "core/sections.h"
 #include "core/water.h"
 
 namespace hx {
 namespace {
 
-constexpr float kWaterVelocityLimit = 5.0f;   // inner tube [m/s]
-constexpr float kLiquidVelocityLimit = 5.0f;  // annulus, liquid [m/s]
-constexpr float kGasVelocityLimit = 100.0f;   // annulus, gas [m/s]
-constexpr double kAreaPerMm2 = 7.854e-07;     // π/4 · 1e-6: diameter² in mm² -> area in m²
+constexpr double kAreaPerMm2 = 7.854e-07;  // π/4 · 1e-6: diameter² in mm² -> area in m²
 
 }  // namespace
 
@@ -123,7 +121,7 @@ void Calculation::run(std::vector<VariantOutcome>* trace) {
     // Heat balance, once per run: it does not depend on the tube pair.
     dc_.Q = computing(
         "Q", [this] { return single((double{dc_.T1n} - dc_.T1k) * (double{dc_.Cp1} * dc_.G1)); });
-    const float w1Max = dc_.MEDIUM == 1 ? kLiquidVelocityLimit : kGasVelocityLimit;
+    const float w1Max = W1_MAX(dc_.MEDIUM);
     dc_.G2 = computing(
         "G2", [this] { return single(divide(dc_.Q, (double{dc_.T2k} - dc_.T2n) * dc_.CP_W)); });
     dc_.DT_MEAN = computing("DT_MEAN", [this] { return fDELTA_Tср(); });

@@ -14,6 +14,7 @@
 #include "core/numeric.h"
 #include "fuzz/case_entry.h"
 #include "fuzz/fuzz_properties.h"
+#include "report/messages.h"
 #include "report/report.h"
 
 namespace {
@@ -47,6 +48,9 @@ void calculate(hx::Calculation& calculation, hx::DesignCase& dc) {
         calculation.run();
     } catch (const hx::CalculationError& error) {
         hx::fuzz::checkFailureKind(error);
+        if (hx::FailureText(error, dc).empty()) {
+            hx::fuzz::violation("every failure has its message", error.what());
+        }
         return;
     }
     hx::fuzz::checkReportInputs(dc);
@@ -60,6 +64,9 @@ void calculate(hx::Calculation& calculation, hx::DesignCase& dc) {
     }
     hx::fuzz::checkNoNonFiniteText(screen, "screen text");
     hx::fuzz::checkNoNonFiniteText(hx::PrintoutText(dc), "printout");
+    for (const hx::Warning& warning : hx::ResultWarnings(dc)) {
+        hx::fuzz::checkNoNonFiniteText(warning.message, "warning");
+    }
 }
 
 }  // namespace

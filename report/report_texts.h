@@ -217,4 +217,36 @@ static_assert(codePoints(kUnitFilmCoefficient) == 10);
 inline constexpr std::string_view kUnitSquareMetre = " м2";
 static_assert(codePoints(kUnitSquareMetre) == 3);
 
+// --- The variants table: one row per examined tube pair ---
+// Column headings, with the report's units.
+inline constexpr std::string_view kColumnNumber = "№";
+inline constexpr std::string_view kColumnInnerTube = "Внутр. труба, мм";
+inline constexpr std::string_view kColumnOuterTube = "Наружн. труба, мм";
+inline constexpr std::string_view kColumnW1 = "W1, м/с";
+inline constexpr std::string_view kColumnW2 = "W2, м/с";
+inline constexpr std::string_view kColumnRE1 = "RE1";
+inline constexpr std::string_view kColumnRE2 = "RE2";
+inline constexpr std::string_view kColumnKT = "KT, Вт/(м2*К)";
+inline constexpr std::string_view kColumnF = "F, м2";
+inline constexpr std::string_view kColumnL = "L, м";
+inline constexpr std::string_view kColumnDP1 = "DP1, ат";
+inline constexpr std::string_view kColumnDP2 = "DP2, ат";
+inline constexpr std::string_view kColumnVerdict = "Вывод";
+/// Between the outer diameter and the wall of a tube: "57×3.5".
+inline constexpr std::string_view kTimes = "×";
+// Verdicts.
+inline constexpr std::string_view kVerdictRecommended = "рекомендуется";
+inline constexpr std::string_view kVerdictSuitable = "подходит";
+/// Followed by each velocity over its limit: "W2 > 5 м/с".
+inline constexpr std::string_view kTooFast = "скорость: ";
+/// Followed by each pressure drop over half its allowed drop: "DP1 0.623 > 0.5 ат".
+inline constexpr std::string_view kTooMuchDrop = "сопротивление: ";
+inline constexpr std::string_view kVerdictSeparator = ", ";
+inline constexpr std::string_view kExceeds = " > ";
+inline constexpr std::string_view kVelocityW1 = "W1";
+inline constexpr std::string_view kVelocityW2 = "W2";
+inline constexpr std::string_view kDropDP1 = "DP1 ";
+inline constexpr std::string_view kDropDP2 = "DP2 ";
+inline constexpr std::string_view kUnitMetrePerSecond = " м/с";
+
 }  // namespace hx::report_text

@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev                   # benchmarks
     nlohmann-json3-dev libcli11-dev    # batch tool input and options
     qt6-base-dev                       # windows, printing, Qt Test
+    qt6-charts-dev libqt6opengl6-dev   # the temperature chart (its CMake files need OpenGL's)
     qt6-translations-l10n              # Russian texts of standard dialog buttons
     fonts-liberation                   # Arial metrics (Liberation Sans)
     poppler-utils                      # pdftotext, to read printouts back in tests

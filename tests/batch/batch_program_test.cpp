@@ -1,55 +1,18 @@
 // The executable hxcooler-batch run as a process: the example cases with their whole printouts,
 // and its exit statuses.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tool_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-/// Runs the tool with the given arguments (already quoted for the shell) and, when given, the
-/// text on its standard input.
-ToolRun runTool(const std::string& arguments, const std::string& input = "") {
-    const fs::path dir =
-        fs::temp_directory_path() / ("hxcooler-batch-test-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path out = dir / "out";
-    const fs::path err = dir / "err";
-    std::string command = std::string("'") + HXCOOLER_BATCH + "' " + arguments + " >'" +
-                          out.string() + "' 2>'" + err.string() + "'";
-    if (!input.empty()) {
-        const fs::path in = dir / "in";
-        std::ofstream(in, std::ios::binary) << input;
-        command += " <'" + in.string() + "'";
-    }
-    const int raw = std::system(command.c_str());
-    ToolRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = readFile(out);
-    run.err = readFile(err);
-    fs::remove_all(dir);
-    return run;
-}
+using hx::batch::testing::readFile;
+using hx::batch::testing::runTool;
+using hx::batch::testing::ToolRun;
 
 class ExampleCase : public ::testing::TestWithParam<const char*> {};
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/fixed_text.h"
@@ -89,6 +90,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"\t7\n", 7},
                       ReadCase{"1E400", std::numeric_limits<double>::infinity()},
                       ReadCase{"1E-400", 0}));
+
+// A typed number: "," is a decimal point too, and nothing may be left over after the number.
+struct TypedCase {
+    std::string text;
+    std::optional<double> value;  ///< nothing: refused
+};
+
+class ReadTypedNumber : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(ReadTypedNumber, ReadsOneWholeNumber) {
+    EXPECT_EQ(readTypedNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadTypedNumber,
+    ::testing::Values(TypedCase{"2,5", 2.5}, TypedCase{" 2,5 ", 2.5}, TypedCase{",5", 0.5},
+                      TypedCase{"2.5", 2.5}, TypedCase{"5.", 5}, TypedCase{"1 000", 1000},
+                      TypedCase{"2,5E-1", 0.25}, TypedCase{"1D3", 1000},
+                      TypedCase{"1E400", std::numeric_limits<double>::infinity()},
+                      TypedCase{"1.5,3", std::nullopt}, TypedCase{"1,5,3", std::nullopt},
+                      TypedCase{"12ABC", std::nullopt}, TypedCase{"2T-5", std::nullopt},
+                      TypedCase{"1E", std::nullopt}, TypedCase{"1E+", std::nullopt},
+                      TypedCase{"-", std::nullopt}, TypedCase{",", std::nullopt},
+                      TypedCase{"", std::nullopt}, TypedCase{"ABC", std::nullopt}));
 
 TEST(FixedText, CountsCharactersNotBytes) {
     EXPECT_EQ(characterCount("ТЕСТ"), 4u);

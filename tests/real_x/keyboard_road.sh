@@ -4,11 +4,13 @@
 # Enter and the five values of stage 1, Enter and the seven of stage 2 (one refused first, one
 # typed with a decimal comma), Enter and the two of stage 3, Enter for the calculation. Checks
 # that every window's caption is exact, that the program still runs after each Enter and that
-# the results window shows the report. Then kills the program with SIGKILL, starts it again,
+# the results window shows the report, and that Alt+В there opens the variants window, whose
+# table copies to the clipboard. Then kills the program with SIGKILL, starts it again,
 # continues with the kept data and gets the same report; and starts it with an example design
 # case file, whose report must be the one the batch tool prints for it.
 #   keyboard_road.sh PROGRAM [SCREENSHOT_DIR]
-# With SCREENSHOT_DIR it saves start-window.png, input-window.png and results-window.png there.
+# With SCREENSHOT_DIR it saves start-window.png, input-window.png, results-window.png,
+# variants-table.png and temperature-profile.png there.
 # Needs xvfb, xdotool, xclip and (for the screenshots) imagemagick.
 set -euo pipefail
 program=$(realpath "$1")
@@ -149,7 +151,36 @@ for expected in "РЕЗУЛЬТАТЫ РАСЧЕТА" "РЕКОМЕНДУЕТС�
     esac
 done
 alive "the calculation"
-echo "PASS: the program ran from the start window to the report on $DISPLAY by keyboard"
+
+# Alt+В opens the variants window; the whole table copies through the real clipboard as
+# tab-separated text with the chosen pair marked; Alt+П shows the temperature profile.
+xdotool windowfocus --sync "$results"
+sleep 0.2
+xdotool key alt+Cyrillic_ve
+variants=$(windowNamed "ВАРИАНТЫ ТЕПЛООБМЕННИКА")
+alive "Alt+В in the results window"
+shot "$variants" variants-table.png
+xdotool windowfocus --sync "$variants"
+sleep 0.2
+xdotool key ctrl+a ctrl+c
+# The clipboard still holds the report until the program has taken the keys: wait for the table.
+rows=0
+for _ in $(seq 50); do
+    sleep 0.2
+    table=$(xclip -o -selection clipboard 2>/dev/null || true)
+    rows=$(printf '%s\n' "$table" | grep -c $'\t' || true)
+    [ "$rows" = 0 ] || break
+done
+[ "$rows" = 18 ] || fail "the copied table has $rows tab-separated lines, not the headings and 17 rows: ${table:0:400}"
+case "$table" in
+    *$'\tрекомендуется'*) ;;
+    *) fail "the copied table marks no pair as recommended: ${table:0:400}" ;;
+esac
+xdotool key alt+Cyrillic_pe
+sleep 0.5
+alive "the temperature profile"
+shot "$variants" temperature-profile.png
+echo "PASS: the program ran from the start window to the report and its variants on $DISPLAY by keyboard"
 
 # The text of the results window, through the clipboard.
 shownReport() {

@@ -48,7 +48,7 @@ void writeFile(const QString& file, const std::string& text) {
 }
 
 QString example(const char* name) {
-    return QStringLiteral(EXAMPLES_DIR "/") + QString::fromLatin1(name);
+    return QStringLiteral(HX_EXAMPLES_DIR "/") + QString::fromLatin1(name);
 }
 
 /// What a user sees of the input window and what it holds: the lists, the stage controls'
@@ -450,7 +450,7 @@ class CaseFileWindowTest : public QObject {
         for (std::size_t at; (at = printout.find("\r\n")) != std::string::npos;) {
             printout.replace(at, 2, "\n");
         }
-        QCOMPARE(printout, fileText(QStringLiteral(BATCH_EXPECTED_DIR "/standard-liquid.txt")));
+        QCOMPARE(printout, fileText(QStringLiteral(HX_BATCH_EXPECTED_DIR "/standard-liquid.txt")));
         QCOMPARE(reportShown(), reportOf(dc).screen);
     }
 

@@ -72,7 +72,10 @@ constexpr int weightOf(ClickKind kind) {
 }
 
 /// The windows the user clicks in; the error and printing windows never take clicks.
-const QStringList kProgramWindows{"HX_F1", "HX_F6", "HX_F5"};
+const QStringList kProgramWindows{"HX_F1", "HX_F6", "HX_F5", "HX_VARIANTS"};
+/// Buttons that open a file dialog: saving the variants table, opening and saving a design
+/// case, saving the printout as a PDF file.
+const QStringList kFileDialogButtons{"saveCsvButton", "F6_OPEN", "F6_SAVE", "F5_PDF"};
 const char* const kListNames[] = {"F6_L", "F6_L1", "F6_L2", "F6_L3"};
 constexpr InputList kLists[] = {InputList::MainParameters, InputList::MediumProperties,
                                 InputList::PressureDrops, InputList::ExchangerSizes};
@@ -111,7 +114,8 @@ bool isBlocked(const QWidget* window) {
 
 /// The visible windows that take clicks, in a fixed order (Qt keeps its windows in a hash of
 /// their addresses, whose order would change from one run to the next, and with it what a
-/// seed does): the start, input and results windows by name, then any message by its text.
+/// seed does): the start, input, results and variants windows by name, then any message by its
+/// text.
 std::vector<QWidget*> windowsInOrder() {
     std::vector<QWidget*> windows;
     for (const QString& name : kProgramWindows) {
@@ -147,6 +151,10 @@ std::vector<Click> clickable() {
         const QString name = window->objectName();
         clicks.push_back({ClickKind::TitleBarClose, window, 0, name + QStringLiteral(" close")});
         for (QPushButton* b : window->findChildren<QPushButton*>()) {
+            // The monkey answers no file dialog: the buttons that open one are left out.
+            if (kFileDialogButtons.contains(b->objectName())) {
+                continue;
+            }
             if (b->window() == window && b->isVisible() && b->isEnabled()) {
                 const bool exit = b->objectName() == QLatin1String("F1_K1") ||
                                   b->objectName() == QLatin1String("F6_K4");

@@ -12,6 +12,7 @@
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/printing_window.h"
 #include "ui/windows/printout_pdf.h"
+#include "ui/windows/variants_window.h"
 #include "ui/windows/window_texts.h"
 #include "ui/windows/wrapped_button.h"
 
@@ -32,7 +33,8 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
       endButton_(makeButton(this, "F5_K3", window_text::kEndCalculationButton)),
       changeButton_(makeButton(this, "F5_K2", window_text::kChangeInputButton)),
       printButton_(makeButton(this, "F5_K1", window_text::kPrintButton)),
-      pdfButton_(makeButton(this, "F5_PDF", window_text::kSavePdfButton)) {
+      pdfButton_(makeButton(this, "F5_PDF", window_text::kSavePdfButton)),
+      variantsButton_(makeButton(this, "variantsButton", window_text::kVariantsButton)) {
     setObjectName(QStringLiteral("HX_F5"));
     setWindowTitle(QString::fromUtf8(window_text::kResultsCaption));
     setBackground(kGrey);
@@ -66,17 +68,21 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
     place(printButton_, 7680, 3600, 1335, 735);
     // In the free end of the button column, below the print button.
     place(pdfButton_, 7680, 4800, 1335, 615);
+    // Between the designed buttons that change the input and that print.
+    place(variantsButton_, 7680, 2820, 1335, 615);
 
     connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
     connect(pdfButton_, &QPushButton::clicked, this, [this] { savePdf(); });
     connect(changeButton_, &QPushButton::clicked, this, [this] { changeInput(); });
     connect(endButton_, &QPushButton::clicked, this, [this] { endCalculation(); });
+    connect(variantsButton_, &QPushButton::clicked, this, [this] { showVariants(); });
 }
 
 bool ResultsWindow::open(QWidget* messageParent) {
     std::string screenText;
+    variants_.clear();
     try {
-        calculation_.run();
+        calculation_.run(&variants_);
         screenText = BuildReport(dc_);
     } catch (const CalculationError& failure) {
         // The input stays as it was; the message says what is wrong and what to change, and
@@ -89,10 +95,17 @@ bool ResultsWindow::open(QWidget* messageParent) {
         message->setInformativeText(qtText(FailureText(failure, dc_)));
         message->setAttribute(Qt::WA_DeleteOnClose);
         message->open();
+        // The variants of an earlier calculation no longer belong to the input.
+        if (VariantsWindow* variants = VariantsWindow::existing()) {
+            variants->close();
+        }
         return false;
     }
     report_->setPlainText(qtText(screenText));
     showWarnings();
+    if (VariantsWindow* variants = VariantsWindow::existing()) {
+        variants->showCalculation(dc_, variants_, calculation_.hasResult());
+    }
     return true;
 }
 
@@ -111,6 +124,7 @@ void ResultsWindow::print() {
     endButton_->setVisible(false);
     changeButton_->setVisible(false);
     printButton_->setVisible(false);
+    variantsButton_->setVisible(false);
     {
         PrintingWindow printing(dc_, toolkit_);
         printing.open();
@@ -118,6 +132,7 @@ void ResultsWindow::print() {
     endButton_->setVisible(true);
     changeButton_->setVisible(true);
     printButton_->setVisible(true);
+    variantsButton_->setVisible(true);
 }
 
 void ResultsWindow::savePdf() {
@@ -137,8 +152,22 @@ void ResultsWindow::changeInput() {
 }
 
 void ResultsWindow::endCalculation() {
+    if (VariantsWindow* variants = VariantsWindow::existing()) {
+        variants->close();
+    }
     close();
     emit calculationEnded();
+}
+
+void ResultsWindow::showVariants() {
+    VariantsWindow* variants = VariantsWindow::existing();
+    if (variants == nullptr) {
+        variants = new VariantsWindow;
+    }
+    variants->showCalculation(dc_, variants_, calculation_.hasResult());
+    variants->show();
+    variants->raise();
+    variants->activateWindow();
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {

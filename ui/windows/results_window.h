@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/calculation.h"
 #include "ui/windows/form_window.h"
 
@@ -45,16 +47,20 @@ class ResultsWindow : public FormWindow {
     void savePdf();
     void changeInput();
     void endCalculation();
+    /// Shows the variants window with this calculation's outcomes.
+    void showVariants();
 
     DesignCase& dc_;
     Toolkit& toolkit_;
     Calculation calculation_;
-    QPlainTextEdit* report_;       ///< F5_T
+    std::vector<VariantOutcome> variants_;  ///< what the calculation found for each variant
+    QPlainTextEdit* report_;                ///< F5_T
     QLabel* warnings_;             ///< the result's warnings, below the report; hidden if none
     WrappedButton* endButton_;     ///< F5_K3
     WrappedButton* changeButton_;  ///< F5_K2
     WrappedButton* printButton_;   ///< F5_K1
     WrappedButton* pdfButton_;     ///< saves the printout as a PDF file
+    WrappedButton* variantsButton_;
 };
 
 }  // namespace hx

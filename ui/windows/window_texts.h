@@ -67,6 +67,40 @@ inline constexpr char kSavePdfButton[] = "СОХРАНИТЬ PDF";
 inline constexpr char kSavePdfCaption[] = "Сохранить отчет в файл PDF";
 /// Shown when the calculation stops on an arithmetic failure; the failure's name follows.
 inline constexpr char kCalculationFailed[] = "Расчет прерван: ";
+/// Opens the variants window.
+inline constexpr char kVariantsButton[] = "&ВАРИАНТЫ";
+
+// --- Variants window: the examined tube pairs and the temperatures along the exchanger ---
+inline constexpr char kVariantsCaption[] = "ВАРИАНТЫ ТЕПЛООБМЕННИКА";
+inline constexpr char kTableTab[] = "&Таблица вариантов";
+inline constexpr char kProfileTab[] = "&Профиль температур";
+inline constexpr char kCopyButton[] = "&КОПИРОВАТЬ";
+inline constexpr char kSaveCsvButton[] = "&СОХРАНИТЬ CSV";
+inline constexpr char kSaveCsvCaption[] = "Сохранить таблицу вариантов";
+inline constexpr char kCsvFileName[] = "Варианты теплообменника.csv";
+inline constexpr char kCsvFilter[] = "Таблица CSV (*.csv)";
+/// Where the profile would be when the calculation found no exchanger.
+inline constexpr char kNoStandardProfile[] =
+    "Ни один стандартный теплообменник не подходит: профиль температур не строится.";
+inline constexpr char kNoUserProfile[] =
+    "Теплообменник не подходит для заданных условий: профиль температур не строится.";
+inline constexpr char kProfileTitle[] = "Температуры теплоносителей по длине теплообменника";
+inline constexpr char kLengthAxis[] = "Длина, м";
+/// After the length axis's title: what its divisions mark. %1 the section length [m].
+inline constexpr char kSectionDivisions[] = "   (деления — границы секций длиной %1 м)";
+/// The same when one division spans several sections: %1 their number, %2 the length [m].
+inline constexpr char kSeveralSectionDivisions[] = "   (деления — через %1 секц. длиной %2 м)";
+inline constexpr char kTemperatureAxis[] = "Температура, °C";
+/// %1 T1n, %2 T1k [°C].
+inline constexpr char kMediumSeries[] = "Охлаждаемая среда: %1 → %2 °C";
+/// %1 T2n, %2 T2k [°C]; the water runs the other way.
+inline constexpr char kWaterSeries[] = "Вода, противотоком: %2 ← %1 °C";
+/// The wall temperatures, marked where both streams are at their mean temperatures; %1 the
+/// temperature [°C].
+inline constexpr char kMediumWall[] = "Стенка со стороны среды: T_ST1 = %1 °C";
+inline constexpr char kWaterWall[] = "Стенка со стороны воды: T_ST2 = %1 °C";
+/// The line between the two streams where both are at their mean temperatures.
+inline constexpr char kMeanTemperatures[] = "Средние температуры потоков";
 
 // --- Error window ---
 inline constexpr char kErrorCaption[] = "ОШИБКА!";

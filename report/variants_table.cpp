@@ -1,0 +1,207 @@
+#include "report/variants_table.h"
+
+#include <utility>
+
+#include "core/numeric.h"
+#include "core/screening_limits.h"
+#include "report/number_text.h"
+#include "report/report_texts.h"
+
+namespace hx {
+namespace {
+
+namespace rt = report_text;
+
+/// Sorting order of the verdicts: the chosen pair first, the rejected ones last.
+enum class VerdictOrder : int { Recommended, Suitable, PressureDrop, Velocity };
+
+/// NumberText without its leading blank: "57", "3.5", "12".
+template <typename Number>
+std::string plainNumber(Number x) {
+    std::string text = NumberText(x);
+    if (!text.empty() && text.front() == ' ') {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+TableCell quantity(float x) {
+    return {FormatValue(x), double{x}};
+}
+
+TableCell tube(float D, float DELTA) {
+    std::string text = plainNumber(D);
+    text += rt::kTimes;
+    text += plainNumber(DELTA);
+    return {std::move(text), double{D}};
+}
+
+/// "<name> > <limit><unit>", after a separator when it is not the first.
+void appendExcess(std::string& text, bool& first, std::string_view name, float limit,
+                  std::string_view unit) {
+    if (!first) {
+        text += rt::kVerdictSeparator;
+    }
+    first = false;
+    text += name;
+    text += rt::kExceeds;
+    text += FormatValue(limit);
+    text += unit;
+}
+
+TableCell verdict(const VariantOutcome& v, const DesignCase& dc, bool recommended) {
+    std::string text;
+    VerdictOrder order = VerdictOrder::Suitable;
+    bool first = true;
+    if (recommended) {
+        text = rt::kVerdictRecommended;
+        order = VerdictOrder::Recommended;
+    } else if (v.accepted) {
+        text = rt::kVerdictSuitable;
+    } else if (v.rejectedBy == Rejection::Velocity) {
+        // The same comparisons as the screening's: equal to the limit passes.
+        order = VerdictOrder::Velocity;
+        text = rt::kTooFast;
+        const float w1Max = W1_MAX(dc.MEDIUM);
+        if (v.W1 > w1Max) {
+            appendExcess(text, first, rt::kVelocityW1, w1Max, rt::kUnitMetrePerSecond);
+        }
+        if (v.W2 > kWaterVelocityLimit) {
+            appendExcess(text, first, rt::kVelocityW2, kWaterVelocityLimit,
+                         rt::kUnitMetrePerSecond);
+        }
+    } else {
+        order = VerdictOrder::PressureDrop;
+        text = rt::kTooMuchDrop;
+        const float lim1 = halfAllowedDrop(dc.DELTAP1);
+        const float lim2 = halfAllowedDrop(dc.DELTAP2);
+        if (v.DP1 > lim1) {
+            appendExcess(text, first, std::string(rt::kDropDP1) + FormatValue(v.DP1), lim1,
+                         rt::kUnitAt);
+        }
+        if (v.DP2 > lim2) {
+            appendExcess(text, first, std::string(rt::kDropDP2) + FormatValue(v.DP2), lim2,
+                         rt::kUnitAt);
+        }
+    }
+    return {std::move(text), static_cast<double>(order)};
+}
+
+VariantRow rowOf(const VariantOutcome& v, const DesignCase& dc) {
+    VariantRow row;
+    row.recommended = dc.STANDARD == 1 && v.accepted && v.index == dc.VARIANT_IDX;
+    const auto set = [&row](VariantColumn c, TableCell cell) {
+        row.cells[static_cast<int>(c)] = std::move(cell);
+    };
+    set(VariantColumn::Number, {plainNumber(v.index), static_cast<double>(v.index)});
+    set(VariantColumn::InnerTube, tube(v.D1, v.DELTA1));
+    set(VariantColumn::OuterTube, tube(v.D2, v.DELTA2));
+    set(VariantColumn::W1, quantity(v.W1));
+    set(VariantColumn::W2, quantity(v.W2));
+    // A pair that failed the velocity test never reached the rest: those cells stay empty.
+    if (v.rejectedBy != Rejection::Velocity) {
+        set(VariantColumn::RE1, quantity(v.RE1));
+        set(VariantColumn::RE2, quantity(v.RE2));
+        set(VariantColumn::KT, quantity(v.KT));
+        set(VariantColumn::F_REQ, quantity(v.F_REQ));
+        set(VariantColumn::L_REQ, quantity(v.L_REQ));
+        set(VariantColumn::DP1, quantity(v.DP1));
+        set(VariantColumn::DP2, quantity(v.DP2));
+    }
+    set(VariantColumn::Verdict, verdict(v, dc, row.recommended));
+    return row;
+}
+
+/// The heading row and the rows, each field passed through `field`.
+template <typename Field>
+std::string joined(const std::vector<VariantRow>& rows, char separator, std::string_view lineEnd,
+                   Field field) {
+    std::string text;
+    for (int c = 0; c < kVariantColumns; ++c) {
+        if (c > 0) {
+            text += separator;
+        }
+        text += field(VariantHeading(static_cast<VariantColumn>(c)));
+    }
+    text += lineEnd;
+    for (const VariantRow& row : rows) {
+        for (int c = 0; c < kVariantColumns; ++c) {
+            if (c > 0) {
+                text += separator;
+            }
+            text += field(row.cells[c].text);
+        }
+        text += lineEnd;
+    }
+    return text;
+}
+
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') {
+            quoted += '"';
+        }
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+}  // namespace
+
+std::string_view VariantHeading(VariantColumn c) {
+    switch (c) {
+        case VariantColumn::Number:
+            return rt::kColumnNumber;
+        case VariantColumn::InnerTube:
+            return rt::kColumnInnerTube;
+        case VariantColumn::OuterTube:
+            return rt::kColumnOuterTube;
+        case VariantColumn::W1:
+            return rt::kColumnW1;
+        case VariantColumn::W2:
+            return rt::kColumnW2;
+        case VariantColumn::RE1:
+            return rt::kColumnRE1;
+        case VariantColumn::RE2:
+            return rt::kColumnRE2;
+        case VariantColumn::KT:
+            return rt::kColumnKT;
+        case VariantColumn::F_REQ:
+            return rt::kColumnF;
+        case VariantColumn::L_REQ:
+            return rt::kColumnL;
+        case VariantColumn::DP1:
+            return rt::kColumnDP1;
+        case VariantColumn::DP2:
+            return rt::kColumnDP2;
+        case VariantColumn::Verdict:
+            break;
+    }
+    return rt::kColumnVerdict;
+}
+
+std::vector<VariantRow> VariantRows(const std::vector<VariantOutcome>& trace,
+                                    const DesignCase& dc) {
+    std::vector<VariantRow> rows;
+    rows.reserve(trace.size());
+    for (const VariantOutcome& v : trace) {
+        rows.push_back(rowOf(v, dc));
+    }
+    return rows;
+}
+
+std::string VariantsCsv(const std::vector<VariantRow>& rows) {
+    return joined(rows, ',', "\r\n", csvField);
+}
+
+std::string VariantsTsv(const std::vector<VariantRow>& rows) {
+    // No text of the table holds a tab or a line end.
+    return joined(rows, '\t', "\n", [](std::string_view text) { return std::string(text); });
+}
+
+}  // namespace hx

@@ -1,0 +1,154 @@
+#include "ui/windows/variants_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "report/variants_table.h"
+#include "ui/windows/controls.h"
+#include "ui/windows/file_dialogs.h"
+#include "ui/windows/profile_view.h"
+#include "ui/windows/variants_model.h"
+#include "ui/windows/window_texts.h"
+
+namespace hx {
+namespace {
+
+const QColor kGrey(128, 128, 128);  // the results window's background
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(text(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(msSansSerifFont(8.25, false, true));
+    b->setMinimumHeight(32);
+    return b;
+}
+
+}  // namespace
+
+VariantsWindow::VariantsWindow()
+    : model_(new VariantsModel(this)),
+      sorted_(new VariantsSortModel(this)),
+      tabs_(new QTabWidget(this)),
+      table_(new QTableView),
+      profile_(new ProfileView),
+      copyButton_(button(this, "copyButton", window_text::kCopyButton)),
+      saveButton_(button(this, "saveCsvButton", window_text::kSaveCsvButton)) {
+    setObjectName(QStringLiteral("HX_VARIANTS"));
+    setWindowTitle(text(window_text::kVariantsCaption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(arialFont(9));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kGrey);
+    setPalette(p);
+
+    sorted_->setSourceModel(model_);
+    table_->setObjectName(QStringLiteral("variantsTable"));
+    table_->setModel(sorted_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(static_cast<int>(VariantColumn::Number), Qt::AscendingOrder);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setAlternatingRowColors(false);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table_->setFont(arialFont(9));
+    // Ctrl+C in the table copies the selected rows as the button does.
+    auto* copyKey = new QShortcut(QKeySequence::Copy, table_);
+    copyKey->setContext(Qt::WidgetShortcut);
+    connect(copyKey, &QShortcut::activated, this, [this] { copySelection(); });
+
+    auto* tablePage = new QWidget;
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copyButton_);
+    buttons->addWidget(saveButton_);
+    buttons->addStretch();
+    auto* tableLayout = new QVBoxLayout(tablePage);
+    tableLayout->addWidget(table_);
+    tableLayout->addLayout(buttons);
+
+    profile_->setObjectName(QStringLiteral("variantsProfile"));
+    tabs_->setObjectName(QStringLiteral("variantsTabs"));
+    tabs_->addTab(tablePage, text(window_text::kTableTab));
+    tabs_->addTab(profile_, text(window_text::kProfileTab));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+
+    connect(copyButton_, &QPushButton::clicked, this, [this] { copySelection(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { saveCsv(); });
+    resize(1140, 540);
+    table_->setFocus();
+}
+
+VariantsWindow* VariantsWindow::existing() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        // A closed one is hidden until its deletion.
+        if (auto* variants = qobject_cast<VariantsWindow*>(w);
+            variants != nullptr && w->isVisible()) {
+            return variants;
+        }
+    }
+    return nullptr;
+}
+
+void VariantsWindow::showCalculation(const DesignCase& dc, const std::vector<VariantOutcome>& trace,
+                                     bool hasResult) {
+    model_->setRows(VariantRows(trace, dc));
+    table_->resizeColumnsToContents();
+    profile_->showExchanger(dc, hasResult);
+}
+
+void VariantsWindow::copySelection() {
+    QModelIndexList selected = table_->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        return;
+    }
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<VariantRow> rows;
+    rows.reserve(static_cast<std::size_t>(selected.size()));
+    for (const QModelIndex& index : selected) {
+        rows.push_back(model_->rows()[static_cast<std::size_t>(sorted_->mapToSource(index).row())]);
+    }
+    QGuiApplication::clipboard()->setText(qtText(VariantsTsv(rows)));
+}
+
+bool VariantsWindow::writeCsv(const QString& path) {
+    const std::string csv = VariantsCsv(model_->rows());
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+                             static_cast<qint64>(csv.size()) &&
+                         file.commit();
+    if (!written) {
+        showFileMessage(this, text(window_text::kCannotWrite) + QDir::toNativeSeparators(path) +
+                                  text(window_text::kFileNameClose) + QStringLiteral(": ") +
+                                  file.errorString());
+    }
+    return written;
+}
+
+void VariantsWindow::saveCsv() {
+    askFileToSave(this, window_text::kSaveCsvCaption, text(window_text::kCsvFileName),
+                  window_text::kCsvFilter, "csv", [this](const QString& path) { writeCsv(path); });
+}
+
+}  // namespace hx
