@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cassert>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -73,8 +72,8 @@ LoadedEntry loadEntry(std::int16_t I) {
     return e;
 }
 
-/// The whole catalogue, read once on first use and constant afterwards. A standard run loads
-/// 18 entries; reading their texts every time cost a fifth of the run.
+/// The whole catalogue, read once on first use and constant afterwards: the texts never change,
+/// so neither do the numbers read from them.
 const LoadedEntry& loadedEntry(std::int16_t I) {
     static const std::array<LoadedEntry, kCatalogueSize> entries = [] {
         std::array<LoadedEntry, kCatalogueSize> all;
@@ -86,42 +85,25 @@ const LoadedEntry& loadedEntry(std::int16_t I) {
     return entries[static_cast<std::size_t>(I - 1)];
 }
 
-/// Writes a catalogue text into its design-case field. Nearly every catalogue text has three
-/// characters, and so has the field it replaces: those are copied in place, a few
-/// instructions instead of a string assignment (a run loads 18 entries of 8 texts).
-void setText(std::string& field, const std::string& text) {
-    constexpr auto n = static_cast<std::size_t>(kCatalogueTextLength);
-    if (field.size() == n && text.size() == n) {
-        std::memcpy(field.data(), text.data(), n);
-    } else {
-        field = text;
-    }
-}
-
 }  // namespace
 
 void LoadCatalogueEntry(DesignCase& dc, const std::int16_t& I) {
     assert(I >= 1 && I <= kCatalogueSize);
     const LoadedEntry& e = loadedEntry(I);
-    setText(dc.D1S, e.D1S);
-    setText(dc.DELTA1S, e.DELTA1S);
-    setText(dc.D2S, e.D2S);
-    setText(dc.DELTA2S, e.DELTA2S);
+    dc.D1S = e.D1S;
+    dc.DELTA1S = e.DELTA1S;
+    dc.D2S = e.D2S;
+    dc.DELTA2S = e.DELTA2S;
     for (int j = 0; j < 4; ++j) {
-        setText(dc.LS_TEXT(j), e.LS_TEXT[static_cast<std::size_t>(j)]);
+        dc.LS_TEXT(j) = e.LS_TEXT[static_cast<std::size_t>(j)];
     }
 }
 
 void Calculation::HEATEXCHANGER(std::int16_t I) {
-    // The texts of the entry, then the numbers read from them (read once per program, the
-    // texts being constant).
+    // The texts of the entry, then the numbers read from them.
     const std::int16_t copy = I;
     LoadCatalogueEntry(dc_, copy);
-    loadPairNumbers(copy);
-}
-
-void Calculation::loadPairNumbers(std::int16_t I) {
-    const LoadedEntry& e = loadedEntry(I);
+    const LoadedEntry& e = loadedEntry(copy);
     dc_.D1 = e.D1;
     dc_.DELTA1 = e.DELTA1;
     dc_.D2 = e.D2;

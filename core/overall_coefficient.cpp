@@ -19,27 +19,7 @@ constexpr double kTolerance = 0.001;        // relative change of a film coeffic
 
 }  // namespace
 
-/// Engages the film coefficients' invariants for one KH call and drops them when it returns or
-/// fails, so that nothing is kept from one call to the next (the caller changes the pair, the
-/// flows and the properties between calls) and a film coefficient called on its own always
-/// evaluates from scratch.
-class Calculation::PassInvariantsScope {
-  public:
-    explicit PassInvariantsScope(Calculation& calc) : calc_(calc) {
-        if (calc_.evaluation_ == Evaluation::Cached) {
-            calc_.invariants_.emplace();
-        }
-    }
-    ~PassInvariantsScope() { calc_.invariants_.reset(); }
-    PassInvariantsScope(const PassInvariantsScope&) = delete;
-    PassInvariantsScope& operator=(const PassInvariantsScope&) = delete;
-
-  private:
-    Calculation& calc_;
-};
-
 void Calculation::KH(const std::int16_t& J) {
-    const PassInvariantsScope invariants(*this);
     const std::int16_t noCorrection = 0;
     const std::int16_t withCorrection = 1;
     const double d = double{dc_.D1} - 2.0 * dc_.DELTA1;  // bore of the inner tube [mm]
@@ -53,6 +33,25 @@ void Calculation::KH(const std::int16_t& J) {
     float a2 = computing("ALFA2", [&] {
         return turbulent2 ? ALFA2_turb(J, noCorrection) : ALFA2_lam(J, noCorrection);
     });
+
+    // What the passes take over instead of evaluating it again: the Nusselt numbers before the
+    // wall corrections that come from the pair, the flows and the properties at the mean
+    // temperatures alone, none of which a pass changes. These are the annulus's (its entry
+    // length is the family's section, not the required length) and both power laws, as the
+    // first estimate left them, and the water's Gnielinski number but for its length term. Each
+    // pass corrects them for its own wall.
+    struct Unchanged {
+        float NU1;
+        float NU1_ALT;
+        float NU2_ALT;
+        TubeGnielinski tube;  // evaluated only for turbulent water (and J = 1)
+    };
+    const Unchanged unchanged{.NU1 = dc_.NU1,
+                              .NU1_ALT = dc_.NU1_ALT,
+                              .NU2_ALT = dc_.NU2_ALT,
+                              .tube = J == 1 && turbulent2
+                                          ? computing("ALFA2", [&] { return tubeGnielinski(); })
+                                          : TubeGnielinski{}};
 
     // Conduction through the tube wall, referred to its outer surface: r·ln(D1/d)/λ_w with the
     // outer radius in m [m²·K/W before division by λ_w]; the same in every pass.
@@ -108,11 +107,20 @@ void Calculation::KH(const std::int16_t& J) {
             dc_.PR1_ST = computing("PR1_ST", [&] { return Pr(Cp1ст, dc_.MU1_ST, LAMBDA1ст); });
         }
 
+        // The film coefficients as ALFA1_lam or ALFA1_turb and ALFA2_lam or ALFA2_turb (J, 1)
+        // give them.
         dc_.ALFA1 = computing("ALFA1", [&] {
-            return turbulent1 ? ALFA1_turb(J, withCorrection) : ALFA1_lam(J, withCorrection);
+            dc_.NU1 = unchanged.NU1;
+            dc_.NU1_ALT = unchanged.NU1_ALT;
+            return annulusCoefficient(J, withCorrection, fullyTurbulent(dc_.RE1));
         });
         dc_.ALFA2 = computing("ALFA2", [&] {
-            return turbulent2 ? ALFA2_turb(J, withCorrection) : ALFA2_lam(J, withCorrection);
+            if (J == 1) {
+                // With the required length of the previous pass.
+                dc_.NU2 = turbulent2 ? unchanged.tube.NU(dc_.L_REQ) : tubeLaminarNU();
+            }
+            dc_.NU2_ALT = unchanged.NU2_ALT;
+            return tubeCoefficient(J, withCorrection, fullyTurbulent(dc_.RE2));
         });
 
         // Required area on the outer surface [m²] (Q in kW) and tube length [m] (D1 in mm).

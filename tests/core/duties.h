@@ -94,9 +94,7 @@ inline DesignCase designCaseOf(const Duty& d) {
 /// Fills a design case as the input window does and runs the calculation on it.
 class DutyRun {
   public:
-    explicit DutyRun(const Duty& d,
-                     Calculation::Evaluation evaluation = Calculation::Evaluation::Cached)
-        : dc(designCaseOf(d)), calc(dc, Calculation::kMaxPasses, evaluation) {}
+    explicit DutyRun(const Duty& d) : dc(designCaseOf(d)), calc(dc) {}
     void run() { calc.run(&trace); }
 
     DesignCase dc;

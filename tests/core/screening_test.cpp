@@ -419,8 +419,7 @@ TEST(CalculationRun, RequiredLengthBeyond32767MetresIsCounted) {
     EXPECT_GT(r.dc.NSEC(3), 10000);
 }
 
-// The screening loads the catalogue texts of a pair only where they are kept: with the chosen
-// pair, or with the pair the run failed on, as loading every pair whole would leave them.
+// The screening loads each pair whole: a failing run leaves the texts of the pair it failed on.
 TEST(RunFailure, LeavesTheCatalogueTextsOfThePairItFailedOn) {
     for (const Duty& d : {viscousTrickle(), hotGas()}) {
         DutyRun r(d);

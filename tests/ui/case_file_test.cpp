@@ -1,5 +1,6 @@
 // Design case files: the text the program writes, what it reads back (the whole case or what
 // was entered so far), and every kind of file it refuses with its message.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -162,7 +163,11 @@ class RefusedFile : public ::testing::TestWithParam<BadFile> {};
 // after any number of rows is never refused.
 TEST_P(RefusedFile, NamesTheFileKeyValueAndRange) {
     const BadFile& c = GetParam();
-    const auto file = std::filesystem::path(::testing::TempDir()) / "плохой случай.json";
+    // CTest runs the cases side by side: each writes a file of its own.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', ' ');
+    const auto file =
+        std::filesystem::path(::testing::TempDir()) / ("плохой случай " + name + ".json");
     std::ofstream(file, std::ios::binary) << c.text;
     try {
         readCaseFile(file, DesignCase{});

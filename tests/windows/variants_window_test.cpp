@@ -122,6 +122,7 @@ class VariantsWindowTest : public QObject {
         // Velocity, pressure-drop and accepted rows, pair 8 chosen.
         QTest::newRow("standard liquid") << "standard-liquid.json" << 17;
         QTest::newRow("standard gas") << "standard-gas.json" << 17;
+        QTest::newRow("balanced duty") << "standard-balanced.json" << 17;
         QTest::newRow("no standard pair") << "standard-no-pair.json" << 17;
         QTest::newRow("user's exchanger accepted") << "nonstandard-accepted.json" << 1;
         QTest::newRow("user's exchanger too lossy") << "nonstandard-rejected.json" << 1;
@@ -326,6 +327,28 @@ class VariantsWindowTest : public QObject {
                                            QStringLiteral(" °C")));
         QVERIFY(series[4]->name().endsWith(QString::fromStdString(FormatValue(dc.T_ST2)) +
                                            QStringLiteral(" °C")));
+    }
+
+    void equalRatesDrawStraightLines() {
+        // The medium falls by as many kelvin as the water rises: equal heat-capacity rates.
+        ScriptedToolkit tk;
+        DesignCase dc = enteredCase("standard-balanced.json");
+        QCOMPARE(double{dc.T1n} - dc.T1k, double{dc.T2k} - dc.T2n);
+        VariantsWindow* window = openVariants(openResults(dc, tk));
+        QVERIFY(window != nullptr);
+        auto* view = control<QChartView>(window, "profileChart");
+        QCOMPARE(control<QStackedWidget>(window, "variantsProfile")->currentWidget(), view);
+        const QList<QAbstractSeries*> series = view->chart()->series();
+        for (int s : {0, 1}) {
+            const QList<QPointF> points = qobject_cast<QLineSeries*>(series[s])->points();
+            const QPointF first = points.constFirst();
+            const QPointF last = points.constLast();
+            for (const QPointF& p : points) {
+                const double onLine = first.y() + (last.y() - first.y()) * (p.x() - first.x()) /
+                                                      (last.x() - first.x());
+                QVERIFY2(qAbs(p.y() - onLine) < 1e-9, qPrintable(series[s]->name()));
+            }
+        }
     }
 
     void noProfileWithoutAResult_data() {

@@ -68,8 +68,10 @@ ProfileView::ProfileView(QWidget* parent)
 }
 
 void ProfileView::showExchanger(const DesignCase& dc, bool hasResult) {
-    if (hasResult && TemperatureProfile::of(dc)) {
-        showChart(dc);
+    const std::optional<TemperatureProfile> profile =
+        hasResult ? TemperatureProfile::of(dc) : std::nullopt;
+    if (profile) {
+        showChart(dc, *profile);
         setCurrentWidget(chartView_);
         return;
     }
@@ -78,9 +80,7 @@ void ProfileView::showExchanger(const DesignCase& dc, bool hasResult) {
     setCurrentWidget(message_);
 }
 
-void ProfileView::showChart(const DesignCase& dc) {
-    const TemperatureProfile profile = *TemperatureProfile::of(dc);
-
+void ProfileView::showChart(const DesignCase& dc, const TemperatureProfile& profile) {
     auto* medium = curve(text(window_text::kMediumSeries).arg(formatted(dc.T1n), formatted(dc.T1k)),
                          kMediumColour);
     auto* water = curve(text(window_text::kWaterSeries).arg(formatted(dc.T2n), formatted(dc.T2k)),

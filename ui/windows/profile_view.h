@@ -9,6 +9,7 @@ class QLabel;
 namespace hx {
 
 struct DesignCase;
+class TemperatureProfile;
 
 /// The temperatures of the medium and the water along the recommended exchanger, as a chart:
 /// both streams from 0 to L_REQ, the wall temperatures T_ST1 and T_ST2 where the streams are at
@@ -26,7 +27,7 @@ class ProfileView : public QStackedWidget {
     void showExchanger(const DesignCase& dc, bool hasResult);
 
   private:
-    void showChart(const DesignCase& dc);
+    void showChart(const DesignCase& dc, const TemperatureProfile& profile);
 
     QChartView* chartView_;
     QLabel* message_;
