@@ -14,10 +14,10 @@ void appendPrintoutWithLf(const DesignCase& dc, std::string& out);
 std::string printoutWithLf(const DesignCase& dc);
 
 /// Appends one case as a compact JSON object (no line end), keys in a fixed order:
-/// {"ok":true,"fields":{...},"variants":[...],"report":[p1..p5],"screen":"..."} or
-/// {"ok":false,"error":{"kind":...,"field":... or null,"message":...}}.
-/// Single-precision values are written with 9 significant digits, enough to read back the same
-/// single value. Report pieces and the screen text keep their CRLF line ends (as \r\n).
+/// {"ok":true,"fields":{...},"variants":[...],"report":[p1..p5],"screen":"...","warnings":[...]}
+/// or {"ok":false,"error":{"kind":...,"cause":...,"field":...,"value":...,"message":...}}.
+/// Single-precision values are written as the shortest text that reads back to the same single.
+/// Report pieces and the screen text keep their CRLF line ends (as \r\n).
 void appendOutcomeJson(const CaseOutcome& outcome, std::string& out);
 
 }  // namespace hx::batch

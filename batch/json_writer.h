@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,10 +9,9 @@ namespace hx::batch {
 /// values in the order they are called. The writer places the commas and colons; the caller
 /// keeps the nesting right (every begin has its end, a key before each value in an object).
 ///
-/// Texts are escaped: quote and backslash, the control characters U+0000..U+001F as \b \f \n
-/// \r \t or \u00XX. Well-formed UTF-8 passes unchanged; a byte that does not begin a well-formed
-/// UTF-8 sequence is written as U+FFFD, so the output is always valid JSON. Singles are written
-/// with 9 significant digits (see nineDigitText), an infinity or NaN as null.
+/// Texts are escaped by nlohmann/json; a byte that is not well-formed UTF-8 becomes U+FFFD, so
+/// the output is always valid JSON. Singles are written as the shortest text that reads back to
+/// the same single (std::to_chars), an infinity or NaN as null.
 class JsonWriter {
   public:
     explicit JsonWriter(std::string& out) : out_(out) {}
@@ -37,7 +35,10 @@ class JsonWriter {
         string(utf8);
     }
     void field(std::string_view name, const char* utf8) { field(name, std::string_view(utf8)); }
-    void field(std::string_view name, float x);
+    void field(std::string_view name, float x) {
+        key(name);
+        number(x);
+    }
     void field(std::string_view name, int n) {
         key(name);
         number(n);
@@ -48,15 +49,8 @@ class JsonWriter {
     }
 
   private:
-    /// Longest key written in one piece with its comma, quotes and colon.
-    static constexpr std::size_t kShortKey = 24;
-
-    /// Writes the comma if needed, the quoted key and the colon at `text` and returns the end,
-    /// if the key is short plain ASCII; otherwise writes nothing and returns nullptr.
-    char* shortKey(char* text, std::string_view name) const;
     /// A comma if a value or a whole member came before at this level.
     void separate();
-    void quoted(std::string_view utf8);
 
     std::string& out_;
     bool afterValue_ = false;

@@ -96,8 +96,8 @@ TEST(JsonResult, SingleValuesReadBackExactly) {
     EXPECT_EQ(static_cast<float>(fields["G2"].get<double>()), outcome.dc.G2);
     EXPECT_EQ(static_cast<float>(fields["KT"].get<double>()), outcome.dc.KT);
     EXPECT_EQ(static_cast<float>(fields["LAMBDA2"].get<double>()), 0.135f);
-    // 9 significant digits: 0.135f is 0.13500000536..., written 0.135000005; 800 is whole.
-    EXPECT_NE(text.find("\"LAMBDA2\":0.135000005,"), std::string::npos);
+    // The shortest text that reads back: 0.135f is 0.13500000536..., written 0.135; 800 is whole.
+    EXPECT_NE(text.find("\"LAMBDA2\":0.135,"), std::string::npos);
     EXPECT_NE(text.find("\"RO\":800,"), std::string::npos);
 }
 
