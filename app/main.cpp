@@ -5,7 +5,12 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
 #include "core/design_case.h"
+#include "ui/state_file.h"
 #include "ui/windows/qt_toolkit.h"
 #include "ui/windows/start_window.h"
 
@@ -26,8 +31,23 @@ int main(int argc, char* argv[]) {
 
     hx::DesignCase dc;
     hx::QtToolkit toolkit;
-    hx::StartWindow start(dc, toolkit);
+    // What is entered is kept under the user's state folder, so that a crash or a kill loses
+    // nothing; without a home folder nothing is kept.
+    const std::filesystem::path stateFolder =
+        hx::stateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    std::optional<hx::StateFile> state;
+    if (!stateFolder.empty()) {
+        state.emplace(stateFolder);
+    }
+    hx::StartWindow start(dc, toolkit, state ? &*state : nullptr);
     start.show();
+    // hxcooler FILE: straight into the input window with that design case. Qt has taken its
+    // own options out of argv already.
+    if (argc > 1) {
+        start.startWithFile(QString::fromLocal8Bit(argv[1]));
+    } else {
+        start.offerLastSession();
+    }
     const int status = QApplication::exec();
     // Input and results windows closed on the way out are deleted here, while the design case
     // and the toolkit they refer to still exist.

@@ -20,10 +20,6 @@ constexpr double kDecadesBelowUpper = 1e-12;
 /// At most this many single-precision steps away from a bound.
 constexpr std::uint32_t kMaxSteps = 64;
 
-/// Last row of a standard case; a non-standard one goes on to the exchanger's sizes.
-constexpr std::int16_t kLastStandardRow = 14;
-/// Row 5, the last temperature: then the property temperatures are set.
-constexpr std::int16_t kLastTemperatureRow = 5;
 /// Longest typed name taken from the bytes [bytes].
 constexpr std::size_t kMaxNameBytes = 64;
 

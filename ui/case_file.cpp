@@ -27,12 +27,6 @@ constexpr std::array<std::string_view, 20> kRowKeys{
     "",        "G1",      "T1n", "T2n",     "T1k",     "T2k", "Cp1",    "Cp2", "MU1",    "MU2",
     "LAMBDA1", "LAMBDA2", "RO",  "DELTAP1", "DELTAP2", "D1",  "DELTA1", "D2",  "DELTA2", "L"};
 
-/// Rows of the allowed pressure drops end the standard input; the exchanger's sizes follow.
-constexpr std::int16_t kLastStandardRow = 14;
-constexpr std::int16_t kFirstSizeRow = 15;
-/// Once the last temperature (row 5) is in, the property temperatures are set.
-constexpr std::int16_t kLastTemperatureRow = 5;
-
 std::string_view rowKey(std::int16_t row) {
     return kRowKeys.at(static_cast<std::size_t>(row));
 }
@@ -222,7 +216,7 @@ CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
         }
         readRow(input, row, dc);
         entries.lastRow = row;
-        if (row == kLastTemperatureRow) {
+        if (row == kLastTemperatureRow) {  // the property temperatures follow the last one
             setPropertyTemperatures(dc);
         }
     }

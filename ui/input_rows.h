@@ -15,6 +15,13 @@ namespace hx {
 
 inline constexpr std::int16_t kFirstRow = 1;
 inline constexpr std::int16_t kLastRow = 19;
+/// The last row of each stage's groups: the temperatures end stage 1, the density stage 2,
+/// the allowed pressure drops the rows of a standard case; the sizes of a non-standard
+/// exchanger follow.
+inline constexpr std::int16_t kLastTemperatureRow = 5;
+inline constexpr std::int16_t kLastPropertyRow = 12;
+inline constexpr std::int16_t kLastStandardRow = 14;
+inline constexpr std::int16_t kFirstSizeRow = 15;
 
 /// The four lists of the input window, one per group of rows.
 enum class InputList : std::int16_t {

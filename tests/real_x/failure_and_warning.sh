@@ -35,6 +35,9 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || fail "Xvfb gave no display number"
 export DISPLAY=":$(head -1 "$work/display")" XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
+# The program keeps what is entered under the state folder: a fresh one of the test's own,
+# never the real user's.
+export XDG_STATE_HOME=$work/state
 
 # The one visible window captioned exactly $1.
 windowNamed() {
@@ -69,6 +72,8 @@ enter() {
 
 # One design case from the start window to the calculation; stage 1 takes the five values given.
 calculate() {
+    # Each case starts clean: no last session to offer back.
+    rm -rf "$XDG_STATE_HOME"
     "$program" </dev/null >"$work/program.log" 2>&1 &
     app=$!
     local start input

@@ -5,7 +5,9 @@
 # typed with a decimal comma), Enter and the two of stage 3, Enter for the calculation. Checks
 # that every window's caption is exact, that the program still runs after each Enter and that
 # the results window shows the report, and that Alt+В there opens the variants window, whose
-# table copies to the clipboard.
+# table copies to the clipboard. Then kills the program with SIGKILL, starts it again,
+# continues with the kept data and gets the same report; and starts it with an example design
+# case file, whose report must be the one the batch tool prints for it.
 #   keyboard_road.sh PROGRAM [SCREENSHOT_DIR]
 # With SCREENSHOT_DIR it saves start-window.png, input-window.png, results-window.png,
 # variants-table.png and temperature-profile.png there.
@@ -42,6 +44,9 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || fail "Xvfb gave no display number"
 export DISPLAY=":$(head -1 "$work/display")" XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
+# The program keeps what is entered under the state folder: a fresh one of the test's own,
+# never the real user's.
+export XDG_STATE_HOME=$work/state
 # An address-sanitized build reports a leak inside libdbus at its exit; it is not the program's.
 printf 'leak:libdbus\n' >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -176,3 +181,57 @@ sleep 0.5
 alive "the temperature profile"
 shot "$variants" temperature-profile.png
 echo "PASS: the program ran from the start window to the report and its variants on $DISPLAY by keyboard"
+
+# The text of the results window, through the clipboard.
+shownReport() {
+    xdotool windowfocus --sync "$1"
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# Nothing typed is lost to a kill: every value is in the state file at once. SIGKILL the program,
+# start it again, accept the offer to continue, calculate: the same report.
+state=$XDG_STATE_HOME/hxcooler/state.json
+grep -q '"DELTAP2": 1' "$state" || fail "the state file lacks the last value: $(cat "$state")"
+kill -KILL "$app"
+wait "$app" 2>/dev/null || true
+"$program" </dev/null >"$work/program.log" 2>&1 &
+app=$!
+question=$(windowNamed "$prompt")
+shot root restore-question.png
+xdotool windowfocus --sync "$question"
+xdotool key Return
+sleep 0.5
+alive "the offer to continue"
+input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
+enter "$input" "Enter for the calculation of the restored data"
+results=$(windowNamed "РЕЗУЛЬТАТЫ РАСЧЕТА")
+sleep 0.5
+restored=$(shownReport "$results")
+[ "$restored" = "$report" ] || fail "the restored data give another report: ${restored:0:400}"
+echo "PASS: killed with SIGKILL, started again, continued with the kept data: the same report"
+
+# A design case file on the command line calculates as the batch tool does with it.
+kill -KILL "$app"
+wait "$app" 2>/dev/null || true
+example=$(dirname "$0")/../../examples/standard-liquid.json
+batch=${HXCOOLER_BATCH:-$(dirname "$program")/../batch/hxcooler-batch}
+rm -rf "$XDG_STATE_HOME"
+"$program" "$example" </dev/null >"$work/program.log" 2>&1 &
+app=$!
+input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
+shot root input-from-file.png
+enter "$input" "Enter for the calculation of $example"
+results=$(windowNamed "РЕЗУЛЬТАТЫ РАСЧЕТА")
+sleep 0.5
+shot "$results" results-from-file.png
+# The screen shows the report's last pieces; the batch tool prints all of them.
+shown=$(shownReport "$results" | sed 's/[[:space:]]*$//')
+printed=$("$batch" "$example" | sed 's/[[:space:]]*$//')
+[ -n "$shown" ] || fail "the results window of $example shows nothing"
+case "$printed" in
+    *"$shown") ;;
+    *) fail "hxcooler $example shows a report that hxcooler-batch does not print: ${shown:0:400}" ;;
+esac
+echo "PASS: hxcooler $example, then РАСЧЕТ, shows the report hxcooler-batch prints"

@@ -73,11 +73,12 @@ constexpr int weightOf(ClickKind kind) {
 
 /// The windows the user clicks in; the error and printing windows never take clicks.
 const QStringList kProgramWindows{"HX_F1", "HX_F6", "HX_F5", "HX_VARIANTS"};
+/// Buttons that open a file dialog: saving the variants table, opening and saving a design
+/// case, saving the printout as a PDF file.
+const QStringList kFileDialogButtons{"saveCsvButton", "F6_OPEN", "F6_SAVE", "F5_PDF"};
 const char* const kListNames[] = {"F6_L", "F6_L1", "F6_L2", "F6_L3"};
 constexpr InputList kLists[] = {InputList::MainParameters, InputList::MediumProperties,
                                 InputList::PressureDrops, InputList::ExchangerSizes};
-/// Rows whose fields a standard calculation fills from the catalogue (D1 .. LS(0)).
-constexpr std::int16_t kFirstSizeRow = 15;
 
 struct Click {
     ClickKind kind;
@@ -150,8 +151,8 @@ std::vector<Click> clickable() {
         const QString name = window->objectName();
         clicks.push_back({ClickKind::TitleBarClose, window, 0, name + QStringLiteral(" close")});
         for (QPushButton* b : window->findChildren<QPushButton*>()) {
-            // The monkey answers no file dialog: saving the variants table is left out.
-            if (b->objectName() == QLatin1String("saveCsvButton")) {
+            // The monkey answers no file dialog: the buttons that open one are left out.
+            if (kFileDialogButtons.contains(b->objectName())) {
                 continue;
             }
             if (b->window() == window && b->isVisible() && b->isEnabled()) {

@@ -7,6 +7,7 @@ int runInputWindowTests(int argc, char* argv[]);
 int runNavigationTests(int argc, char* argv[]);
 int runPrintingTests(int argc, char* argv[]);
 int runErrorWindowTests(int argc, char* argv[]);
+int runCaseFileWindowTests(int argc, char* argv[]);
 int runVariantsWindowTests(int argc, char* argv[]);
 int runKeyboardRoadTests(int argc, char* argv[]);
 }  // namespace hx::test

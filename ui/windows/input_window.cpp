@@ -2,15 +2,22 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QRadioButton>
+#include <QShortcut>
+#include <algorithm>
+#include <exception>
 
 #include "core/design_case.h"
 #include "core/water.h"
 #include "report/number_text.h"
+#include "ui/case_file.h"
+#include "ui/state_file.h"
 #include "ui/toolkit.h"
 #include "ui/value_prompt.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/file_dialogs.h"
 #include "ui/windows/results_window.h"
 #include "ui/windows/row_list.h"
 #include "ui/windows/window_texts.h"
@@ -44,9 +51,10 @@ RowList* makeList(QWidget* parent, const char* name) {
 
 }  // namespace
 
-InputWindow::InputWindow(DesignCase& dc, Toolkit& toolkit)
+InputWindow::InputWindow(DesignCase& dc, Toolkit& toolkit, const StateFile* state)
     : dc_(dc),
       toolkit_(toolkit),
+      state_(state),
       enterDataButton_(makeButton(this, "F6_K0", window_text::kEnterDataButton)),
       stage2Button_(makeButton(this, "F6_K1", window_text::kStage2Button)),
       stage3Button_(makeButton(this, "F6_K2", window_text::kStage3Button)),
@@ -63,7 +71,9 @@ InputWindow::InputWindow(DesignCase& dc, Toolkit& toolkit)
       mediumHeading_(makeLabel(this, "F6_M5", window_text::kMediumHeading)),
       mediumHint_(makeLabel(this, "F6_M6", window_text::kMediumHint)),
       sizesHeading_(makeLabel(this, "F6_M7", window_text::kSizesHeading)),
-      staleNotice_(makeLabel(this, "F6_M8", "")) {
+      staleNotice_(makeLabel(this, "F6_M8", "")),
+      openButton_(makeButton(this, "F6_OPEN", window_text::kOpenButton)),
+      saveButton_(makeButton(this, "F6_SAVE", window_text::kSaveButton)) {
     setObjectName(QStringLiteral("HX_F6"));
     setWindowTitle(QString::fromUtf8(window_text::kInputCaption));
     setBackground(kLightYellow);
@@ -97,6 +107,11 @@ InputWindow::InputWindow(DesignCase& dc, Toolkit& toolkit)
     place(sizesHeading_, 3600, 3960, 2295, 495);
     // Below the designed window, in the part the opening stretches to the screen.
     place(staleNotice_, 240, 5640, 9855, 735);
+    // Above the exit button, right of the medium options: free in every stage.
+    place(openButton_, 8280, 120, 1335, 495);
+    place(saveButton_, 8280, 720, 1335, 495);
+    openButton_->setToolTip(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText));
+    saveButton_->setToolTip(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText));
 
     beginHint_->setFont(arialFont(9, true));
     checkRequest_->setFont(arialFont(9.75, true));
@@ -125,6 +140,19 @@ InputWindow::InputWindow(DesignCase& dc, Toolkit& toolkit)
     connect(calculateButton_, &QPushButton::clicked, this, [this] { showResults(); });
     connect(exitButton_, &QPushButton::clicked, this, [this] { toolkit_.endProgram(); });
     connect(mediumGroup_, &QButtonGroup::idClicked, this, [this](int id) { chooseMedium(id); });
+    const auto askToOpen = [this] {
+        askFileToOpen(this, window_text::kOpenCaption, window_text::kCaseFilter,
+                      [this](const QString& file) { openCase(file); });
+    };
+    const auto askToSave = [this] {
+        askFileToSave(this, window_text::kSaveCaption,
+                      QString::fromUtf8(window_text::kCaseFileName), window_text::kCaseFilter,
+                      "json", [this](const QString& file) { saveCase(file); });
+    };
+    connect(openButton_, &QPushButton::clicked, this, askToOpen);
+    connect(saveButton_, &QPushButton::clicked, this, askToSave);
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, askToOpen);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, askToSave);
     for (InputList list : {InputList::MainParameters, InputList::MediumProperties,
                            InputList::PressureDrops, InputList::ExchangerSizes}) {
         connect(listOf(list), &RowList::entryChosen, this,
@@ -164,10 +192,13 @@ bool InputWindow::askRow(std::int16_t row, float& value) {
 }
 
 bool InputWindow::askRows(std::int16_t first, std::int16_t last) {
-    for (std::int16_t row = first; row <= last; ++row) {
+    // Rows listed already, from a file or the last session, are not asked again.
+    for (std::int16_t row = std::max<std::int16_t>(first, lastRow_ + 1); row <= last; ++row) {
         if (!askRow(row, rowField(dc_, row))) {
             return false;
         }
+        lastRow_ = row;
+        keepState();
     }
     return true;
 }
@@ -291,6 +322,7 @@ void InputWindow::showResults() {
 
 void InputWindow::chooseMedium(int index) {
     dc_.MEDIUM = index == kGasIndex ? kGas : kLiquid;
+    keepState();
 }
 
 void InputWindow::reenter(InputList list, int position) {
@@ -316,6 +348,7 @@ void InputWindow::reenter(InputList list, int position) {
     } else if (list == InputList::MainParameters && row >= 2 && temperaturesSet_) {
         followTemperatures();
     }
+    keepState();
 }
 
 void InputWindow::followTemperatures() {
@@ -367,6 +400,122 @@ void InputWindow::handFocusTo(QWidget* next) {
     // Set before the finished step's button hides: a hidden focused button would hand the
     // focus on along the tab chain, to the exit button.
     next->setFocus(Qt::OtherFocusReason);
+}
+
+void InputWindow::showCase(const CaseEntries& entries) {
+    if (results_) {
+        results_->close();
+    }
+    dc_ = entries.dc;
+    const bool standard = dc_.STANDARD == 1;
+    lastRow_ = std::min<std::int16_t>(entries.lastRow, standard ? kLastStandardRow : kLastRow);
+    (dc_.MEDIUM == kGas ? gasOption_ : liquidOption_)->setChecked(true);
+    for (RowList* list : lists_) {
+        list->clear();
+    }
+    staleProperties_ = {};
+    showStaleNotice();
+    sizes_ = {};
+
+    // The texts of every stage whose rows are listed; stage 2's need the mean temperatures,
+    // which the reading has set once the last temperature was in.
+    writeStageTexts(dc_, 1);
+    if (lastRow_ >= kLastTemperatureRow) {
+        writeStageTexts(dc_, 2);
+    }
+    if (lastRow_ >= kLastPropertyRow) {
+        writeStageTexts(dc_, 3);
+    }
+    temperaturesSet_ = lastRow_ > kLastTemperatureRow;
+    for (std::int16_t row = kFirstRow; row <= lastRow_; ++row) {
+        listOf(listOfRow(row))->addEntry(qtText(listEntry(row, rowValue(dc_, row), dc_)));
+    }
+    if (!standard && lastRow_ == kLastRow) {
+        rememberSizes();
+    }
+
+    if (lastRow_ >= (standard ? kLastStandardRow : kLastRow)) {
+        showStage(3);
+    } else if (lastRow_ >= kLastPropertyRow) {
+        showStage(2);
+    } else if (lastRow_ >= kLastTemperatureRow) {
+        showStage(1);
+    } else {
+        showStage(0);
+    }
+    emit caseShown();
+}
+
+void InputWindow::showStage(int completed) {
+    const bool sizes = dc_.STANDARD == 0;
+    // The focus first: a focused button that hides hands it on to the exit button.
+    QWidget* const next[] = {enterDataButton_, stage2Button_, stage3Button_, calculateButton_};
+    next[completed]->show();
+    handFocusTo(next[completed]);
+    for (int stage = 0; stage <= 3; ++stage) {
+        next[stage]->setVisible(stage == completed);
+    }
+    beginHint_->setVisible(completed == 0);
+    mainHeading_->setVisible(completed >= 1 || lastRow_ >= kFirstRow);
+    listOf(InputList::MainParameters)->setVisible(mainHeading_->isVisibleTo(this));
+    checkRequest_->setVisible(completed >= 1);
+    nextStep_->setVisible(completed >= 1);
+    propertiesHeading_->setVisible(completed >= 2 || lastRow_ > kLastTemperatureRow);
+    listOf(InputList::MediumProperties)->setVisible(propertiesHeading_->isVisibleTo(this));
+    listOf(InputList::PressureDrops)->setVisible(completed >= 2 || lastRow_ > kLastPropertyRow);
+    sizesHeading_->setVisible(sizes && (completed >= 3 || lastRow_ > kLastStandardRow));
+    listOf(InputList::ExchangerSizes)->setVisible(sizesHeading_->isVisibleTo(this));
+    const char* const captions[] = {"", window_text::kNextAfterStage1,
+                                    window_text::kNextAfterStage2, window_text::kNextAfterStage3};
+    setNextStep(captions[completed]);
+}
+
+DesignCase InputWindow::enteredCase() const {
+    DesignCase entered = dc_;
+    if (sizes_.complete) {
+        for (std::int16_t row = kFirstSizeRow; row <= kLastRow; ++row) {
+            rowField(entered, row) = sizes_.values[static_cast<std::size_t>(row - kFirstSizeRow)];
+        }
+    }
+    return entered;
+}
+
+bool InputWindow::openCase(const QString& file) {
+    try {
+        showCase(readCaseFile(file.toStdString(), dc_));
+    } catch (const InputError& refused) {
+        showFileMessage(this, qtText(refused.what()));
+        return false;
+    }
+    keepState();
+    return true;
+}
+
+bool InputWindow::saveCase(const QString& file) {
+    try {
+        writeFileAtomically(file.toStdString(), caseFileText(enteredCase(), lastRow_));
+    } catch (const std::exception&) {
+        showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
+                                  QString::fromUtf8(window_text::kFileNameClose));
+        return false;
+    }
+    return true;
+}
+
+void InputWindow::keepState() {
+    if (state_ == nullptr || lastRow_ < kFirstRow) {
+        return;
+    }
+    try {
+        state_->write(enteredCase(), lastRow_);
+    } catch (const std::exception& failure) {
+        // Told once: the work goes on, and the user can still save it by hand.
+        if (!stateWarned_) {
+            stateWarned_ = true;
+            showFileMessage(this, QString::fromUtf8(window_text::kStateNotWritten) +
+                                      QString::fromStdString(failure.what()));
+        }
+    }
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {

@@ -13,7 +13,9 @@ class QRadioButton;
 
 namespace hx {
 
+struct CaseEntries;
 struct DesignCase;
+class StateFile;
 class Toolkit;
 class RowList;
 class ResultsWindow;
@@ -28,17 +30,36 @@ class InputWindow : public FormWindow {
     Q_OBJECT
 
   public:
-    InputWindow(DesignCase& dc, Toolkit& toolkit);
+    /// With `state`, every accepted value, option and name is kept in that state file as soon
+    /// as a value has been entered in this window.
+    InputWindow(DesignCase& dc, Toolkit& toolkit, const StateFile* state = nullptr);
 
     /// WWOD: asks row `row` with its current range into `value` and lists it. Returns false
     /// when the user ended the program instead; the caller must then return at once.
     bool askRow(std::int16_t row, float& value);
-    /// Asks rows first..last into their fields; false once the program was ended.
+    /// Asks rows first..last into their fields, from the first one not yet listed; false once
+    /// the program was ended.
     bool askRows(std::int16_t first, std::int16_t last);
+
+    /// Shows a design case read from a file as if its values had just been typed: the design
+    /// case takes them, every row is listed, the medium option and the stage buttons stand as
+    /// after the last complete stage. A results window still open closes.
+    void showCase(const CaseEntries& entries);
+    /// Opens a design case file (ОТКРЫТЬ). A file the input window would not accept changes
+    /// nothing and shows a message naming the file, the key, the value and the range.
+    bool openCase(const QString& file);
+    /// Saves the values entered so far to a design case file (СОХРАНИТЬ).
+    bool saveCase(const QString& file);
+    /// Writes the values entered so far to the state file, once there is at least one.
+    void keepState();
+    /// The last row entered in input order (0 before the first value).
+    std::int16_t lastRow() const { return lastRow_; }
 
   signals:
     /// The window has closed, by a button of the results window or its title bar.
     void windowClosed();
+    /// A design case from a file is shown; STANDARD may have changed.
+    void caseShown();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,8 +93,19 @@ class InputWindow : public FormWindow {
     /// already entered are marked as given at the old temperatures.
     void followTemperatures();
     void showStaleNotice();
+    /// The visibility of the controls after stage `completed` (0 to 3), with every list that
+    /// holds rows shown; the focus on the button of the next step.
+    void showStage(int completed);
+    /// The design case as entered here: the user's own sizes in place of a catalogue pair.
+    DesignCase enteredCase() const;
+
     DesignCase& dc_;
     Toolkit& toolkit_;
+    const StateFile* state_;
+    /// The last row entered, in input order; rows up to it are listed.
+    std::int16_t lastRow_ = 0;
+    /// The state file could not be written once; the user has been told.
+    bool stateWarned_ = false;
     QPointer<ResultsWindow> results_;
     EnteredSizes sizes_;
     /// The property temperatures are set (stage 2 has begun).
@@ -99,6 +131,8 @@ class InputWindow : public FormWindow {
     QLabel* mediumHint_;               ///< F6_M6
     QLabel* sizesHeading_;             ///< F6_M7
     QLabel* staleNotice_;              ///< F6_M8: properties given at old mean temperatures
+    WrappedButton* openButton_;        ///< opens a design case file (Ctrl+O)
+    WrappedButton* saveButton_;        ///< saves the values entered so far (Ctrl+S)
 };
 
 }  // namespace hx

@@ -2,12 +2,18 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <exception>
 
 #include "core/design_case.h"
+#include "ui/case_file.h"
+#include "ui/input_rows.h"
 #include "ui/name_prompt.h"
+#include "ui/state_file.h"
 #include "ui/toolkit.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/file_dialogs.h"
 #include "ui/windows/input_window.h"
 #include "ui/windows/window_texts.h"
 #include "ui/windows/wrapped_button.h"
@@ -31,9 +37,10 @@ constexpr int kNonStandardIndex = 1;
 
 }  // namespace
 
-StartWindow::StartWindow(DesignCase& dc, Toolkit& toolkit)
+StartWindow::StartWindow(DesignCase& dc, Toolkit& toolkit, const StateFile* state)
     : dc_(dc),
       toolkit_(toolkit),
+      state_(state),
       startButton_(makeButton(this, "F1_K3", window_text::kStartButton)),
       exitButton_(makeButton(this, "F1_K1", window_text::kStartExitButton)),
       standardOption_(makeOption(this, "F1_O0", window_text::kStandardOption, kGrey)),
@@ -104,18 +111,91 @@ void StartWindow::open() {
 
 void StartWindow::chooseExchanger(int index) {
     dc_.STANDARD = index == kNonStandardIndex ? kNonStandard : kStandard;
+    if (input_) {
+        input_->keepState();
+    }
 }
 
 void StartWindow::start() {
     toolkit_.activateKeyboardLayout(kLayoutRussian);
     dc_.USER_NAME = userNameFromAnswer(toolkit_.askText(std::string(kNamePromptMessage)));
+    InputWindow& input = ensureInputWindow();
+    input.keepState();
+    input.show();
+    input.raise();
+    input.activateWindow();
+}
+
+InputWindow& StartWindow::ensureInputWindow() {
     if (!input_) {
-        input_ = new InputWindow(dc_, toolkit_);
+        input_ = new InputWindow(dc_, toolkit_, state_);
         connect(input_, &InputWindow::windowClosed, this, [this] { input_ = nullptr; });
+        connect(input_, &InputWindow::caseShown, this, [this] { showExchanger(); });
     }
-    input_->show();
-    input_->raise();
-    input_->activateWindow();
+    return *input_;
+}
+
+void StartWindow::showExchanger() {
+    (dc_.STANDARD == kNonStandard ? nonStandardOption_ : standardOption_)->setChecked(true);
+}
+
+void StartWindow::startWithCase(const CaseEntries& entries) {
+    InputWindow& input = ensureInputWindow();
+    input.showCase(entries);
+    input.keepState();
+    input.show();
+    input.raise();
+    input.activateWindow();
+}
+
+bool StartWindow::startWithFile(const QString& file) {
+    try {
+        startWithCase(readCaseFile(file.toStdString(), dc_));
+    } catch (const InputError& refused) {
+        showFileMessage(this, qtText(refused.what()));
+        return false;
+    }
+    return true;
+}
+
+void StartWindow::offerLastSession() {
+    if (state_ == nullptr || !state_->exists()) {
+        return;
+    }
+    CaseEntries saved;
+    try {
+        saved = state_->read(dc_);
+    } catch (const InputError& unreadable) {
+        QString message =
+            QString::fromUtf8(window_text::kStateUnreadable) + qtText(unreadable.what());
+        try {
+            message += QString::fromUtf8(window_text::kStateSetAside) +
+                       QString::fromStdString(state_->setAside().string()) +
+                       QString::fromUtf8(window_text::kStateStartsClean);
+        } catch (const std::exception& failure) {
+            message += QStringLiteral("\n") + QString::fromStdString(failure.what());
+        }
+        showFileMessage(this, message);
+        return;
+    }
+    if (saved.lastRow < kFirstRow) {
+        return;
+    }
+    auto* question = new QMessageBox(
+        QMessageBox::Question, QString::fromUtf8(window_text::kProgramTitle),
+        QString::fromUtf8(window_text::kRestoreQuestion), QMessageBox::Yes | QMessageBox::No, this);
+    question->setObjectName(QStringLiteral("lastSessionQuestion"));
+    question->setDefaultButton(QMessageBox::Yes);
+    question->setInformativeText(qtText(saved.dc.USER_NAME).trimmed() + QStringLiteral("\n") +
+                                 QString::fromUtf8(window_text::kRestoreValues) +
+                                 QString::number(saved.lastRow));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QMessageBox::finished, this, [this, question, saved] {
+        if (question->standardButton(question->clickedButton()) == QMessageBox::Yes) {
+            startWithCase(saved);
+        }
+    });
+    question->open();
 }
 
 }  // namespace hx

@@ -118,4 +118,25 @@ inline constexpr char kPrintFailed[] = "Печать не удалась: при
 inline constexpr char kCannotWrite[] = "Не удалось записать файл «";
 inline constexpr char kFileNameClose[] = "»";
 
+// --- Design case files and the state of the last session ---
+/// Buttons of the input window (Ctrl+O, Ctrl+S).
+inline constexpr char kOpenButton[] = "ОТКРЫТЬ";
+inline constexpr char kSaveButton[] = "СОХРАНИТЬ";
+inline constexpr char kOpenCaption[] = "Открыть файл исходных данных";
+inline constexpr char kSaveCaption[] = "Сохранить исходные данные в файл";
+inline constexpr char kCaseFilter[] = "Исходные данные (*.json)";
+inline constexpr char kCaseFileName[] = "Исходные данные.json";
+/// Asked once at the start when the last session left values behind.
+inline constexpr char kRestoreQuestion[] = "Продолжить с данными прошлого сеанса?";
+/// Below the question: the name, then how many values were entered.
+inline constexpr char kRestoreValues[] = "Введено значений: ";
+/// An unreadable state file: what is wrong with it, then where it was put aside.
+inline constexpr char kStateUnreadable[] = "Данные прошлого сеанса не удалось прочитать.\n";
+inline constexpr char kStateSetAside[] = "\nФайл отложен под именем «";
+inline constexpr char kStateStartsClean[] = "»; программа начинает работу с чистого листа.";
+/// The state file could not be written; the file and the system's reason follow.
+inline constexpr char kStateNotWritten[] =
+    "Введенные данные не удалось сохранить для следующего сеанса. Сохраните их кнопкой "
+    "СОХРАНИТЬ.\n";
+
 }  // namespace hx::window_text
