@@ -454,6 +454,26 @@ class CaseFileWindowTest : public QObject {
         QCOMPARE(reportShown(), reportOf(dc).screen);
     }
 
+    // A file that holds only the mode: the medium the window shows, a blank name, stage 0.
+    void fileWithTheModeAloneStartsAtTheBeginning() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("режим.json"));
+        writeFile(file, R"({"STANDARD": 0})");
+        DesignCase dc;
+        ScriptedToolkit tk;
+        StartWindow start(dc, tk);
+        start.show();
+        QVERIFY(start.startWithFile(file));
+        InputWindow* input = start.inputWindow();
+        QVERIFY(input);
+        QCOMPARE(dc.MEDIUM, 1);
+        QVERIFY(control<QRadioButton>(input, "F6_O0")->isChecked());
+        QCOMPARE(dc.USER_NAME, std::string(30, ' '));
+        QVERIFY(control<QRadioButton>(&start, "F1_O1")->isChecked());
+        QVERIFY(control(input, "F6_K0")->isVisible());
+        QCOMPARE(input->focusWidget(), control(input, "F6_K0"));
+    }
+
     void startWithBadFileStaysInTheStartWindow() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("нет.json"));

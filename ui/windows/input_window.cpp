@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "core/design_case.h"
+#include "core/fixed_text.h"
 #include "core/water.h"
 #include "report/number_text.h"
 #include "ui/case_file.h"
@@ -407,6 +408,14 @@ void InputWindow::showCase(const CaseEntries& entries) {
         results_->close();
     }
     dc_ = entries.dc;
+    // A file that stops before MEDIUM leaves the medium the window shows; one that stops
+    // before USER_NAME, a name of blanks where none was ever given.
+    if (dc_.MEDIUM != kLiquid && dc_.MEDIUM != kGas) {
+        dc_.MEDIUM = gasOption_->isChecked() ? kGas : kLiquid;
+    }
+    if (dc_.USER_NAME.find('\0') != std::string::npos) {
+        dc_.USER_NAME = fitText("", kUserNameLength);
+    }
     const bool standard = dc_.STANDARD == 1;
     lastRow_ = std::min<std::int16_t>(entries.lastRow, standard ? kLastStandardRow : kLastRow);
     (dc_.MEDIUM == kGas ? gasOption_ : liquidOption_)->setChecked(true);
