@@ -63,7 +63,8 @@ alive() {
 # with anything appended pass).
 windowNamed() {
     local id name
-    for _ in $(seq 100); do
+    # Up to 30 s: a loaded machine (a parallel build) can take seconds to map a window.
+    for _ in $(seq 300); do
         for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
             name=$(xdotool getwindowname "$id")
             if [ "$name" = "$1" ]; then
@@ -100,8 +101,29 @@ answer() {
     xdotool windowfocus --sync "$dialog"
     xdotool type "$1"
     xdotool key Return
-    sleep 0.3
+    # The next prompt has the same caption: wait until this one is gone, so that the next
+    # answer never goes to a dialog that is closing.
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "$prompt" 2>/dev/null | grep -qx "$dialog" || break
+        sleep 0.1
+    done
     alive "the answer \"$1\""
+}
+
+# The text the program puts on the clipboard at Ctrl+A Ctrl+C in window $1. The clipboard is
+# first set to a marker, so that a copy the program has not made yet is never read as made.
+copied() {
+    local text
+    printf 'nothing copied yet' | xclip -selection clipboard -i >/dev/null 2>&1
+    xdotool windowfocus --sync "$1"
+    sleep 0.2
+    xdotool key ctrl+a ctrl+c
+    for _ in $(seq 100); do
+        sleep 0.2
+        text=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$text" = "nothing copied yet" ] || break
+    done
+    printf '%s' "$text"
 }
 
 # Enter in a window, which must then still be running.
@@ -140,10 +162,7 @@ sleep 0.5
 shot "$results" results-window.png
 
 # The report as the results window shows it, through the clipboard.
-xdotool windowfocus --sync "$results"
-xdotool key ctrl+a ctrl+c
-sleep 0.3
-report=$(xclip -o -selection clipboard 2>/dev/null || true)
+report=$(copied "$results")
 for expected in "РЕЗУЛЬТАТЫ РАСЧЕТА" "РЕКОМЕНДУЕТСЯ ИСПОЛЬЗОВАТЬ ТЕПЛООБМЕННИК" "ЧИСЛО СЕКЦИЙ"; do
     case "$report" in
         *"$expected"*) ;;
@@ -160,17 +179,8 @@ xdotool key alt+Cyrillic_ve
 variants=$(windowNamed "ВАРИАНТЫ ТЕПЛООБМЕННИКА")
 alive "Alt+В in the results window"
 shot "$variants" variants-table.png
-xdotool windowfocus --sync "$variants"
-sleep 0.2
-xdotool key ctrl+a ctrl+c
-# The clipboard still holds the report until the program has taken the keys: wait for the table.
-rows=0
-for _ in $(seq 50); do
-    sleep 0.2
-    table=$(xclip -o -selection clipboard 2>/dev/null || true)
-    rows=$(printf '%s\n' "$table" | grep -c $'\t' || true)
-    [ "$rows" = 0 ] || break
-done
+table=$(copied "$variants")
+rows=$(printf '%s\n' "$table" | grep -c $'\t' || true)
 [ "$rows" = 18 ] || fail "the copied table has $rows tab-separated lines, not the headings and 17 rows: ${table:0:400}"
 case "$table" in
     *$'\tрекомендуется'*) ;;
@@ -181,14 +191,6 @@ sleep 0.5
 alive "the temperature profile"
 shot "$variants" temperature-profile.png
 echo "PASS: the program ran from the start window to the report and its variants on $DISPLAY by keyboard"
-
-# The text of the results window, through the clipboard.
-shownReport() {
-    xdotool windowfocus --sync "$1"
-    xdotool key ctrl+a ctrl+c
-    sleep 0.3
-    xclip -o -selection clipboard 2>/dev/null || true
-}
 
 # Nothing typed is lost to a kill: every value is in the state file at once. SIGKILL the program,
 # start it again, accept the offer to continue, calculate: the same report.
@@ -208,7 +210,7 @@ input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
 enter "$input" "Enter for the calculation of the restored data"
 results=$(windowNamed "РЕЗУЛЬТАТЫ РАСЧЕТА")
 sleep 0.5
-restored=$(shownReport "$results")
+restored=$(copied "$results")
 [ "$restored" = "$report" ] || fail "the restored data give another report: ${restored:0:400}"
 echo "PASS: killed with SIGKILL, started again, continued with the kept data: the same report"
 
@@ -227,7 +229,7 @@ results=$(windowNamed "РЕЗУЛЬТАТЫ РАСЧЕТА")
 sleep 0.5
 shot "$results" results-from-file.png
 # The screen shows the report's last pieces; the batch tool prints all of them.
-shown=$(shownReport "$results" | sed 's/[[:space:]]*$//')
+shown=$(copied "$results" | sed 's/[[:space:]]*$//')
 printed=$("$batch" "$example" | sed 's/[[:space:]]*$//')
 [ -n "$shown" ] || fail "the results window of $example shows nothing"
 case "$printed" in
