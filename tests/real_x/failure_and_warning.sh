@@ -10,65 +10,7 @@ set -euo pipefail
 program=$(realpath "$1")
 shots=$2
 
-work=$(mktemp -d)
-mkdir -m 700 "$work/runtime"
-app=""
-xvfb=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null \
-    >/dev/null 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -1 "$work/display")" XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
-# The program keeps what is entered under the state folder: a fresh one of the test's own,
-# never the real user's.
-export XDG_STATE_HOME=$work/state
-
-# The one visible window captioned exactly $1.
-windowNamed() {
-    local id
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$id")" = "$1" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    fail "no window captioned \"$1\""
-}
-
-prompt="Расчет двухтрубного водяного холодильника"
-
-answer() {
-    xdotool windowfocus --sync "$(windowNamed "$prompt")"
-    xdotool type "$1"
-    xdotool key Return
-    sleep 0.3
-}
-
-enter() {
-    xdotool windowfocus --sync "$1"
-    sleep 0.2
-    xdotool key Return
-    sleep 0.3
-}
+source "$(dirname "$0")/session.sh"
 
 # One design case from the start window to the calculation; stage 1 takes the five values given.
 calculate() {
@@ -78,16 +20,16 @@ calculate() {
     app=$!
     local start input
     start=$(windowNamed "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ")
-    enter "$start"
+    enter "$start" "Enter in the start window"
     answer "Иванов И.И."
     input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
-    enter "$input"
+    enter "$input" "Enter in the input window"
     for v in "$@"; do answer "$v"; done
-    enter "$input"
+    enter "$input" "Enter in the input window"
     for v in 2.1 2.0 1.2 2.5 0.14 0.145 850; do answer "$v"; done
-    enter "$input"
+    enter "$input" "Enter in the input window"
     for v in 1 1; do answer "$v"; done
-    enter "$input"
+    enter "$input" "Enter in the input window"
     sleep 1
 }
 

@@ -16,98 +16,16 @@ set -euo pipefail
 program=$(realpath "$1")
 shots=${2:-}
 
-work=$(mktemp -d)
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
-app=""
-xvfb=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# A display number of its own: Xvfb picks a free one and writes it to the given descriptor.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null \
-    >/dev/null 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -1 "$work/display")" XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
-# The program keeps what is entered under the state folder: a fresh one of the test's own,
-# never the real user's.
-export XDG_STATE_HOME=$work/state
-# An address-sanitized build reports a leak inside libdbus at its exit; it is not the program's.
-printf 'leak:libdbus\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-echo "Xvfb on $DISPLAY"
+source "$(dirname "$0")/session.sh"
 
 "$program" </dev/null >"$work/program.log" 2>&1 &
 app=$!
-
-alive() {
-    kill -0 "$app" 2>/dev/null || fail "the program ended after $1: $(cat "$work/program.log")"
-}
-
-# The one visible window whose caption is exactly $1 (a regular expression would let a caption
-# with anything appended pass).
-windowNamed() {
-    local id name
-    # Up to 30 s: a loaded machine (a parallel build) can take seconds to map a window.
-    for _ in $(seq 300); do
-        for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-            name=$(xdotool getwindowname "$id")
-            if [ "$name" = "$1" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    fail "no window captioned exactly \"$1\"; visible: $(visibleCaptions)"
-}
-
-visibleCaptions() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        printf '"%s" ' "$(xdotool getwindowname "$id")"
-    done
-}
 
 shot() {
     [ -n "$shots" ] || return 0
     sleep 0.5
     import -window "$1" "$shots/$2"
     echo "screenshot $shots/$2"
-}
-
-prompt="Расчет двухтрубного водяного холодильника"
-
-# Answers one prompt: the real text dialog, captioned with the program title, takes the typed
-# text and Enter.
-answer() {
-    local dialog
-    dialog=$(windowNamed "$prompt")
-    xdotool windowfocus --sync "$dialog"
-    xdotool type "$1"
-    xdotool key Return
-    # The next prompt has the same caption: wait until this one is gone, so that the next
-    # answer never goes to a dialog that is closing.
-    for _ in $(seq 300); do
-        xdotool search --onlyvisible --name "$prompt" 2>/dev/null | grep -qx "$dialog" || break
-        sleep 0.1
-    done
-    alive "the answer \"$1\""
 }
 
 # The text the program puts on the clipboard at Ctrl+A Ctrl+C in window $1. The clipboard is
@@ -124,15 +42,6 @@ copied() {
         [ "$text" = "nothing copied yet" ] || break
     done
     printf '%s' "$text"
-}
-
-# Enter in a window, which must then still be running.
-enter() {
-    xdotool windowfocus --sync "$1"
-    sleep 0.2
-    xdotool key Return
-    sleep 0.3
-    alive "$2"
 }
 
 start=$(windowNamed "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ")

@@ -1,0 +1,98 @@
+# Sourced by the scripts that drive the built desktop program on a real X server: an Xvfb of
+# their own on a free display, a fresh runtime and state folder (never the real user's), and the
+# keyboard steps a user takes. The sourcing script sets `program` and starts the program into
+# `app`; everything is stopped and removed on exit.
+# Needs xvfb and xdotool.
+
+work=$(mktemp -d)
+mkdir -m 700 "$work/runtime"
+app=""
+xvfb=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A display number of its own: Xvfb picks a free one and writes it to the given descriptor.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null \
+    >/dev/null 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb gave no display number"
+export DISPLAY=":$(head -1 "$work/display")" XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
+# The program keeps what is entered under the state folder: a fresh one of the test's own,
+# never the real user's.
+export XDG_STATE_HOME=$work/state
+# An address-sanitized build reports a leak inside libdbus at its exit; it is not the program's.
+printf 'leak:libdbus\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+echo "Xvfb on $DISPLAY"
+
+# The caption of the program's text prompts (the name and every value).
+prompt="Расчет двухтрубного водяного холодильника"
+
+alive() {
+    kill -0 "$app" 2>/dev/null || fail "the program ended after $1: $(cat "$work/program.log")"
+}
+
+# The one visible window whose caption is exactly $1 (a regular expression would let a caption
+# with anything appended pass).
+windowNamed() {
+    local id name
+    # Up to 30 s: a loaded machine (a parallel build) can take seconds to map a window.
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+            name=$(xdotool getwindowname "$id")
+            if [ "$name" = "$1" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "no window captioned exactly \"$1\"; visible: $(visibleCaptions)"
+}
+
+visibleCaptions() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        printf '"%s" ' "$(xdotool getwindowname "$id")"
+    done
+}
+
+# Answers one prompt: the real text dialog, captioned with the program title, takes the typed
+# text and Enter.
+answer() {
+    local dialog
+    dialog=$(windowNamed "$prompt")
+    xdotool windowfocus --sync "$dialog"
+    xdotool type "$1"
+    xdotool key Return
+    # The next prompt has the same caption: wait until this one is gone, so that the next
+    # answer never goes to a dialog that is closing.
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "$prompt" 2>/dev/null | grep -qx "$dialog" || break
+        sleep 0.1
+    done
+    alive "the answer \"$1\""
+}
+
+# Enter in window $1, after which the program must still be running ($2 says what it was).
+enter() {
+    xdotool windowfocus --sync "$1"
+    sleep 0.2
+    xdotool key Return
+    sleep 0.3
+    alive "$2"
+}
