@@ -1,8 +1,7 @@
 #include "report/messages.h"
 
-#include <charconv>
-
 #include "report/message_texts.h"
+#include "report/number_text.h"
 #include "report/report.h"
 
 namespace hx {
@@ -12,13 +11,6 @@ namespace mt = message_text;
 
 constexpr float kWaterTableEnd = 80.0f;  // last temperature of the water table [°C]
 constexpr float kBoilingPoint = 100.0f;  // water at atmospheric pressure [°C]
-
-/// The shortest decimal text that reads back to the same single ("95", "0.6", "152.3457").
-std::string valueText(float x) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
-    return std::string(buffer, result.ptr);
-}
 
 /// The design-case field a placeholder of the message texts names.
 float placeholderValue(std::string_view name, const DesignCase& dc) {
@@ -49,7 +41,7 @@ std::string filled(std::string_view text, const DesignCase& dc) {
             break;
         }
         out += text.substr(0, open);
-        out += valueText(placeholderValue(text.substr(open + 1, close - open - 1), dc));
+        out += ShortestText(placeholderValue(text.substr(open + 1, close - open - 1), dc));
         text.remove_prefix(close + 1);
     }
     return out;

@@ -25,4 +25,8 @@ std::string NumberText(float x);
 /// For x <= 0, which no caller passes, the result is NumberText(x) without its leading blank.
 std::string FormatValue(const float& x);
 
+/// The shortest decimal text that reads back to the same single ("95", "0.6", "1e-05"), as
+/// messages and design case files write values. No leading blank.
+std::string ShortestText(float x);
+
 }  // namespace hx

@@ -11,6 +11,7 @@
 
 #include "core/fixed_text.h"
 #include "core/water.h"
+#include "report/number_text.h"
 #include "ui/input_rows.h"
 #include "ui/texts.h"
 #include "ui/value_prompt.h"
@@ -133,13 +134,6 @@ void readRow(const nlohmann::json& input, std::int16_t row, DesignCase& dc) {
         throw InputError(std::string(key), message, x);
     }
     rowField(dc, row) = x;
-}
-
-/// The shortest decimal text that reads back to the same single value ("1.5", "800", "1e-05").
-std::string singleText(float x) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
-    return std::string(buffer, result.ptr);
 }
 
 /// The name without the blanks (or, in a design case never started, zero characters) that pad
@@ -274,7 +268,7 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow) {
     member(kMediumKey, std::to_string(dc.MEDIUM));
     member(kUserNameKey, name);
     for (std::int16_t row = kFirstRow; row <= last; ++row) {
-        member(rowKey(row), singleText(rowValue(dc, row)));
+        member(rowKey(row), ShortestText(rowValue(dc, row)));
     }
     text += "\n}\n";
     return text;
