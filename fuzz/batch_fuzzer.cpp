@@ -47,7 +47,7 @@ void checkOutcome(const hx::batch::CaseOutcome& outcome) {
             }
             hx::fuzz::checkReportInputs(outcome.dc);
             checkReportTexts(outcome);
-            (void)hx::batch::printoutWithLf(outcome.dc);
+            (void)hx::batch::printoutWithLf(outcome.dc, outcome.warnings);
             break;
         case ExitStatus::InvalidInput:
             if (outcome.errorKind != "invalid_input") {

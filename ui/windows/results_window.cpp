@@ -111,7 +111,7 @@ bool ResultsWindow::open(QWidget* messageParent) {
 
 void ResultsWindow::showWarnings() {
     QStringList lines;
-    for (const Warning& warning : ResultWarnings(dc_)) {
+    for (const Warning& warning : RunWarnings(dc_, variants_)) {
         lines << QStringLiteral("! ") + qtText(warning.message);
     }
     warnings_->setText(lines.join(QLatin1Char('\n')));
