@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "cases/case_file_texts.h"
+#include "core/design_margins.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
 #include "report/number_text.h"
 #include "rules/input_rows.h"
+#include "rules/margin_rules.h"
 
 namespace hx {
 namespace {
@@ -55,6 +57,11 @@ std::string boundText(float x) {
 bool isKnownKey(std::string_view key) {
     for (std::string_view known : keysInInputOrder()) {
         if (key == known) {
+            return true;
+        }
+    }
+    for (Margin m : kMargins) {
+        if (key == marginKey(m)) {
             return true;
         }
     }
@@ -137,6 +144,28 @@ void readRow(const nlohmann::json& input, std::int16_t row, DesignCase& dc) {
     rowField(dc, row) = x;
 }
 
+/// The design margins: each key is optional, in any case and at any point of the input; a
+/// missing one stands at its default, which leaves the results as they are without it.
+void readMargins(const nlohmann::json& input, DesignCase& dc) {
+    for (Margin m : kMargins) {
+        const std::string_view key = marginKey(m);
+        if (!input.contains(key)) {
+            marginField(dc, m) = marginDefault(m);
+            continue;
+        }
+        const nlohmann::json& value = requiredNumber(input, key);
+        const float x = toSingle(value.get<double>());
+        if (!isAdmissibleMargin(m, x)) {
+            throw InputError(std::string(key),
+                             quoted(key) + " = " + value.dump() +
+                                 std::string(case_text::kMarginOutOfRange) + marginRangeText(m) +
+                                 std::string(marginUnit(m)),
+                             x);
+        }
+        marginField(dc, m) = x;
+    }
+}
+
 /// The name without the blanks (or, in a design case never started, zero characters) that pad
 /// it to its 30 characters.
 std::string unpaddedName(const std::string& name) {
@@ -158,8 +187,10 @@ nlohmann::json parseCaseText(std::string_view text) {
     }
 }
 
-CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
-                            const DesignCase& base) {
+namespace {
+
+/// Everything but the design margins: the mode, the medium, the name and the rows.
+CaseEntries readInputRows(const nlohmann::json& input, CaseExtent extent, const DesignCase& base) {
     if (!input.is_object()) {
         throw InputError("", std::string(case_text::kNotAnObject));
     }
@@ -218,6 +249,15 @@ CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
     return entries;
 }
 
+}  // namespace
+
+CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
+                            const DesignCase& base) {
+    CaseEntries entries = readInputRows(input, extent, base);
+    readMargins(input, entries.dc);
+    return entries;
+}
+
 DesignCase readCase(const nlohmann::json& input) {
     return readCaseEntries(input, CaseExtent::Complete).dc;
 }
@@ -270,6 +310,12 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow) {
     member(kUserNameKey, name);
     for (std::int16_t row = kFirstRow; row <= last; ++row) {
         member(rowKey(row), ShortestText(rowValue(dc, row)));
+    }
+    // A margin at its default is left out: a case without margins reads as it always has.
+    for (Margin m : kMargins) {
+        if (differsFromDefault(dc, m)) {
+            member(marginKey(m), ShortestText(marginValue(dc, m)));
+        }
     }
     text += "\n}\n";
     return text;

@@ -17,7 +17,8 @@ namespace hx {
 // opens and keeps in its state file. One object, UTF-8, the keys named as the design case
 // names its inputs: STANDARD (1 or 0), MEDIUM (1 liquid, 2 gas), USER_NAME (text, padded or cut
 // to 30 characters), G1, T1n, T2n, T1k, T2k, Cp1, Cp2, MU1, MU2, LAMBDA1, LAMBDA2, RO, DELTAP1,
-// DELTAP2 and, with STANDARD 0 only, D1, DELTA1, D2, DELTA2 and L (the section length LS(0)).
+// DELTAP2 and, with STANDARD 0 only, D1, DELTA1, D2, DELTA2 and L (the section length LS(0));
+// and, each optional, the design margins RF1, RF2 [m²·K/W] and LAMBDA_WALL [W/(m·K)].
 
 /// A design case that the input window would not have accepted: the offending field (empty
 /// when the input as a whole is wrong), its value where it is a number, and a Russian message
@@ -64,6 +65,10 @@ nlohmann::json parseCaseText(std::string_view text);
 /// it (never 0); the ranges of later rows follow from the values before them and from MEDIUM.
 /// Once the temperatures are in, TM2 and TM1 and the water properties at TM2 are set.
 ///
+/// The design margins RF1, RF2 and LAMBDA_WALL may be present or not, in either extent, with
+/// or without the rows: each is checked against its range (0 <= RF < 0.01, 5 < LAMBDA_WALL <
+/// 450) after the rows; a missing one is set to its default.
+///
 /// Fields the object does not hold keep their values in `base` (the water tables, results,
 /// rows not yet entered). Throws InputError for the first field that is missing, unknown, of
 /// the wrong type or not admissible.
@@ -81,7 +86,8 @@ CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& ba
 /// The object of a design case as far as its rows go: STANDARD, MEDIUM, USER_NAME (without
 /// the blanks that pad it) and rows 1..lastRow (never rows 15..19 in standard mode), in input
 /// order, as the text of a design case file: pretty-printed UTF-8 JSON with a final line end.
-/// Each value is written as the shortest decimal that reads back to the same single value.
+/// Then each design margin that differs from its default. Each value is written as the
+/// shortest decimal that reads back to the same single value.
 std::string caseFileText(const DesignCase& dc, std::int16_t lastRow);
 
 }  // namespace hx

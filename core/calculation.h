@@ -35,7 +35,7 @@ struct VariantOutcome {
     bool accepted = false;
     Rejection rejectedBy = Rejection::None;
     float RE1 = 0, RE2 = 0, KT = 0, F_REQ = 0, L_REQ = 0, DP1 = 0, DP2 = 0;
-    PairFailure failure;  ///< why the pair could not be computed (rejectedBy Failure)
+    PairFailure failure{};  ///< why the pair could not be computed (rejectedBy Failure)
 
     /// True when the pair got past the velocity test and was computed to its pressure drops.
     bool computed() const {

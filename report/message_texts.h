@@ -149,8 +149,11 @@ inline constexpr std::string_view kPairsMediumDrop =
 inline constexpr std::string_view kPairsWaterDrop =
     "Сопротивление для воды больше половины допустимого ({DP2_MAX} ат): ";
 inline constexpr std::string_view kPairsFailed = "Не рассчитываются: ";
-inline constexpr std::string_view kPairNumber = "№ ";
+/// With a no-break space: the number stays beside the sign when the text is broken into lines.
+inline constexpr std::string_view kPairNumber = "№\u00A0";
 inline constexpr std::string_view kListSeparator = ", ";
+/// Between the first and the last of three or more consecutive numbers: "№ 1–14".
+inline constexpr std::string_view kRangeDash = "–";
 /// Why one pair could not be computed, after its number in parentheses.
 inline constexpr std::string_view kPairWallBeyondTable =
     "температура стенки со стороны воды Tст2 = {T_ST2} гр.Цельс. далеко за пределами таблицы "

@@ -292,11 +292,23 @@ void appendPairGroup(std::string& text, std::string_view head, const DesignCase&
     text += ' ';
     text += filled(head, dc);
     text += mt::kPairNumber;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
+    // Three or more consecutive numbers as a range: "1–14, 17".
+    for (std::size_t i = 0; i < pairs.size();) {
+        std::size_t last = i;
+        while (last + 1 < pairs.size() && pairs[last + 1]->index == pairs[last]->index + 1) {
+            ++last;
+        }
         if (i > 0) {
             text += mt::kListSeparator;
         }
         text += std::to_string(pairs[i]->index);
+        if (last >= i + 2) {
+            text += mt::kRangeDash;
+            text += std::to_string(pairs[last]->index);
+            i = last + 1;
+        } else {
+            ++i;
+        }
     }
     text += '.';
 }

@@ -95,7 +95,7 @@ static_assert(codePoints(kAllowedDropWater) == 99);
 
 // --- Piece 2, with design margins only: fouling resistances and the wall's conductivity ---
 inline constexpr std::string_view kFoulingHeading = "   ТЕРМИЧЕСКОЕ СОПРОТИВЛЕНИЕ ЗАГРЯЗНЕНИЙ:";
-static_assert(codePoints(kFoulingHeading) == 40);
+static_assert(codePoints(kFoulingHeading) == 41);
 /// The values in the column of the allowed pressure drops.
 inline constexpr std::string_view kFoulingMedium =
     "                                СО СТОРОНЫ ОХЛАЖДАЕМОЙ СРЕДЫ          ";
