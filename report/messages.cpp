@@ -1,6 +1,7 @@
 #include "report/messages.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/screening_limits.h"
 #include "report/message_texts.h"
@@ -23,54 +24,58 @@ struct Source {
     const VariantOutcome* pair = nullptr;
 };
 
+/// A named value a placeholder can stand for.
+struct NamedValue {
+    std::string_view name;
+    float value;
+};
+
+/// The value named `name` in `values`, if there is one.
+template <std::size_t N>
+std::optional<float> valueNamed(std::string_view name, const NamedValue (&values)[N]) {
+    for (const NamedValue& v : values) {
+        if (v.name == name) {
+            return v.value;
+        }
+    }
+    return std::nullopt;
+}
+
 /// The value a placeholder of the message texts names: a design-case field (of the pair where
 /// one is given), or a limit of the screening.
 float placeholderValue(std::string_view name, const Source& source) {
     const DesignCase& dc = source.dc;
     if (source.pair != nullptr) {
         const VariantOutcome& v = *source.pair;
-        const struct {
-            std::string_view name;
-            float value;
-        } pairFields[] = {{"W1", v.W1},
-                          {"W2", v.W2},
-                          {"DP1", v.DP1},
-                          {"DP2", v.DP2},
-                          {"T_ST2", v.failure.value.value_or(dc.T_ST2)}};
-        for (const auto& field : pairFields) {
-            if (field.name == name) {
-                return field.value;
-            }
+        const NamedValue pairFields[] = {{"W1", v.W1},
+                                         {"W2", v.W2},
+                                         {"DP1", v.DP1},
+                                         {"DP2", v.DP2},
+                                         {"T_ST2", v.failure.value.value_or(dc.T_ST2)}};
+        if (const std::optional<float> value = valueNamed(name, pairFields)) {
+            return *value;
         }
     }
-    const struct {
-        std::string_view name;
-        float value;
-    } fields[] = {{"T1n", dc.T1n},
-                  {"T1k", dc.T1k},
-                  {"T2n", dc.T2n},
-                  {"T2k", dc.T2k},
-                  {"TM1", dc.TM1},
-                  {"TM2", dc.TM2},
-                  {"D1", dc.D1},
-                  {"DELTA1", dc.DELTA1},
-                  {"D2", dc.D2},
-                  {"DELTA2", dc.DELTA2},
-                  {"T_ST2", dc.T_ST2},
-                  {"MU_W_ST", dc.MU_W_ST},
-                  {"L_REQ", dc.L_REQ},
-                  {"RE1", dc.RE1},
-                  {"RE2", dc.RE2},
-                  {"W1_MAX", W1_MAX(dc.MEDIUM)},
-                  {"W2_MAX", kWaterVelocityLimit},
-                  {"DP1_MAX", halfAllowedDrop(dc.DELTAP1)},
-                  {"DP2_MAX", halfAllowedDrop(dc.DELTAP2)}};
-    for (const auto& field : fields) {
-        if (field.name == name) {
-            return field.value;
-        }
-    }
-    return 0.0f;  // the texts name only the fields above
+    const NamedValue fields[] = {{"T1n", dc.T1n},
+                                 {"T1k", dc.T1k},
+                                 {"T2n", dc.T2n},
+                                 {"T2k", dc.T2k},
+                                 {"TM1", dc.TM1},
+                                 {"TM2", dc.TM2},
+                                 {"D1", dc.D1},
+                                 {"DELTA1", dc.DELTA1},
+                                 {"D2", dc.D2},
+                                 {"DELTA2", dc.DELTA2},
+                                 {"T_ST2", dc.T_ST2},
+                                 {"MU_W_ST", dc.MU_W_ST},
+                                 {"L_REQ", dc.L_REQ},
+                                 {"RE1", dc.RE1},
+                                 {"RE2", dc.RE2},
+                                 {"W1_MAX", W1_MAX(dc.MEDIUM)},
+                                 {"W2_MAX", kWaterVelocityLimit},
+                                 {"DP1_MAX", halfAllowedDrop(dc.DELTAP1)},
+                                 {"DP2_MAX", halfAllowedDrop(dc.DELTAP2)}};
+    return valueNamed(name, fields).value_or(0.0f);  // the texts name only the fields above
 }
 
 /// A message text with each {FIELD} replaced by the field's value.
