@@ -9,9 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <vector>
 
+#include "core/calculation.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
+#include "report/messages.h"
 #include "report/report.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -145,6 +148,57 @@ class PrintingTest : public QObject {
         }
         QCOMPARE(text, pdfText(printed));
         QCOMPARE(wordsOfLines(text), wordsOfLines(qtText(PrintoutText(dc))));
+    }
+
+    // A printed design carries its warnings: after the report, under their heading, on the
+    // printer's pages and in the saved PDF alike.
+    void printoutCarriesTheWarnings() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        QtToolkit toolkit([&] { return pdfPrinter(printed); });
+        // Flue gas 530 -> 250 °C: the water at the wall is beyond the table's 80 °C.
+        DesignCase dc = enteredCase();
+        dc.MEDIUM = 2;
+        dc.G1 = 0.25F;
+        dc.T1n = 530;
+        dc.T2n = 15;
+        dc.T1k = 250;
+        dc.T2k = 80;
+        setPropertyTemperatures(dc);
+        dc.Cp1 = 1.066F;
+        dc.Cp2 = 1.005F;
+        dc.MU1 = 0.0327F;
+        dc.MU2 = 0.0195F;
+        dc.LAMBDA1 = 0.0515F;
+        dc.LAMBDA2 = 0.0281F;
+        dc.RO = 1.08F;
+        dc.DELTAP1 = 0.16F;
+        dc.DELTAP2 = 1.1F;
+        ResultsWindow results(dc, toolkit);
+        QVERIFY(results.open(nullptr));
+        results.show();
+        QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
+        const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+        std::vector<VariantOutcome> trace;
+        DesignCase again = dc;
+        Calculation(again).run(&trace);
+        const std::vector<Warning> warnings = RunWarnings(dc, trace);
+        QCOMPARE(warnings.size(), std::size_t{1});
+        QVERIFY(writePrintoutPdf(dc, warnings, saved));
+
+        const QString text = pdfText(printed);
+        if (text.isNull()) {
+            QSKIP("pdftotext is not installed");
+        }
+        const QStringList lines = wordsOfLines(text);
+        QCOMPARE(lines, wordsOfLines(qtText(PrintoutText(dc, warnings))));
+        const auto heading = lines.indexOf(QStringLiteral("ПРЕДУПРЕЖДЕНИЯ:"));
+        QVERIFY(heading > 0);
+        QVERIFY(lines.at(heading + 1).startsWith(QStringLiteral("! Таблица свойств воды")));
+        // Below the last line of the report's figures.
+        QVERIFY(lines.at(heading - 1).startsWith(QStringLiteral("ДЛЯ ВОДЫ НЕ МЕНЬШЕ")));
+        QCOMPARE(pdfText(saved), text);
     }
 
     void declinedPrintoutPrintsNothing() {

@@ -15,10 +15,11 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
     return pdf;
 }
 
-bool writePrintoutPdf(const DesignCase& dc, const QString& file) {
+bool writePrintoutPdf(const DesignCase& dc, const std::vector<Warning>& warnings,
+                      const QString& file) {
     const std::unique_ptr<QPrinter> printer = pdfPrinter(file);
     PageWriter page(*printer);
-    page.write(qtText(PrintoutText(dc)));
+    page.write(qtText(PrintoutText(dc, warnings)));
     return page.finish();
 }
 

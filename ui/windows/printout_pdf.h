@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
+
+#include "report/messages.h"
 
 class QPrinter;
 
@@ -12,8 +15,10 @@ struct DesignCase;
 /// A printer that writes its pages to the PDF file `file`, at the printer's high resolution.
 std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
 
-/// Writes the printout, report pieces 1 to 5 as the last report left them, to the PDF file
-/// `file`: the same pages the printer gets. Returns false when the file cannot be written.
-bool writePrintoutPdf(const DesignCase& dc, const QString& file);
+/// Writes the printout, report pieces 1 to 5 as the last report left them and the warnings of
+/// the calculation, to the PDF file `file`: the same pages the printer gets. Returns false when
+/// the file cannot be written.
+bool writePrintoutPdf(const DesignCase& dc, const std::vector<Warning>& warnings,
+                      const QString& file);
 
 }  // namespace hx

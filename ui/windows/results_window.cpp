@@ -102,6 +102,7 @@ bool ResultsWindow::open(QWidget* messageParent) {
         return false;
     }
     report_->setPlainText(qtText(screenText));
+    runWarnings_ = RunWarnings(dc_, variants_);
     showWarnings();
     if (VariantsWindow* variants = VariantsWindow::existing()) {
         variants->showCalculation(dc_, variants_, calculation_.hasResult());
@@ -111,7 +112,7 @@ bool ResultsWindow::open(QWidget* messageParent) {
 
 void ResultsWindow::showWarnings() {
     QStringList lines;
-    for (const Warning& warning : RunWarnings(dc_, variants_)) {
+    for (const Warning& warning : runWarnings_) {
         lines << QStringLiteral("! ") + qtText(warning.message);
     }
     warnings_->setText(lines.join(QLatin1Char('\n')));
@@ -126,7 +127,7 @@ void ResultsWindow::print() {
     printButton_->setVisible(false);
     variantsButton_->setVisible(false);
     {
-        PrintingWindow printing(dc_, toolkit_);
+        PrintingWindow printing(dc_, runWarnings_, toolkit_);
         printing.open();
     }
     endButton_->setVisible(true);
@@ -139,7 +140,7 @@ void ResultsWindow::savePdf() {
     askFileToSave(
         this, window_text::kSavePdfCaption, QString::fromUtf8(window_text::kPrintoutFileName),
         window_text::kPdfFilter, "pdf", [this](const QString& file) {
-            if (!writePrintoutPdf(dc_, file)) {
+            if (!writePrintoutPdf(dc_, runWarnings_, file)) {
                 showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
                                           QString::fromUtf8(window_text::kFileNameClose));
             }

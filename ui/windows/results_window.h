@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "report/messages.h"
 #include "ui/windows/form_window.h"
 
 class QLabel;
@@ -54,6 +55,7 @@ class ResultsWindow : public FormWindow {
     Toolkit& toolkit_;
     Calculation calculation_;
     std::vector<VariantOutcome> variants_;  ///< what the calculation found for each variant
+    std::vector<Warning> runWarnings_;      ///< the calculation's warnings, shown and printed
     QPlainTextEdit* report_;                ///< F5_T
     QLabel* warnings_;             ///< the result's warnings, below the report; hidden if none
     WrappedButton* endButton_;     ///< F5_K3
