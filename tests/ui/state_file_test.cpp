@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/case_file.h"
+#include "cases/case_file.h"
 #include "ui/state_file.h"
 
 namespace hx {

@@ -23,10 +23,10 @@
 #include <stdexcept>
 
 #include "report/number_text.h"
+#include "rules/input_rows.h"
 #include "tests/windows/monkey_answers.h"
 #include "tests/windows/monkey_toolkit.h"
 #include "tests/windows/window_test_support.h"
-#include "ui/input_rows.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/input_window.h"
 #include "ui/windows/start_window.h"
