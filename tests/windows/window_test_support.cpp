@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/calculation.h"
+#include "report/messages.h"
 #include "report/report.h"
 #include "rules/input_rows.h"
 #include "ui/windows/controls.h"
@@ -65,10 +66,11 @@ std::vector<std::string> sizeAnswers() {
 ExpectedReport reportOf(const DesignCase& dc) {
     DesignCase copy = dc;
     Calculation calculation(copy);
-    calculation.run();
+    std::vector<VariantOutcome> trace;
+    calculation.run(&trace);
     ExpectedReport expected;
     expected.screen = qtText(BuildReport(copy));
-    expected.printout = PrintoutText(copy);
+    expected.printout = PrintoutText(copy, RunWarnings(copy, trace));
     return expected;
 }
 
