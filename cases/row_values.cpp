@@ -38,10 +38,9 @@ void acceptRowValue(DesignCase& dc, std::int16_t row, float value, std::string_v
         std::string message = std::string(case_text::kFieldOpen) + std::string(key) +
                               std::string(case_text::kFieldClose) + " = " +
                               (valueText.empty() ? ShortestText(value) : std::string(valueText)) +
-                              std::string(case_text::kOutOfRange) +
-                              boundText(range.lower) + std::string(case_text::kAndBelow) +
-                              boundText(range.upper) + rowUnit(row) +
-                              std::string(case_text::kAndNotZero);
+                              std::string(case_text::kOutOfRange) + boundText(range.lower) +
+                              std::string(case_text::kAndBelow) + boundText(range.upper) +
+                              rowUnit(row) + std::string(case_text::kAndNotZero);
         if (!(range.lower < range.upper)) {
             message += case_text::kEmptyRange;
         }

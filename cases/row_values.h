@@ -20,8 +20,7 @@ std::string_view rowKey(std::int16_t row);
 /// it. Throws InputError for a value out of range: the row's key, the value as `valueText` gives
 /// it (the text the user wrote; empty: the shortest text that reads back to `value`), the range
 /// with the row's unit, and that the range is empty where it is.
-void acceptRowValue(DesignCase& dc, std::int16_t row, float value,
-                    std::string_view valueText = {});
+void acceptRowValue(DesignCase& dc, std::int16_t row, float value, std::string_view valueText = {});
 
 /// Checks once more, in input order, every row of the mode that `dc` holds, as readCase checks
 /// the values of a design case object, and sets TM1, TM2 and the water's properties at TM2 once

@@ -1,11 +1,11 @@
 #include "study/study_labels.h"
 
+#include "cases/row_values.h"
 #include "core/numeric.h"
 #include "report/messages.h"
 #include "report/number_text.h"
 #include "report/report_texts.h"
 #include "rules/input_rows.h"
-#include "cases/row_values.h"
 #include "study/study_texts.h"
 
 namespace hx {
@@ -164,8 +164,7 @@ std::string pointVerdict(const StudyPoint& p, bool standard) {
             return std::string(standard ? report_text::kVerdictRecommended
                                         : report_text::kVerdictSuitable);
         case PointOutcome::NoPair:
-            return std::string(standard ? st::kNoPair : st::kNotSuitable) +
-                   rejections(p, standard);
+            return std::string(standard ? st::kNoPair : st::kNotSuitable) + rejections(p, standard);
         case PointOutcome::Failed:
             break;
     }

@@ -24,9 +24,8 @@ enum class StudyParameter : int {
     L,        ///< section length of the user's own exchanger [m]
 };
 inline constexpr std::array<StudyParameter, 8> kStudyParameters{
-    StudyParameter::G1,      StudyParameter::T1n,     StudyParameter::T1k, StudyParameter::T2n,
-    StudyParameter::T2k,     StudyParameter::DELTAP1, StudyParameter::DELTAP2,
-    StudyParameter::L,
+    StudyParameter::G1,  StudyParameter::T1n,     StudyParameter::T1k,     StudyParameter::T2n,
+    StudyParameter::T2k, StudyParameter::DELTAP1, StudyParameter::DELTAP2, StudyParameter::L,
 };
 
 /// The key of a parameter in a design case object, which names it on the batch tool's command

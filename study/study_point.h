@@ -24,9 +24,8 @@ enum class StudyQuantity : int {
 };
 inline constexpr int kStudyQuantities = 8;
 inline constexpr std::array<StudyQuantity, kStudyQuantities> kAllStudyQuantities{
-    StudyQuantity::L_REQ, StudyQuantity::F_REQ,   StudyQuantity::G2,
-    StudyQuantity::KT,    StudyQuantity::DP1,     StudyQuantity::DP2,
-    StudyQuantity::DT_MEAN, StudyQuantity::NSEC,
+    StudyQuantity::L_REQ, StudyQuantity::F_REQ, StudyQuantity::G2,      StudyQuantity::KT,
+    StudyQuantity::DP1,   StudyQuantity::DP2,   StudyQuantity::DT_MEAN, StudyQuantity::NSEC,
 };
 
 /// What became of one point of a study.
