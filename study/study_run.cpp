@@ -38,6 +38,15 @@ std::vector<float> studyValues(float from, float to, int count) {
     return values;
 }
 
+std::vector<float> studyPointValues(const DesignCase& inputs, const StudySettings& settings) {
+    const StudyRange range = studyParameterRange(settings.parameter, inputs);
+    std::vector<float> values = studyValues(settings.from, settings.to, settings.count);
+    for (float& value : values) {
+        value = range.inside(value);
+    }
+    return values;
+}
+
 DesignCase studyBase(const DesignCase& dc) {
     DesignCase base;
     base.STANDARD = dc.STANDARD;
@@ -70,14 +79,13 @@ StudyPoint runStudyPoint(const DesignCase& base, StudyParameter parameter, float
 StudyRun runStudy(const DesignCase& inputs, const StudySettings& settings,
                   const StudyProgress& progress) {
     const DesignCase base = studyBase(inputs);
-    const StudyRange range = studyParameterRange(settings.parameter, base);
     std::vector<VariantOutcome> trace;
     StudyRun run;
-    const std::vector<float> values = studyValues(settings.from, settings.to, settings.count);
+    const std::vector<float> values = studyPointValues(base, settings);
     run.points.reserve(values.size());
     for (float value : values) {
-        run.points.push_back(runStudyPoint(base, settings.parameter, range.inside(value),
-                                           settings.sectionLength, trace));
+        run.points.push_back(
+            runStudyPoint(base, settings.parameter, value, settings.sectionLength, trace));
         const auto done = static_cast<int>(run.points.size());
         if (progress && done % kProgressStep == 0 && !progress(done)) {
             return run;

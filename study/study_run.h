@@ -32,6 +32,10 @@ struct StudySettings {
 /// `from`, for a count of 1.
 std::vector<float> studyValues(float from, float to, int count);
 
+/// The values of a study's points: studyValues of the settings, each taken inside the
+/// parameter's range (StudyRange::inside) as the rows before it in `inputs` give that range.
+std::vector<float> studyPointValues(const DesignCase& inputs, const StudySettings& settings);
+
 /// A design case of the inputs of `dc` alone, as a design case object holds them: the mode, the
 /// medium, the name and the values of the rows of the mode; every other field as in a new
 /// design case. Every point of a study starts from it, as every case of the batch tool starts
@@ -55,9 +59,8 @@ struct StudyRun {
     bool complete = false;
 };
 
-/// Runs a study of the case `inputs` (any design case: only its inputs count). Each value of
-/// the settings is taken inside the parameter's range (StudyRange::inside) as the rows before
-/// it in `inputs` give that range. `progress`, if given, hears from the study every few points.
+/// Runs a study of the case `inputs` (any design case: only its inputs count) at the values
+/// studyPointValues gives. `progress`, if given, hears from the study every few points.
 StudyRun runStudy(const DesignCase& inputs, const StudySettings& settings,
                   const StudyProgress& progress = {});
 
