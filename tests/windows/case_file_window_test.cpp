@@ -23,7 +23,7 @@
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
-#include "ui/state_file.h"
+#include "session/state_file.h"
 #include "ui/windows/input_window.h"
 #include "ui/windows/start_window.h"
 

@@ -14,7 +14,7 @@
 #include "core/fixed_text.h"
 #include "core/water.h"
 #include "report/number_text.h"
-#include "ui/state_file.h"
+#include "session/state_file.h"
 #include "ui/toolkit.h"
 #include "ui/value_prompt.h"
 #include "ui/windows/controls.h"

@@ -10,7 +10,7 @@
 #include "core/design_case.h"
 #include "rules/input_rows.h"
 #include "ui/name_prompt.h"
-#include "ui/state_file.h"
+#include "session/state_file.h"
 #include "ui/toolkit.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"

@@ -1,0 +1,18 @@
+#include "session/calculation_snapshot.h"
+
+#include "report/report.h"
+
+namespace hx {
+
+std::shared_ptr<const CalculationSnapshot> calculateSnapshot(const DesignCase& inputs) {
+    auto snapshot = std::make_shared<CalculationSnapshot>();
+    snapshot->inputs = inputs;
+    snapshot->result = inputs;
+    Calculation calculation(snapshot->result);
+    calculation.run(&snapshot->variants);
+    snapshot->hasResult = calculation.hasResult();
+    snapshot->screenText = BuildReport(snapshot->result);
+    return snapshot;
+}
+
+}  // namespace hx
