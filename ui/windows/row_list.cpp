@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace hx {
 
@@ -13,9 +14,29 @@ RowList::RowList(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void RowList::addEntry(const QString& text) {
-    addItem(text);
+namespace {
+/// Tells a marked entry apart without reading its colour or its sign.
+constexpr int kMarkedRole = Qt::UserRole + 1;
+const QColor kMarkedText(192, 0, 0);
+}  // namespace
+
+void RowList::addEntry(const QString& text, bool marked) {
+    auto* item = new QListWidgetItem(text);
+    if (marked) {
+        item->setForeground(kMarkedText);
+        QFont bold = font();
+        bold.setBold(true);
+        item->setFont(bold);
+        item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        item->setData(kMarkedRole, true);
+    }
+    addItem(item);
     sortItems(Qt::AscendingOrder);
+}
+
+bool RowList::isMarked(int position) const {
+    const QListWidgetItem* entry = item(position);
+    return entry != nullptr && entry->data(kMarkedRole).toBool();
 }
 
 void RowList::removeEntry(int position) {

@@ -14,8 +14,11 @@ class RowList : public QListWidget {
   public:
     explicit RowList(QWidget* parent = nullptr);
 
-    /// Adds an entry at its sorted place.
-    void addEntry(const QString& text);
+    /// Adds an entry at its sorted place. A marked entry (a value to enter again) is drawn in
+    /// red and bold, behind a warning sign.
+    void addEntry(const QString& text, bool marked = false);
+    /// True when the entry at a position is marked.
+    bool isMarked(int position) const;
     /// Removes the entry at a position, counted from 0.
     void removeEntry(int position);
     /// Leaves no entry selected, so that any later click or arrow key selects anew.
