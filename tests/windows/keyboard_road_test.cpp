@@ -324,6 +324,22 @@ class KeyboardRoadTest : public QObject {
         failure->close();
     }
 
+    // Tab into a list, then Down: the first row is asked again (Qt would make it current on
+    // the way in, and Down would skip it).
+    void downAfterTabChoosesTheFirstRow() {
+        Road road(1);
+        road.input->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(road.input));
+        QListWidget* list = road.list("F6_L");
+        list->setFocus(Qt::TabFocusReason);
+        QCOMPARE(list->currentRow(), -1);
+        road.tk.addAnswer("2");
+        QTest::keyClick(list, Qt::Key_Down);
+        QVERIFY(road.tk.calls()[road.tk.calls().size() - 2].text.find("(G1)") != std::string::npos);
+        QCOMPARE(road.dc.G1, 2.0F);
+        QCOMPARE(list->currentRow(), 0);
+    }
+
     void oneResultsWindowPerProgram() {
         Road road(3);
         click(road.input, "F6_K3");

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyle>
 
 namespace hx {
 
@@ -17,17 +16,17 @@ RowList::RowList(QWidget* parent) : QListWidget(parent) {
 namespace {
 /// Tells a marked entry apart without reading its colour or its sign.
 constexpr int kMarkedRole = Qt::UserRole + 1;
+// Red on pink: the entry keeps its width and its height, which the narrow designed lists have
+// no room to spare for a sign or a bolder font.
 const QColor kMarkedText(192, 0, 0);
+const QColor kMarkedBackground(255, 200, 200);
 }  // namespace
 
 void RowList::addEntry(const QString& text, bool marked) {
     auto* item = new QListWidgetItem(text);
     if (marked) {
         item->setForeground(kMarkedText);
-        QFont bold = font();
-        bold.setBold(true);
-        item->setFont(bold);
-        item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        item->setBackground(kMarkedBackground);
         item->setData(kMarkedRole, true);
     }
     addItem(item);
@@ -52,6 +51,18 @@ void RowList::clearChoice() {
 void RowList::markChoice(int position) {
     const QSignalBlocker quiet(this);
     setCurrentRow(position);
+}
+
+void RowList::focusInEvent(QFocusEvent* event) {
+    const bool chosen = currentRow() >= 0;
+    QListWidget::focusInEvent(event);
+    // Qt makes the first entry current, without choosing it, when the focus comes by Tab: the
+    // arrow keys would then start from it, and the first row could never be chosen from the
+    // keyboard. Until an entry is chosen none is current, and Down chooses the first.
+    if (!chosen && currentRow() >= 0) {
+        const QSignalBlocker quiet(this);
+        setCurrentRow(-1);
+    }
 }
 
 void RowList::mouseReleaseEvent(QMouseEvent* event) {

@@ -15,7 +15,7 @@ class RowList : public QListWidget {
     explicit RowList(QWidget* parent = nullptr);
 
     /// Adds an entry at its sorted place. A marked entry (a value to enter again) is drawn in
-    /// red and bold, behind a warning sign.
+    /// red on pink.
     void addEntry(const QString& text, bool marked = false);
     /// True when the entry at a position is marked.
     bool isMarked(int position) const;
@@ -32,6 +32,7 @@ class RowList : public QListWidget {
     void entryChosen(int position);
 
   protected:
+    void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
