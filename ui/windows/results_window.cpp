@@ -162,7 +162,7 @@ void ResultsWindow::savePdf() {
     // The pages of the calculation shown when the button was pressed, whatever the dialog's
     // wait brings.
     askFileToSave(
-        this, window_text::kSavePdfCaption, QString::fromUtf8(window_text::kPrintoutFileName),
+        this, window_text::kSavePdfCaption, printoutFileNameToday(shown_->result.USER_NAME),
         window_text::kPdfFilter, "pdf", [this, snapshot = shown_](const QString& file) {
             if (!writePrintoutPdf(snapshot->result, file)) {
                 showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
