@@ -14,11 +14,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/calculation.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
 #include "report/messages.h"
 #include "report/report.h"
+#include "session/session.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
 #include "ui/windows/controls.h"
@@ -125,10 +125,12 @@ class PrintingTest : public QObject {
             printer->setOutputFileName(file);
             return printer;
         });
-        DesignCase dc = enteredCase();
-        ResultsWindow results(dc, toolkit);
-        QVERIFY(results.open(nullptr));
+        Session session;
+        openEntered(session, enteredCase());
+        session.calculate();
+        ResultsWindow results(session, toolkit);
         results.show();
+        const DesignCase& dc = results.shown()->result;
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
         QCOMPARE(documents, 1);
         QVERIFY(QFile::exists(file));
@@ -149,10 +151,12 @@ class PrintingTest : public QObject {
         QVERIFY(dir.isValid());
         const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
         QtToolkit toolkit([&](const PrintoutInfo&) { return pdfPrinter(printed); });
-        DesignCase dc = enteredCase();
-        ResultsWindow results(dc, toolkit);
-        QVERIFY(results.open(nullptr));
+        Session session;
+        openEntered(session, enteredCase());
+        session.calculate();
+        ResultsWindow results(session, toolkit);
         results.show();
+        const DesignCase& dc = results.shown()->result;
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
 
         auto* button = control<QPushButton>(&results, "F5_PDF");
@@ -186,9 +190,10 @@ class PrintingTest : public QObject {
         QVERIFY(dir.isValid());
         const QString file = dir.filePath(QStringLiteral("printout.pdf"));
         QtToolkit toolkit([&](const PrintoutInfo&) { return pdfPrinter(file); });
-        DesignCase dc = enteredCase();
-        ResultsWindow results(dc, toolkit);
-        QVERIFY(results.open(nullptr));
+        Session session;
+        openEntered(session, enteredCase());
+        session.calculate();
+        ResultsWindow results(session, toolkit);
         results.show();
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
 
@@ -245,41 +250,40 @@ class PrintingTest : public QObject {
         const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
         QtToolkit toolkit([&](const PrintoutInfo&) { return pdfPrinter(printed); });
         // Flue gas 530 -> 250 °C: the water at the wall is beyond the table's 80 °C.
-        DesignCase dc = enteredCase();
-        dc.MEDIUM = 2;
-        dc.G1 = 0.25F;
-        dc.T1n = 530;
-        dc.T2n = 15;
-        dc.T1k = 250;
-        dc.T2k = 80;
-        setPropertyTemperatures(dc);
-        dc.Cp1 = 1.066F;
-        dc.Cp2 = 1.005F;
-        dc.MU1 = 0.0327F;
-        dc.MU2 = 0.0195F;
-        dc.LAMBDA1 = 0.0515F;
-        dc.LAMBDA2 = 0.0281F;
-        dc.RO = 1.08F;
-        dc.DELTAP1 = 0.16F;
-        dc.DELTAP2 = 1.1F;
-        ResultsWindow results(dc, toolkit);
-        QVERIFY(results.open(nullptr));
+        DesignCase entered = enteredCase();
+        entered.MEDIUM = 2;
+        entered.G1 = 0.25F;
+        entered.T1n = 530;
+        entered.T2n = 15;
+        entered.T1k = 250;
+        entered.T2k = 80;
+        setPropertyTemperatures(entered);
+        entered.Cp1 = 1.066F;
+        entered.Cp2 = 1.005F;
+        entered.MU1 = 0.0327F;
+        entered.MU2 = 0.0195F;
+        entered.LAMBDA1 = 0.0515F;
+        entered.LAMBDA2 = 0.0281F;
+        entered.RO = 1.08F;
+        entered.DELTAP1 = 0.16F;
+        entered.DELTAP2 = 1.1F;
+        Session session;
+        openEntered(session, entered);
+        session.calculate();
+        ResultsWindow results(session, toolkit);
         results.show();
+        const CalculationSnapshot& shown = *results.shown();
+        QCOMPARE(shown.warnings.size(), std::size_t{1});
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
         const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
-        std::vector<VariantOutcome> trace;
-        DesignCase again = dc;
-        Calculation(again).run(&trace);
-        const std::vector<Warning> warnings = RunWarnings(dc, trace);
-        QCOMPARE(warnings.size(), std::size_t{1});
-        QVERIFY(writePrintoutPdf(dc, warnings, saved));
+        QVERIFY(writePrintoutPdf(shown.result, shown.warnings, saved));
 
         const QString text = pdfText(printed);
         if (text.isNull()) {
             QSKIP("pdftotext is not installed");
         }
         const QStringList lines = wordsOfLines(text);
-        QCOMPARE(lines, wordsOfLines(qtText(PrintoutText(dc, warnings))));
+        QCOMPARE(lines, wordsOfLines(qtText(PrintoutText(shown.result, shown.warnings))));
         const auto heading = lines.indexOf(QStringLiteral("ПРЕДУПРЕЖДЕНИЯ:"));
         QVERIFY(heading > 0);
         QVERIFY(lines.at(heading + 1).startsWith(QStringLiteral("! Таблица свойств воды")));
