@@ -218,6 +218,8 @@ inline constexpr std::string_view kUnitSquareMetre = " м2";
 static_assert(codePoints(kUnitSquareMetre) == 3);
 
 // --- The variants table: one row per examined tube pair ---
+/// The name of its sheet in a workbook.
+inline constexpr std::string_view kVariantsSheet = "Варианты";
 // Column headings, with the report's units.
 inline constexpr std::string_view kColumnNumber = "№";
 inline constexpr std::string_view kColumnInnerTube = "Внутр. труба, мм";

@@ -8,6 +8,8 @@ packages=(
     googletest libgtest-dev libgmock-dev  # unit tests
     libbenchmark-dev                   # benchmarks
     nlohmann-json3-dev libcli11-dev    # batch tool input and options
+    libxlsxwriter-dev                  # tables saved as Excel workbooks
+    python3-openpyxl                   # reads those workbooks back in the tests
     qt6-base-dev                       # windows, printing, Qt Test
     qt6-charts-dev libqt6opengl6-dev   # the temperature chart (its CMake files need OpenGL's)
     qt6-translations-l10n              # Russian texts of standard dialog buttons

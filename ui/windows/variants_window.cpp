@@ -13,8 +13,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 #include "report/variants_table.h"
+#include "tables/xlsx_workbook.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/profile_view.h"
@@ -47,7 +49,8 @@ VariantsWindow::VariantsWindow()
       table_(new QTableView),
       profile_(new ProfileView),
       copyButton_(button(this, "copyButton", window_text::kCopyButton)),
-      saveButton_(button(this, "saveCsvButton", window_text::kSaveCsvButton)) {
+      saveButton_(button(this, "saveCsvButton", window_text::kSaveCsvButton)),
+      saveXlsxButton_(button(this, "saveXlsxButton", window_text::kSaveXlsxButton)) {
     setObjectName(QStringLiteral("HX_VARIANTS"));
     setWindowTitle(text(window_text::kVariantsCaption));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -80,6 +83,7 @@ VariantsWindow::VariantsWindow()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copyButton_);
     buttons->addWidget(saveButton_);
+    buttons->addWidget(saveXlsxButton_);
     buttons->addStretch();
     auto* tableLayout = new QVBoxLayout(tablePage);
     tableLayout->addWidget(table_);
@@ -93,7 +97,16 @@ VariantsWindow::VariantsWindow()
     layout->addWidget(tabs_);
 
     connect(copyButton_, &QPushButton::clicked, this, [this] { copySelection(); });
-    connect(saveButton_, &QPushButton::clicked, this, [this] { saveCsv(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] {
+        askFileToSave(this, window_text::kSaveCsvCaption, text(window_text::kCsvFileName),
+                      window_text::kCsvFilter, "csv",
+                      [this](const QString& path) { writeCsv(path); });
+    });
+    connect(saveXlsxButton_, &QPushButton::clicked, this, [this] {
+        askFileToSave(this, window_text::kSaveCsvCaption, text(window_text::kXlsxFileName),
+                      window_text::kXlsxFilter, "xlsx",
+                      [this](const QString& path) { writeXlsx(path); });
+    });
     resize(1140, 540);
     table_->setFocus();
 }
@@ -128,27 +141,35 @@ void VariantsWindow::copySelection() {
     for (const QModelIndex& index : selected) {
         rows.push_back(model_->rows()[static_cast<std::size_t>(sorted_->mapToSource(index).row())]);
     }
-    QGuiApplication::clipboard()->setText(qtText(VariantsTsv(rows)));
+    QGuiApplication::clipboard()->setText(qtText(tableTsv(VariantsExportTable(rows))));
 }
 
 bool VariantsWindow::writeCsv(const QString& path) {
-    const std::string csv = VariantsCsv(model_->rows());
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                             static_cast<qint64>(csv.size()) &&
-                         file.commit();
-    if (!written) {
-        showFileMessage(this, text(window_text::kCannotWrite) + QDir::toNativeSeparators(path) +
-                                  text(window_text::kFileNameClose) + QStringLiteral(": ") +
-                                  file.errorString());
-    }
-    return written;
+    return writeFile(path, [this] { return tableCsv(VariantsExportTable(model_->rows())); });
 }
 
-void VariantsWindow::saveCsv() {
-    askFileToSave(this, window_text::kSaveCsvCaption, text(window_text::kCsvFileName),
-                  window_text::kCsvFilter, "csv", [this](const QString& path) { writeCsv(path); });
+bool VariantsWindow::writeXlsx(const QString& path) {
+    return writeFile(path, [this] { return tableXlsx(VariantsExportTable(model_->rows())); });
+}
+
+bool VariantsWindow::writeFile(const QString& path, const std::function<std::string()>& bytes) {
+    QSaveFile file(path);
+    QString reason;
+    try {
+        const std::string data = bytes();
+        if (file.open(QIODevice::WriteOnly) &&
+            file.write(data.data(), static_cast<qint64>(data.size())) ==
+                static_cast<qint64>(data.size()) &&
+            file.commit()) {
+            return true;
+        }
+        reason = file.errorString();
+    } catch (const std::exception& failure) {
+        reason = QString::fromUtf8(failure.what());
+    }
+    showFileMessage(this, text(window_text::kCannotWrite) + QDir::toNativeSeparators(path) +
+                              text(window_text::kFileNameClose) + QStringLiteral(": ") + reason);
+    return false;
 }
 
 }  // namespace hx

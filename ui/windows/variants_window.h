@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/calculation.h"
@@ -22,7 +24,7 @@ class VariantsSortModel;
 ///
 /// It shows what a finished calculation left and computes nothing of its own beyond the
 /// profile's curve. The selected rows copy to the clipboard as tab-separated text; the whole
-/// table saves as CSV.
+/// table saves as CSV (for scripts) or as an Excel workbook (for people).
 class VariantsWindow : public QWidget {
     Q_OBJECT
 
@@ -44,10 +46,13 @@ class VariantsWindow : public QWidget {
     /// written whole. On failure shows a message naming the file and the reason, and returns
     /// false.
     bool writeCsv(const QString& path);
+    /// Writes the whole table as an Excel workbook to `path`, as writeCsv does.
+    bool writeXlsx(const QString& path);
 
   private:
-    /// Asks for the file without blocking, then writes it.
-    void saveCsv();
+    /// Writes `bytes()` to `path`, replacing the file only once they are written whole; on
+    /// failure (of either) shows a message naming the file and the reason.
+    bool writeFile(const QString& path, const std::function<std::string()>& bytes);
 
     VariantsModel* model_;
     VariantsSortModel* sorted_;
@@ -56,6 +61,7 @@ class VariantsWindow : public QWidget {
     ProfileView* profile_;
     QPushButton* copyButton_;
     QPushButton* saveButton_;
+    QPushButton* saveXlsxButton_;
 };
 
 }  // namespace hx
