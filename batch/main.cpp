@@ -29,34 +29,22 @@ std::string readAll(std::istream& in) {
     return text;
 }
 
-/// Headings of the generated help in Russian.
-void russianHelp(CLI::App& app) {
-    const auto formatter = app.get_formatter();
-    formatter->label("Usage", "Использование");
-    formatter->label("Positionals", "Аргументы");
-    formatter->label("Options", "Параметры");
-    formatter->label("OPTIONS", "ПАРАМЕТРЫ");
-    formatter->label("TEXT", "ТЕКСТ");
-    app.option_defaults()->group("Параметры");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     // The tool writes each case's text in one piece through the C++ streams; the C streams'
     // buffer in between would split each piece into several writes.
     std::ios::sync_with_stdio(false);
-    CLI::App app(std::string(bt::kDescription), "hxcooler-batch");
-    russianHelp(app);
-    app.set_help_flag("-h,--help", std::string(bt::kHelpOption));
+    CLI::App app("hxcooler-batch");
+    app.set_help_flag("-h,--help");
     std::string file = "-";
     bool json = false;
-    app.add_option("file", file, std::string(bt::kFileOption))->type_name("ФАЙЛ");
-    app.add_flag("--json", json, std::string(bt::kJsonOption));
+    app.add_option("file", file);
+    app.add_flag("--json", json);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
+        std::cout << bt::kHelp;
         return exitCode(ExitStatus::Ok);
     } catch (const CLI::ParseError&) {
         // The parser's own explanation is English; the usage line says what is allowed.
