@@ -38,6 +38,7 @@ int main(int argc, char* argv[]) {
     std::optional<hx::StateFile> state;
     if (!stateFolder.empty()) {
         state.emplace(stateFolder);
+        state->tidy();
     }
     hx::StartWindow start(dc, toolkit, state ? &*state : nullptr);
     start.show();
