@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
 
 #include "core/numeric.h"
 #include "report/messages.h"
@@ -22,6 +26,30 @@ namespace {
 const QColor kGrey(128, 128, 128);
 const QColor kRed(255, 0, 0);
 const QColor kPaleYellow(255, 255, 192);
+
+/// The report's font as designed [pt], and the smallest it is set in to keep a line whole.
+constexpr double kReportPoints = 8.25;
+constexpr double kSmallestReportPoints = 7;
+/// Between the report box's border and its text [px].
+constexpr int kReportMargin = 1;
+
+/// The width of the widest line of `text` in `font` [px], as a text box lays it out with
+/// `option`.
+double widestLine(const QString& text, const QFont& font, const QTextOption& option) {
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine laidOut = layout.createLine();
+        layout.endLayout();
+        if (laidOut.isValid()) {
+            widest = std::max(widest, laidOut.naturalTextWidth());
+        }
+    }
+    return widest;
+}
+
 }  // namespace
 
 ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
@@ -47,6 +75,12 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
     report_->setFont(arialFont(8.25));
     report_->setReadOnly(true);
     report_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The report's lines were laid out in columns of blanks for this box: each stays one line
+    // (see fitReport). A text box of the time kept about a pixel between its border and the
+    // text; Qt's usual four would push the longest designed line ("... ИЗГОТОВЛЕННЫЙ ИЗ
+    // ТРУБ:") past the right edge.
+    report_->document()->setDocumentMargin(kReportMargin);
+    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
     place(report_, 120, 120, 7215, 5655);
 
     // Warnings take the lower part of the report's place when there are any (see open()),
@@ -101,12 +135,42 @@ bool ResultsWindow::open(QWidget* messageParent) {
         }
         return false;
     }
-    report_->setPlainText(qtText(screenText));
+    fitReport(qtText(screenText));
     showWarnings();
     if (VariantsWindow* variants = VariantsWindow::existing()) {
         variants->showCalculation(dc_, variants_, calculation_.hasResult());
     }
     return true;
+}
+
+void ResultsWindow::fitReport(const QString& text) {
+    // Its columns of blanks were laid out for Arial's hinted widths on Windows and values of
+    // three or four characters: here the longest designed line ("... ИЗГОТОВЛЕННЫЙ ИЗ ТРУБ:")
+    // is a pixel too wide, and drops and heads of seven ("0.00546 ат  (0.0552 м)") run past
+    // the box's right edge. Such a report is set a little smaller, as much as it takes, rather
+    // than breaking a line in two or hiding its end; only beyond the smallest size does a line
+    // scroll sideways.
+    QFont font = arialFont(kReportPoints);
+    // The text box's inside, less its margins on both sides of a line.
+    const double room = report_->width() - 2 * report_->frameWidth() -
+                        report_->verticalScrollBar()->sizeHint().width() - 2 * kReportMargin;
+    const QTextOption option = report_->document()->defaultTextOption();
+    const double widest = widestLine(text, font, option);
+    if (widest > room) {
+        double points = kReportPoints * room / widest;
+        font.setPointSizeF(points);
+        while (points > kSmallestReportPoints && widestLine(text, font, option) > room) {
+            points -= 0.05;
+            font.setPointSizeF(points);
+        }
+        font.setPointSizeF(std::max(points, kSmallestReportPoints));
+    }
+    // A plain text box offers to scroll a few pixels more than its longest line needs: where
+    // every line is in sight, there is nothing to scroll to.
+    report_->setHorizontalScrollBarPolicy(
+        widestLine(text, font, option) <= room ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    report_->setFont(font);
+    report_->setPlainText(text);
 }
 
 void ResultsWindow::showWarnings() {
@@ -116,8 +180,20 @@ void ResultsWindow::showWarnings() {
     }
     warnings_->setText(lines.join(QLatin1Char('\n')));
     warnings_->setVisible(!lines.isEmpty());
-    // The report keeps its top and its full width; it ends where the warnings begin.
-    place(report_, 120, 120, 7215, lines.isEmpty() ? 5655 : 4335);
+    place(report_, 120, 120, 7215, 5655);
+    if (lines.isEmpty()) {
+        return;
+    }
+    // The warnings end where the report's place ends, as high as their text needs (at least
+    // the designed 1275 twips); the report keeps its top and its full width and ends above
+    // them.
+    place(warnings_, 120, 4500, 7215, 1275);
+    const QRect area = report_->geometry();
+    const int height = std::max(warnings_->height(), warnings_->heightForWidth(area.width()));
+    const int gap = px(4500 - (120 + 4335));  // as designed: the report ends just above
+    warnings_->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+    report_->setGeometry(area.left(), area.top(), area.width(),
+                         std::max(0, warnings_->y() - gap - area.top()));
 }
 
 void ResultsWindow::print() {

@@ -42,6 +42,8 @@ class ResultsWindow : public FormWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// Shows the report's text, each line whole (see the definition).
+    void fitReport(const QString& text);
     void showWarnings();
     void print();
     void savePdf();

@@ -8,6 +8,8 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
@@ -27,6 +29,9 @@ namespace hx {
 namespace {
 
 const QColor kGrey(128, 128, 128);  // the results window's background
+/// Around the table in the window: the margins of the window and of its tab (44 px with the
+/// usual style) and the side borders of a window manager's frame [px].
+constexpr int kWindowAllowance = 56;
 
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -126,6 +131,18 @@ void VariantsWindow::showCalculation(const DesignCase& dc, const std::vector<Var
                                      bool hasResult) {
     model_->setRows(VariantRows(trace, dc));
     table_->resizeColumnsToContents();
+    // The table at least as wide as its columns need, so that no cell (a verdict that names
+    // both limits) is cut to "…": the window widens with it. On a narrower screen the last
+    // column gives way.
+    int columns = 0;
+    for (int c = 0; c < table_->horizontalHeader()->count(); ++c) {
+        columns += table_->horizontalHeader()->sectionSize(c);
+    }
+    const int needed =
+        columns + 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+    table_->setMinimumWidth(
+        std::min(needed, screen()->availableGeometry().width() - kWindowAllowance));
+    layout()->activate();
     profile_->showExchanger(dc, hasResult);
 }
 
