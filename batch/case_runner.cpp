@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "batch/batch_texts.h"
+#include "cases/case_file.h"
 #include "core/numeric.h"
 #include "report/report.h"
-#include "ui/case_file.h"
 
 namespace hx::batch {
 namespace {

@@ -6,7 +6,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "core/design_case.h"
-#include "ui/input_rows.h"
+#include "rules/input_rows.h"
 
 namespace hx::fuzz {
 

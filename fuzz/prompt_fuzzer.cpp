@@ -17,7 +17,7 @@
 #include "fuzz/case_entry.h"
 #include "fuzz/fuzz_properties.h"
 #include "report/number_text.h"
-#include "ui/input_rows.h"
+#include "rules/input_rows.h"
 #include "ui/layout_conversion.h"
 #include "ui/name_prompt.h"
 #include "ui/value_prompt.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "ui/case_file.h"
+#include "cases/case_file.h"
 
 namespace hx {
 

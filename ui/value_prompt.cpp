@@ -4,6 +4,7 @@
 
 #include "core/number_reading.h"
 #include "report/number_text.h"
+#include "rules/input_rows.h"
 #include "ui/layout_conversion.h"
 #include "ui/texts.h"
 
@@ -57,10 +58,6 @@ std::optional<float> readPromptValue(std::string_view convertedAnswer) {
     // the float range becomes an infinity, which lies outside every row's range and is refused
     // like any other out-of-range answer.
     return static_cast<float>(*number);
-}
-
-bool isAcceptedValue(float value, float lower, float upper) {
-    return value > lower && value < upper && value != 0.0F;
 }
 
 bool isAcceptedAnswer(std::string_view convertedAnswer, float lower, float upper) {

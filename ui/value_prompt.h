@@ -47,9 +47,6 @@ std::string rangeLine(float lower, float upper);
 /// range gives an infinity, which every range refuses.
 std::optional<float> readPromptValue(std::string_view convertedAnswer);
 
-/// The acceptance rule, in single precision: lower < value < upper and value != 0.
-bool isAcceptedValue(float value, float lower, float upper);
-
 /// True when a repaired answer reads as a number that the acceptance rule takes.
 bool isAcceptedAnswer(std::string_view convertedAnswer, float lower, float upper);
 

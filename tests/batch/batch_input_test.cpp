@@ -12,8 +12,8 @@
 #include "batch/case_output.h"
 #include "batch/case_runner.h"
 #include "batch_cases.h"
+#include "cases/case_file.h"
 #include "report/messages.h"
-#include "ui/case_file.h"
 
 namespace hx::batch {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/case_file.h"
+#include "cases/case_file.h"
 #include "ui/state_file.h"
 
 namespace hx {

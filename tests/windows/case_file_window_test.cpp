@@ -17,12 +17,12 @@
 #include <memory>
 #include <sstream>
 
+#include "cases/case_file.h"
 #include "report/report.h"
+#include "rules/input_rows.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
-#include "ui/case_file.h"
-#include "ui/input_rows.h"
 #include "ui/state_file.h"
 #include "ui/windows/input_window.h"
 #include "ui/windows/start_window.h"

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "core/water.h"
+#include "rules/input_rows.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
-#include "ui/input_rows.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/error_window.h"
 #include "ui/windows/input_window.h"

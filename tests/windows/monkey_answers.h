@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "ui/input_rows.h"
+#include "rules/input_rows.h"
 
 namespace hx::test {
 

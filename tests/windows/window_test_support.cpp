@@ -6,7 +6,7 @@
 
 #include "core/calculation.h"
 #include "report/report.h"
-#include "ui/input_rows.h"
+#include "rules/input_rows.h"
 #include "ui/windows/controls.h"
 
 namespace hx::test {

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <exception>
 
+#include "cases/case_file.h"
 #include "core/design_case.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
 #include "report/number_text.h"
-#include "ui/case_file.h"
 #include "ui/state_file.h"
 #include "ui/toolkit.h"
 #include "ui/value_prompt.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/input_rows.h"
+#include "rules/input_rows.h"
 #include "ui/windows/form_window.h"
 
 class QButtonGroup;

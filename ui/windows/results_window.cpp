@@ -212,14 +212,14 @@ void ResultsWindow::print() {
 }
 
 void ResultsWindow::savePdf() {
-    askFileToSave(
-        this, window_text::kSavePdfCaption, QString::fromUtf8(window_text::kPrintoutFileName),
-        window_text::kPdfFilter, "pdf", [this](const QString& file) {
-            if (!writePrintoutPdf(dc_, file)) {
-                showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
-                                          QString::fromUtf8(window_text::kFileNameClose));
-            }
-        });
+    askFileToSave(this, window_text::kSavePdfCaption, printoutFileNameToday(dc_.USER_NAME),
+                  window_text::kPdfFilter, "pdf", [this](const QString& file) {
+                      if (!writePrintoutPdf(dc_, file)) {
+                          showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) +
+                                                    file +
+                                                    QString::fromUtf8(window_text::kFileNameClose));
+                      }
+                  });
 }
 
 void ResultsWindow::changeInput() {

@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <exception>
 
+#include "cases/case_file.h"
 #include "core/design_case.h"
-#include "ui/case_file.h"
-#include "ui/input_rows.h"
+#include "rules/input_rows.h"
 #include "ui/name_prompt.h"
 #include "ui/state_file.h"
 #include "ui/toolkit.h"

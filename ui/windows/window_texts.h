@@ -113,7 +113,6 @@ inline constexpr char kErrorText[] = "  ОШИБКА!!!    ПОВТОРИТЕ В
 // --- Printing ---
 /// Caption of the file dialog offered where the system has no printer.
 inline constexpr char kSavePrintout[] = "Принтер не найден. Сохранить распечатку в файл PDF";
-inline constexpr char kPrintoutFileName[] = "Расчет холодильника.pdf";
 inline constexpr char kPdfFilter[] = "Документ PDF (*.pdf)";
 inline constexpr char kPrintFailed[] = "Печать не удалась: принтер или файл недоступен.";
 

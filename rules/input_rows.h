@@ -60,6 +60,9 @@ float rowValue(const DesignCase& dc, std::int16_t row);
 /// prompt starts.
 RowRange rowRange(std::int16_t row, const DesignCase& dc);
 
+/// The acceptance rule, in single precision: lower < value < upper and value != 0.
+bool isAcceptedValue(float value, float lower, float upper);
+
 /// The list that shows a row.
 InputList listOfRow(std::int16_t row);
 

@@ -1,4 +1,4 @@
-#include "ui/input_rows.h"
+#include "rules/input_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "ui/value_prompt.h"
 
 namespace hx {
 namespace {
@@ -69,14 +67,14 @@ TEST(ListEntry, EntriesSortInRowOrderWithinEachList) {
     }
 }
 
-// --- Ranges: the value prompt's acceptance on the range of a row ---
+// --- Ranges: the acceptance rule on the range of a row ---
 
 struct RangeCase {
     const char* name;
     std::int16_t row;
     std::int16_t medium;
     float T1n, T2n, D1, D2;
-    const char* answer;
+    float value;
     bool accepted;
 };
 
@@ -91,37 +89,37 @@ TEST_P(RowRangeTest, AcceptsOnlyStrictlyInside) {
     dc.D1 = c.D1;
     dc.D2 = c.D2;
     const RowRange r = rowRange(c.row, dc);
-    EXPECT_EQ(isAcceptedAnswer(c.answer, r.lower, r.upper), c.accepted);
+    EXPECT_EQ(isAcceptedValue(c.value, r.lower, r.upper), c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, RowRangeTest,
-    ::testing::Values(RangeCase{"GasViscosityAboveUpper", 8, 2, 0, 0, 0, 0, "0.5", false},
-                      RangeCase{"GasViscosityInside", 8, 2, 0, 0, 0, 0, "0.1", true},
-                      RangeCase{"LiquidViscosityInside", 8, 1, 0, 0, 0, 0, "0.5", true},
-                      RangeCase{"LiquidViscosityAtLower", 9, 1, 0, 0, 0, 0, "0.02", false},
-                      RangeCase{"GasConductivityAtLower", 11, 2, 0, 0, 0, 0, "0.0005", false},
-                      RangeCase{"GasDensityInside", 12, 2, 0, 0, 0, 0, "1.2", true},
-                      RangeCase{"LiquidDensityBelowLower", 12, 1, 0, 0, 0, 0, "1.2", false},
-                      RangeCase{"MediumZeroIsGas", 8, 0, 0, 0, 0, 0, "0.5", false},
-                      RangeCase{"OutletBetweenWaterInletAndMediumInlet", 4, 1, 120, 20, 0, 0, "40",
+    ::testing::Values(RangeCase{"GasViscosityAboveUpper", 8, 2, 0, 0, 0, 0, 0.5F, false},
+                      RangeCase{"GasViscosityInside", 8, 2, 0, 0, 0, 0, 0.1F, true},
+                      RangeCase{"LiquidViscosityInside", 8, 1, 0, 0, 0, 0, 0.5F, true},
+                      RangeCase{"LiquidViscosityAtLower", 9, 1, 0, 0, 0, 0, 0.02F, false},
+                      RangeCase{"GasConductivityAtLower", 11, 2, 0, 0, 0, 0, 0.0005F, false},
+                      RangeCase{"GasDensityInside", 12, 2, 0, 0, 0, 0, 1.2F, true},
+                      RangeCase{"LiquidDensityBelowLower", 12, 1, 0, 0, 0, 0, 1.2F, false},
+                      RangeCase{"MediumZeroIsGas", 8, 0, 0, 0, 0, 0, 0.5F, false},
+                      RangeCase{"OutletBetweenWaterInletAndMediumInlet", 4, 1, 120, 20, 0, 0, 40,
                                 true},
-                      RangeCase{"OutletAtWaterInlet", 4, 1, 120, 20, 0, 0, "20", false},
-                      RangeCase{"OutletAtMediumInlet", 4, 1, 120, 20, 0, 0, "120", false},
-                      RangeCase{"OutletEmptyRange", 4, 1, 20, 20, 0, 0, "20", false},
-                      RangeCase{"WaterOutletBelowBoiling", 5, 1, 0, 20, 0, 0, "99.9", true},
-                      RangeCase{"WaterOutletAtBoiling", 5, 1, 0, 20, 0, 0, "100", false},
-                      RangeCase{"WaterOutletAtInlet", 5, 1, 0, 20, 0, 0, "20", false},
-                      RangeCase{"OuterDiameterAtD1Plus6", 17, 1, 0, 0, 38, 0, "44", false},
-                      RangeCase{"OuterDiameterAboveD1Plus6", 17, 1, 0, 0, 38, 0, "44.5", true},
-                      RangeCase{"OuterWallInside", 18, 1, 0, 0, 38, 57, "9", true},
-                      RangeCase{"OuterWallAboveHalfGap", 18, 1, 0, 0, 38, 57, "9.5", false},
-                      RangeCase{"OuterWallEmptyRange", 18, 1, 0, 0, 38, 40, "1", false},
-                      RangeCase{"ZeroRejectedAtLowerZero", 1, 1, 0, 0, 0, 0, "0", false},
-                      RangeCase{"NegativeRejectedAtLowerZero", 13, 1, 0, 0, 0, 0, "-3", false},
-                      RangeCase{"TinyAcceptedAtLowerZero", 1, 1, 0, 0, 0, 0, "0.00005", true},
-                      RangeCase{"SectionLengthAtLower", 19, 1, 0, 0, 0, 0, "0.1", false},
-                      RangeCase{"MediumInletAtLower", 2, 1, 0, 0, 0, 0, "30", false}),
+                      RangeCase{"OutletAtWaterInlet", 4, 1, 120, 20, 0, 0, 20, false},
+                      RangeCase{"OutletAtMediumInlet", 4, 1, 120, 20, 0, 0, 120, false},
+                      RangeCase{"OutletEmptyRange", 4, 1, 20, 20, 0, 0, 20, false},
+                      RangeCase{"WaterOutletBelowBoiling", 5, 1, 0, 20, 0, 0, 99.9F, true},
+                      RangeCase{"WaterOutletAtBoiling", 5, 1, 0, 20, 0, 0, 100, false},
+                      RangeCase{"WaterOutletAtInlet", 5, 1, 0, 20, 0, 0, 20, false},
+                      RangeCase{"OuterDiameterAtD1Plus6", 17, 1, 0, 0, 38, 0, 44, false},
+                      RangeCase{"OuterDiameterAboveD1Plus6", 17, 1, 0, 0, 38, 0, 44.5F, true},
+                      RangeCase{"OuterWallInside", 18, 1, 0, 0, 38, 57, 9, true},
+                      RangeCase{"OuterWallAboveHalfGap", 18, 1, 0, 0, 38, 57, 9.5F, false},
+                      RangeCase{"OuterWallEmptyRange", 18, 1, 0, 0, 38, 40, 1, false},
+                      RangeCase{"ZeroRejectedAtLowerZero", 1, 1, 0, 0, 0, 0, 0, false},
+                      RangeCase{"NegativeRejectedAtLowerZero", 13, 1, 0, 0, 0, 0, -3, false},
+                      RangeCase{"TinyAcceptedAtLowerZero", 1, 1, 0, 0, 0, 0, 0.00005F, true},
+                      RangeCase{"SectionLengthAtLower", 19, 1, 0, 0, 0, 0, 0.1F, false},
+                      RangeCase{"MediumInletAtLower", 2, 1, 0, 0, 0, 0, 30, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The bounds of every row, liquid and gas, in one table: T1n = 90, T2n = 20, D1 = 48, D2 = 76.

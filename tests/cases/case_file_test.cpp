@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "cases/case_file.h"
 #include "core/design_case.h"
 #include "core/fixed_text.h"
-#include "ui/case_file.h"
-#include "ui/input_rows.h"
+#include "rules/input_rows.h"
 
 namespace hx {
 namespace {

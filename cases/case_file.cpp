@@ -1,4 +1,4 @@
-#include "ui/case_file.h"
+#include "cases/case_file.h"
 
 #include <array>
 #include <charconv>
@@ -9,12 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "cases/case_file_texts.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
 #include "report/number_text.h"
-#include "ui/input_rows.h"
-#include "ui/texts.h"
-#include "ui/value_prompt.h"
+#include "rules/input_rows.h"
 
 namespace hx {
 namespace {
@@ -42,7 +41,8 @@ std::vector<std::string_view> keysInInputOrder() {
 }
 
 std::string quoted(std::string_view field) {
-    return std::string(texts::kFieldOpen) + std::string(field) + std::string(texts::kFieldClose);
+    return std::string(case_text::kFieldOpen) + std::string(field) +
+           std::string(case_text::kFieldClose);
 }
 
 /// A bound in the shortest fixed notation that reads back to the same single value.
@@ -71,9 +71,9 @@ void requireNoGaps(const nlohmann::json& input) {
             firstMissing = key;
         } else if (present && firstMissing) {
             throw InputError(std::string(*firstMissing),
-                             std::string(texts::kMissingField) + std::string(*firstMissing) +
-                                 std::string(texts::kMissingBeforeLater) + std::string(key) +
-                                 std::string(texts::kFieldClose));
+                             std::string(case_text::kMissingField) + std::string(*firstMissing) +
+                                 std::string(case_text::kMissingBeforeLater) + std::string(key) +
+                                 std::string(case_text::kFieldClose));
         }
     }
 }
@@ -81,8 +81,9 @@ void requireNoGaps(const nlohmann::json& input) {
 const nlohmann::json& required(const nlohmann::json& input, std::string_view key) {
     const auto it = input.find(key);
     if (it == input.end()) {
-        throw InputError(std::string(key), std::string(texts::kMissingField) + std::string(key) +
-                                               std::string(texts::kFieldClose));
+        throw InputError(std::string(key), std::string(case_text::kMissingField) +
+                                               std::string(key) +
+                                               std::string(case_text::kFieldClose));
     }
     return *it;
 }
@@ -91,7 +92,7 @@ const nlohmann::json& requiredNumber(const nlohmann::json& input, std::string_vi
     const nlohmann::json& value = required(input, key);
     if (!value.is_number()) {
         throw InputError(std::string(key),
-                         quoted(key) + std::string(texts::kMustBeNumber) + value.dump());
+                         quoted(key) + std::string(case_text::kMustBeNumber) + value.dump());
     }
     return value;
 }
@@ -124,12 +125,12 @@ void readRow(const nlohmann::json& input, std::int16_t row, DesignCase& dc) {
     const float x = toSingle(value.get<double>());
     const RowRange range = rowRange(row, dc);
     if (!isAcceptedValue(x, range.lower, range.upper)) {
-        std::string message = quoted(key) + " = " + value.dump() + std::string(texts::kOutOfRange) +
-                              boundText(range.lower) + std::string(texts::kAndBelow) +
-                              boundText(range.upper) + rowUnit(row) +
-                              std::string(texts::kAndNotZero);
+        std::string message = quoted(key) + " = " + value.dump() +
+                              std::string(case_text::kOutOfRange) + boundText(range.lower) +
+                              std::string(case_text::kAndBelow) + boundText(range.upper) +
+                              rowUnit(row) + std::string(case_text::kAndNotZero);
         if (!(range.lower < range.upper)) {
-            message += texts::kEmptyRange;
+            message += case_text::kEmptyRange;
         }
         throw InputError(std::string(key), message, x);
     }
@@ -149,23 +150,23 @@ nlohmann::json parseCaseText(std::string_view text) {
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
-        throw InputError("", std::string(texts::kMalformedJson) + std::to_string(error.byte));
+        throw InputError("", std::string(case_text::kMalformedJson) + std::to_string(error.byte));
     } catch (const nlohmann::json::out_of_range&) {
         // The parser refuses a number beyond the double range ("1e999") with this error rather
         // than a parse error; it is wrong input all the same.
-        throw InputError("", std::string(texts::kNumberBeyondDouble));
+        throw InputError("", std::string(case_text::kNumberBeyondDouble));
     }
 }
 
 CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
                             const DesignCase& base) {
     if (!input.is_object()) {
-        throw InputError("", std::string(texts::kNotAnObject));
+        throw InputError("", std::string(case_text::kNotAnObject));
     }
     for (const auto& [key, value] : input.items()) {
         if (!isKnownKey(key)) {
-            throw InputError(
-                key, std::string(texts::kUnknownField) + key + std::string(texts::kFieldClose));
+            throw InputError(key, std::string(case_text::kUnknownField) + key +
+                                      std::string(case_text::kFieldClose));
         }
     }
     const bool complete = extent == CaseExtent::Complete;
@@ -175,14 +176,14 @@ CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
         requireNoGaps(input);
         return entries;
     }
-    dc.STANDARD = readChoice(input, kStandardKey, 1, 0, texts::kStandardValues);
+    dc.STANDARD = readChoice(input, kStandardKey, 1, 0, case_text::kStandardValues);
     const bool standard = dc.STANDARD == 1;
     if (standard) {
         for (std::int16_t row = kFirstSizeRow; row <= kLastRow; ++row) {
             const std::string_view key = rowKey(row);
             if (input.contains(key)) {
                 throw InputError(std::string(key),
-                                 quoted(key) + std::string(texts::kOnlyNonStandard));
+                                 quoted(key) + std::string(case_text::kOnlyNonStandard));
             }
         }
     }
@@ -192,14 +193,14 @@ CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
     if (!complete && !input.contains(kMediumKey)) {
         return entries;
     }
-    dc.MEDIUM = readChoice(input, kMediumKey, 1, 2, texts::kMediumValues);
+    dc.MEDIUM = readChoice(input, kMediumKey, 1, 2, case_text::kMediumValues);
     if (!complete && !input.contains(kUserNameKey)) {
         return entries;
     }
     const nlohmann::json& name = required(input, kUserNameKey);
     if (!name.is_string()) {
         throw InputError(std::string(kUserNameKey),
-                         quoted(kUserNameKey) + std::string(texts::kMustBeText) + name.dump());
+                         quoted(kUserNameKey) + std::string(case_text::kMustBeText) + name.dump());
     }
     dc.USER_NAME = fitText(name.get<std::string>(), kUserNameLength);
 
@@ -223,7 +224,7 @@ DesignCase readCase(const nlohmann::json& input) {
 
 CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& base) {
     const std::string prefix =
-        std::string(texts::kFileOpen) + file.string() + std::string(texts::kFileClose);
+        std::string(case_text::kFileOpen) + file.string() + std::string(case_text::kFileClose);
     std::string text;
     try {
         // A folder opens as a stream and fails only at the first read.
@@ -239,7 +240,7 @@ CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& ba
             throw std::ios_base::failure("unreadable");
         }
     } catch (const std::exception&) {
-        throw InputError("", prefix + std::string(texts::kCannotRead));
+        throw InputError("", prefix + std::string(case_text::kCannotRead));
     }
     try {
         return readCaseEntries(parseCaseText(text), CaseExtent::EnteredSoFar, base);

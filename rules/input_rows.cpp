@@ -1,10 +1,10 @@
-#include "ui/input_rows.h"
+#include "rules/input_rows.h"
 
 #include <stdexcept>
 
 #include "core/numeric.h"
 #include "report/number_text.h"
-#include "ui/texts.h"
+#include "rules/row_texts.h"
 
 namespace hx {
 namespace {
@@ -62,9 +62,9 @@ void checkRow(std::int16_t row) {
     }
 }
 
-const texts::RowTexts& textsOf(std::int16_t row) {
+const row_text::RowTexts& textsOf(std::int16_t row) {
     checkRow(row);
-    return texts::kRows[static_cast<std::size_t>(row)];
+    return row_text::kRows[static_cast<std::size_t>(row)];
 }
 
 /// First row of each list, in the order of InputList.
@@ -91,7 +91,7 @@ std::string rowPrompt(std::int16_t row, const DesignCase& dc) {
     const bool atTM1 = (row - kRowCp1) % 2 == 0;
     prompt += FormatValue(atTM1 ? dc.TM1 : dc.TM2);
     if (row == kRowCp1) {
-        prompt += texts::kUnitTemperature;
+        prompt += row_text::kUnitTemperature;
     }
     return prompt;
 }
@@ -135,6 +135,10 @@ RowRange rowRange(std::int16_t row, const DesignCase& dc) {
     return r;
 }
 
+bool isAcceptedValue(float value, float lower, float upper) {
+    return value > lower && value < upper && value != 0.0F;
+}
+
 InputList listOfRow(std::int16_t row) {
     checkRow(row);
     for (int list = 0; list < 4; ++list) {
@@ -159,14 +163,14 @@ std::int16_t rowOfListPosition(InputList list, int position) {
 }
 
 std::string listEntry(std::int16_t row, float value, const DesignCase& dc) {
-    const texts::RowTexts& t = textsOf(row);
-    std::string entry(texts::kEntryLead);
+    const row_text::RowTexts& t = textsOf(row);
+    std::string entry(row_text::kEntryLead);
     entry += NumberText(numberInList(row));
-    entry += texts::kEntryNumberEnd;
+    entry += row_text::kEntryNumberEnd;
     entry += t.label;
-    entry += texts::kEntryEquals;
+    entry += row_text::kEntryEquals;
     entry += NumberText(value);
-    entry += texts::kEntryBeforeUnit;
+    entry += row_text::kEntryBeforeUnit;
     entry += t.unit;
     if (row == kRowDeltaP1 || row == kRowDeltaP2) {
         // The allowed drop as the height of a column of the stream's own fluid [m]:
@@ -174,9 +178,9 @@ std::string listEntry(std::int16_t row, float value, const DesignCase& dc) {
         const float rho = row == kRowDeltaP1 ? dc.RO : dc.RO_W;
         const float head =
             single(divide(static_cast<double>(value) * kKgfPerSquareMetrePerAt, rho));
-        entry += texts::kHeadOpen;
+        entry += row_text::kHeadOpen;
         entry += FormatValue(head);
-        entry += texts::kHeadClose;
+        entry += row_text::kHeadClose;
     }
     return entry;
 }

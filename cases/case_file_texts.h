@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+namespace hx::case_text {
+
+// The messages about design case files, exactly as the user reads them (UTF-8); «…» encloses a
+// field's or a file's name.
+
+inline constexpr std::string_view kNotAnObject = "Ожидается объект JSON с исходными данными";
+inline constexpr std::string_view kMalformedJson = "Неверный JSON: ошибка разбора в позиции ";
+inline constexpr std::string_view kNumberBeyondDouble =
+    "Неверный JSON: число по модулю больше 1.8E308, наибольшего представимого";
+inline constexpr std::string_view kFieldOpen = "Поле «";
+inline constexpr std::string_view kFieldClose = "»";
+inline constexpr std::string_view kMissingField = "Нет поля «";
+/// After the missing field's name when a later field is present: "Нет поля «RO», хотя
+/// задано следующее по порядку ввода поле «DELTAP1»".
+inline constexpr std::string_view kMissingBeforeLater =
+    "», хотя задано следующее по порядку ввода поле «";
+inline constexpr std::string_view kUnknownField = "Неизвестное поле «";
+inline constexpr std::string_view kOnlyNonStandard =
+    " задается только для нестандартного теплообменника (STANDARD = 0)";
+inline constexpr std::string_view kMustBeNumber = " должно быть числом, получено: ";
+inline constexpr std::string_view kMustBeText = " должно быть строкой, получено: ";
+inline constexpr std::string_view kStandardValues =
+    ": допустимы значения 1 (стандартный теплообменник) и 0 (нестандартный)";
+inline constexpr std::string_view kMediumValues = ": допустимы значения 1 (жидкость) и 2 (газ)";
+inline constexpr std::string_view kOutOfRange =
+    " вне допустимого диапазона: значение должно быть больше ";
+inline constexpr std::string_view kAndBelow = " и меньше ";
+inline constexpr std::string_view kAndNotZero = " и не равно 0";
+inline constexpr std::string_view kEmptyRange =
+    " (диапазон пуст: нижняя граница не меньше верхней)";
+/// In front of what is wrong with a file: "Файл «/home/…/case.json»: Поле «T1k» = …".
+inline constexpr std::string_view kFileOpen = "Файл «";
+inline constexpr std::string_view kFileClose = "»: ";
+inline constexpr std::string_view kCannotRead = "файл не найден или не читается";
+
+}  // namespace hx::case_text
