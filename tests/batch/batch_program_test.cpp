@@ -74,8 +74,8 @@ TEST(Program, HelpIsRussianThroughout) {
             << help.out;
         EXPECT_NE(help.out.find("\n  ФАЙЛ "), std::string::npos) << help.out;
         // Latin only in the names of the tool, its options and the input format.
-        const std::set<std::string> names = {"hxcooler", "batch", "json", "h", "help", "JSON",
-                                             "Lines"};
+        const std::set<std::string> names = {"hxcooler", "batch", "json", "h",
+                                             "help",     "JSON",  "Lines"};
         std::string word;
         for (char c : help.out + ' ') {
             if (std::isalpha(static_cast<unsigned char>(c))) {
