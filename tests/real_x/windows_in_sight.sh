@@ -69,8 +69,12 @@ if [ "$dl" -lt "$er" ] && [ "$el" -lt "$dr" ] && [ "$dt" -lt "$eb" ] && [ "$et" 
     fail "the prompt ($dl,$dt to $dr,$db) covers the error window ($el,$et to $er,$eb)"
 fi
 echo "PASS: the prompt asking again ($dl,$dt to $dr,$db) leaves the error window ($el,$et to $er,$eb) in sight"
-kill "$app"
-wait "$app" 2>/dev/null || true
+stop() {
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=""
+}
+stop
 
 # The results and variants windows of each case, within the screen.
 read -r screenWidth screenHeight <<<"$(xdotool getdisplaygeometry)"
@@ -96,7 +100,6 @@ for file in "${cases[@]}"; do
     read -r l t r b <<<"$(frameOf "$variants")"
     [ "$l" -ge 0 ] && [ "$r" -le "$screenWidth" ] ||
         fail "the variants window of $name ($l,$t to $r,$b) runs off the ${screenWidth}-pixel screen"
-    kill "$app"
-    wait "$app" 2>/dev/null || true
+    stop
 done
 echo "PASS: the results and variants windows of ${#cases[@]} cases lie within the screen${manager:+ under $manager}"
