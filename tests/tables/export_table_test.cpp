@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -50,20 +52,26 @@ TEST(TableTsv, TabsWithoutMarkOrQuotes) {
 
 /// The workbook of `table` as openpyxl reads it back (see read_xlsx.py).
 nlohmann::json readBack(const ExportTable& table) {
-    const std::string path = ::testing::TempDir() + "table.xlsx";
+    // A file of each test's own: the tests run side by side.
+    const std::string path = ::testing::TempDir() + "table-" + std::to_string(::getpid()) + "-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             ".xlsx";
     {
         const std::string bytes = tableXlsx(table);
         std::ofstream out(path, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     const std::string command = "/usr/bin/python3 " HX_READ_XLSX " '" + path + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     std::string output;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
-        output.append(buffer, n);
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
+            output.append(buffer, n);
+        }
     }
+    std::remove(path.c_str());
     return nlohmann::json::parse(output);
 }
 
