@@ -4,15 +4,21 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
+#include "core/fixed_text.h"
+
 #include "batch/batch_texts.h"
 #include "batch/batch_tool.h"
+#include "batch/sweep_texts.h"
+#include "batch/sweep_tool.h"
 
 namespace {
 
 namespace bt = hx::batch_text;
+namespace sw = hx::sweep_text;
 using hx::batch::ExitStatus;
 
 int exitCode(ExitStatus status) {
@@ -29,26 +35,97 @@ std::string readAll(std::istream& in) {
     return text;
 }
 
+constexpr std::size_t kLineWidth = 100;
+
+/// Appends `text` from `column` on, wrapped within the line width, each further line indented
+/// by `indent` blanks, with a line end after it. Widths count characters, not bytes.
+void appendWrapped(std::string& help, std::string_view text, std::size_t column,
+                   std::size_t indent) {
+    bool first = true;
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::size_t length = hx::characterCount(word);
+        if (!first && column + 1 + length > kLineWidth) {
+            help += '\n';
+            help.append(indent, ' ');
+            column = indent;
+        } else if (!first) {
+            help += ' ';
+            ++column;
+        }
+        help += word;
+        column += length;
+        first = false;
+    }
+    help += '\n';
+}
+
+/// One entry of the help: a name in the first column, its text beside it.
+void appendHelpRow(std::string& help, std::string_view name, std::string_view text) {
+    constexpr std::size_t kIndent = 2;
+    constexpr std::size_t kTextColumn = 30;
+    help.append(kIndent, ' ');
+    help += name;
+    const std::size_t column = kIndent + hx::characterCount(name);
+    help.append(kTextColumn - column, ' ');
+    appendWrapped(help, text, kTextColumn, kTextColumn);
+}
+
+/// The whole help, in Russian.
+std::string helpText() {
+    std::string help;
+    appendWrapped(help, bt::kDescription, 0, 0);
+    help += '\n';
+    help += bt::kHelpUsage;
+    help += "\n\n";
+    help += bt::kArgumentsHeading;
+    help += '\n';
+    appendHelpRow(help, bt::kFileArgument, bt::kFileOption);
+    help += '\n';
+    help += bt::kOptionsHeading;
+    help += '\n';
+    appendHelpRow(help, bt::kHelpFlag, bt::kHelpOption);
+    appendHelpRow(help, bt::kJsonFlag, bt::kJsonOption);
+    appendHelpRow(help, std::string(bt::kSweepFlag) + std::string(sw::kSweepTypeName),
+                  sw::kSweepOption);
+    appendHelpRow(help, bt::kCsvFlag, sw::kCsvOption);
+    return help;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // The tool writes each case's text in one piece through the C++ streams; the C streams'
     // buffer in between would split each piece into several writes.
     std::ios::sync_with_stdio(false);
+    // The options only: the help is the tool's own.
     CLI::App app("hxcooler-batch");
     app.set_help_flag("-h,--help");
     std::string file = "-";
     bool json = false;
     app.add_option("file", file);
     app.add_flag("--json", json);
+    std::string sweep;
+    bool csv = false;
+    app.add_option("--sweep", sweep);
+    app.add_flag("--csv", csv);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        std::cout << bt::kHelp;
+        std::cout << helpText();
         return exitCode(ExitStatus::Ok);
     } catch (const CLI::ParseError&) {
         // The parser's own explanation is English; the usage line says what is allowed.
         std::cerr << bt::kUsageError << '\n' << bt::kUsage << '\n';
+        return exitCode(ExitStatus::UsageError);
+    }
+
+    if (csv && (sweep.empty() || json)) {
+        std::cerr << bt::kUsageError << ' ' << (json ? sw::kCsvAndJson : sw::kCsvWithoutSweep)
+                  << '\n'
+                  << bt::kUsage << '\n';
         return exitCode(ExitStatus::UsageError);
     }
 
@@ -66,6 +143,10 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!sweep.empty()) {
+        const auto format = csv ? hx::batch::SweepFormat::Csv : hx::batch::SweepFormat::Json;
+        return exitCode(hx::batch::runSweep(sweep, input, format, std::cout, std::cerr));
+    }
     const auto format = json ? hx::batch::OutputFormat::Json : hx::batch::OutputFormat::Printout;
     return exitCode(hx::batch::runBatch(input, format, std::cout, std::cerr));
 }

@@ -1,7 +1,5 @@
 #include "cases/case_file.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "cases/case_file_texts.h"
+#include "cases/row_values.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
 #include "report/number_text.h"
@@ -21,15 +20,6 @@ namespace {
 constexpr std::string_view kStandardKey = "STANDARD";
 constexpr std::string_view kMediumKey = "MEDIUM";
 constexpr std::string_view kUserNameKey = "USER_NAME";
-
-/// The JSON key of each input row, rows 1..19 (index 0 unused).
-constexpr std::array<std::string_view, 20> kRowKeys{
-    "",        "G1",      "T1n", "T2n",     "T1k",     "T2k", "Cp1",    "Cp2", "MU1",    "MU2",
-    "LAMBDA1", "LAMBDA2", "RO",  "DELTAP1", "DELTAP2", "D1",  "DELTA1", "D2",  "DELTA2", "L"};
-
-std::string_view rowKey(std::int16_t row) {
-    return kRowKeys.at(static_cast<std::size_t>(row));
-}
 
 /// Every key in input order: the mode, the medium, the name, then rows 1..19.
 std::vector<std::string_view> keysInInputOrder() {
@@ -43,13 +33,6 @@ std::vector<std::string_view> keysInInputOrder() {
 std::string quoted(std::string_view field) {
     return std::string(case_text::kFieldOpen) + std::string(field) +
            std::string(case_text::kFieldClose);
-}
-
-/// A bound in the shortest fixed notation that reads back to the same single value.
-std::string boundText(float x) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
 }
 
 bool isKnownKey(std::string_view key) {
@@ -122,19 +105,7 @@ std::int16_t readChoice(const nlohmann::json& input, std::string_view key, doubl
 void readRow(const nlohmann::json& input, std::int16_t row, DesignCase& dc) {
     const std::string_view key = rowKey(row);
     const nlohmann::json& value = requiredNumber(input, key);
-    const float x = toSingle(value.get<double>());
-    const RowRange range = rowRange(row, dc);
-    if (!isAcceptedValue(x, range.lower, range.upper)) {
-        std::string message = quoted(key) + " = " + value.dump() +
-                              std::string(case_text::kOutOfRange) + boundText(range.lower) +
-                              std::string(case_text::kAndBelow) + boundText(range.upper) +
-                              rowUnit(row) + std::string(case_text::kAndNotZero);
-        if (!(range.lower < range.upper)) {
-            message += case_text::kEmptyRange;
-        }
-        throw InputError(std::string(key), message, x);
-    }
-    rowField(dc, row) = x;
+    acceptRowValue(dc, row, toSingle(value.get<double>()), value.dump());
 }
 
 /// The name without the blanks (or, in a design case never started, zero characters) that pad

@@ -69,13 +69,16 @@ TEST(Program, HelpIsRussianThroughout) {
         const ToolRun help = runTool(flag);
         EXPECT_EQ(help.status, 0);
         EXPECT_EQ(help.err, "");
-        EXPECT_NE(help.out.find("\nИспользование: hxcooler-batch [--json] [ФАЙЛ]\n"),
+        EXPECT_NE(help.out.find("\nИспользование: hxcooler-batch [--json] [--sweep "
+                                "ПАРАМЕТР=ОТ:ДО:N [--csv]] [ФАЙЛ]\n"),
                   std::string::npos)
             << help.out;
         EXPECT_NE(help.out.find("\n  ФАЙЛ "), std::string::npos) << help.out;
-        // Latin only in the names of the tool, its options and the input format.
-        const std::set<std::string> names = {"hxcooler", "batch", "json", "h",
-                                             "help",     "JSON",  "Lines"};
+        // Latin only in the names of the tool, its options, the formats and the inputs a
+        // sweep varies (G1, T1n, ..., L).
+        const std::set<std::string> names = {"hxcooler", "batch", "json", "h",      "help", "sweep",
+                                             "csv",      "JSON",  "CSV",  "Lines",  "N",    "G",
+                                             "T",        "n",     "k",    "DELTAP", "L"};
         std::string word;
         for (char c : help.out + ' ') {
             if (std::isalpha(static_cast<unsigned char>(c))) {
