@@ -1,5 +1,7 @@
 #include "cases/case_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -20,6 +22,7 @@ namespace {
 constexpr std::string_view kStandardKey = "STANDARD";
 constexpr std::string_view kMediumKey = "MEDIUM";
 constexpr std::string_view kUserNameKey = "USER_NAME";
+constexpr std::string_view kEnterAgainKey = "REENTER";
 
 /// Every key in input order: the mode, the medium, the name, then rows 1..19.
 std::vector<std::string_view> keysInInputOrder() {
@@ -36,6 +39,9 @@ std::string quoted(std::string_view field) {
 }
 
 bool isKnownKey(std::string_view key) {
+    if (key == kEnterAgainKey) {
+        return true;
+    }
     for (std::string_view known : keysInInputOrder()) {
         if (key == known) {
             return true;
@@ -102,10 +108,60 @@ std::int16_t readChoice(const nlohmann::json& input, std::string_view key, doubl
     return static_cast<std::int16_t>(x);
 }
 
-void readRow(const nlohmann::json& input, std::int16_t row, DesignCase& dc) {
+void readRow(const nlohmann::json& input, std::int16_t row, DesignCase& dc, RangeCheck rangeCheck) {
     const std::string_view key = rowKey(row);
     const nlohmann::json& value = requiredNumber(input, key);
-    acceptRowValue(dc, row, toSingle(value.get<double>()), value.dump());
+    const float x = toSingle(value.get<double>());
+    // A value kept outside its range is marked to enter again; one beyond the single range
+    // cannot even be shown.
+    if (rangeCheck == RangeCheck::Keep && std::isfinite(x)) {
+        rowField(dc, row) = x;
+        return;
+    }
+    acceptRowValue(dc, row, x, value.dump());
+}
+
+/// The row of a key, or 0 for a key that names no row.
+std::int16_t rowOfKey(std::string_view key) {
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        if (rowKey(row) == key) {
+            return row;
+        }
+    }
+    return 0;
+}
+
+/// REENTER: the keys of rows the object holds, as rows in input order, each once.
+std::vector<std::int16_t> readEnterAgain(const nlohmann::json& input, std::int16_t lastRow) {
+    const auto list = input.find(kEnterAgainKey);
+    if (list == input.end()) {
+        return {};
+    }
+    const std::string field(kEnterAgainKey);
+    if (!list->is_array()) {
+        throw InputError(field, quoted(kEnterAgainKey) + std::string(case_text::kMustBeKeyList));
+    }
+    std::array<bool, kLastRow + 1> listed{};
+    for (const nlohmann::json& key : *list) {
+        if (!key.is_string()) {
+            throw InputError(field,
+                             quoted(kEnterAgainKey) + std::string(case_text::kMustBeKeyList));
+        }
+        const std::int16_t row = rowOfKey(key.get_ref<const std::string&>());
+        if (row == 0 || row > lastRow) {
+            throw InputError(
+                field, quoted(kEnterAgainKey) + std::string(case_text::kListedKeyOpen) +
+                           key.get<std::string>() + std::string(case_text::kListedKeyNotHeld));
+        }
+        listed[static_cast<std::size_t>(row)] = true;
+    }
+    std::vector<std::int16_t> rows;
+    for (std::int16_t row = kFirstRow; row <= lastRow; ++row) {
+        if (listed[static_cast<std::size_t>(row)]) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
 }
 
 /// The name without the blanks (or, in a design case never started, zero characters) that pad
@@ -129,8 +185,11 @@ nlohmann::json parseCaseText(std::string_view text) {
     }
 }
 
-CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
-                            const DesignCase& base) {
+namespace {
+
+/// The case without REENTER (see readCaseEntries).
+CaseEntries readEntries(const nlohmann::json& input, CaseExtent extent, const DesignCase& base,
+                        RangeCheck rangeCheck) {
     if (!input.is_object()) {
         throw InputError("", std::string(case_text::kNotAnObject));
     }
@@ -141,7 +200,7 @@ CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
         }
     }
     const bool complete = extent == CaseExtent::Complete;
-    CaseEntries entries{base, 0};
+    CaseEntries entries{base, 0, {}};
     DesignCase& dc = entries.dc;
     if (!complete && !input.contains(kStandardKey)) {
         requireNoGaps(input);
@@ -180,7 +239,7 @@ CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
         if (!complete && !input.contains(rowKey(row))) {
             break;
         }
-        readRow(input, row, dc);
+        readRow(input, row, dc, rangeCheck);
         entries.lastRow = row;
         if (row == kLastTemperatureRow) {  // the property temperatures follow the last one
             setPropertyTemperatures(dc);
@@ -189,8 +248,27 @@ CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
     return entries;
 }
 
+}  // namespace
+
+CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent, const DesignCase& base,
+                            RangeCheck rangeCheck) {
+    CaseEntries entries = readEntries(input, extent, base, rangeCheck);
+    entries.enterAgain = readEnterAgain(input, entries.lastRow);
+    return entries;
+}
+
 DesignCase readCase(const nlohmann::json& input) {
-    return readCaseEntries(input, CaseExtent::Complete).dc;
+    CaseEntries entries = readCaseEntries(input, CaseExtent::Complete);
+    if (!entries.enterAgain.empty()) {
+        const std::string field(kEnterAgainKey);
+        std::string keys;
+        for (std::int16_t row : entries.enterAgain) {
+            keys += (keys.empty() ? "" : ", ") + std::string(rowKey(row));
+        }
+        throw InputError(field, quoted(kEnterAgainKey) + std::string(case_text::kEnterAgainFirst) +
+                                    keys + std::string(case_text::kEnterAgainWhy));
+    }
+    return std::move(entries.dc);
 }
 
 CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& base) {
@@ -214,13 +292,15 @@ CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& ba
         throw InputError("", prefix + std::string(case_text::kCannotRead));
     }
     try {
-        return readCaseEntries(parseCaseText(text), CaseExtent::EnteredSoFar, base);
+        return readCaseEntries(parseCaseText(text), CaseExtent::EnteredSoFar, base,
+                               RangeCheck::Keep);
     } catch (const InputError& error) {
         throw InputError(error.field(), prefix + error.what(), error.value());
     }
 }
 
-std::string caseFileText(const DesignCase& dc, std::int16_t lastRow) {
+std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
+                         const std::vector<std::int16_t>& enterAgain) {
     const std::int16_t lastOfMode = dc.STANDARD == 1 ? kLastStandardRow : kLastRow;
     const std::int16_t last = std::min(lastRow, lastOfMode);
     const std::string name = nlohmann::json(unpaddedName(dc.USER_NAME))
@@ -241,6 +321,15 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow) {
     member(kUserNameKey, name);
     for (std::int16_t row = kFirstRow; row <= last; ++row) {
         member(rowKey(row), ShortestText(rowValue(dc, row)));
+    }
+    std::string listed;
+    for (std::int16_t row = kFirstRow; row <= last; ++row) {
+        if (std::find(enterAgain.begin(), enterAgain.end(), row) != enterAgain.end()) {
+            listed += (listed.empty() ? "\"" : ", \"") + std::string(rowKey(row)) + "\"";
+        }
+    }
+    if (!listed.empty()) {
+        member(kEnterAgainKey, "[" + listed + "]");
     }
     text += "\n}\n";
     return text;

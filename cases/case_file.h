@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,9 @@ namespace hx {
 // names its inputs: STANDARD (1 or 0), MEDIUM (1 liquid, 2 gas), USER_NAME (text, padded or cut
 // to 30 characters), G1, T1n, T2n, T1k, T2k, Cp1, Cp2, MU1, MU2, LAMBDA1, LAMBDA2, RO, DELTAP1,
 // DELTAP2 and, with STANDARD 0 only, D1, DELTA1, D2, DELTA2 and L (the section length LS(0)).
+// An optional REENTER, a list of row keys, names the values that were accepted under other
+// conditions (another medium, other mean temperatures) and must be entered again before the
+// case can be calculated.
 
 /// A design case that the input window would not have accepted: the offending field (empty
 /// when the input as a whole is wrong), its value where it is a number, and a Russian message
@@ -42,12 +46,20 @@ enum class CaseExtent {
     EnteredSoFar,  ///< the keys in input order up to any point: what was entered so far
 };
 
+/// What a value outside its row's range does to the reading.
+enum class RangeCheck {
+    Refuse,  ///< the case is refused, as the value prompt refuses the value (the batch tool)
+    Keep,    ///< the value is kept as it is, for the program to mark it to enter again
+};
+
 /// A design case read from its object, and how far its rows go.
 struct CaseEntries {
     DesignCase dc;
     /// The last input row the object holds, counted in input order (0: none; 14 ends the rows
     /// of a standard case, 19 those of a non-standard one).
     std::int16_t lastRow = 0;
+    /// The rows REENTER lists, in input order, each once.
+    std::vector<std::int16_t> enterAgain;
 };
 
 /// Parses the text of one JSON value. Throws InputError (no field) for text that is not JSON
@@ -62,26 +74,34 @@ nlohmann::json parseCaseText(std::string_view text);
 /// numbers (a text for USER_NAME). Each value is taken in single precision and checked, in the
 /// order of the input rows, against its row's open range exactly as the value prompt accepts
 /// it (never 0); the ranges of later rows follow from the values before them and from MEDIUM.
-/// Once the temperatures are in, TM2 and TM1 and the water properties at TM2 are set.
+/// With RangeCheck::Keep a value outside its range is kept, unless it lies beyond the single
+/// range, which no row can hold. Once the temperatures are in, TM2 and TM1 and the water
+/// properties at TM2 are set. REENTER, where present, is a list of the keys of rows the object
+/// holds.
 ///
 /// Fields the object does not hold keep their values in `base` (the water tables, results,
 /// rows not yet entered). Throws InputError for the first field that is missing, unknown, of
 /// the wrong type or not admissible.
 CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
-                            const DesignCase& base = DesignCase{});
+                            const DesignCase& base = DesignCase{},
+                            RangeCheck rangeCheck = RangeCheck::Refuse);
 
-/// A complete design case from its object (see readCaseEntries).
+/// A complete design case from its object, ready to calculate (see readCaseEntries): a value
+/// outside its range is refused, and so is a case whose REENTER lists any row, with a message
+/// naming them.
 DesignCase readCase(const nlohmann::json& input);
 
-/// Reads a design case file (EnteredSoFar) on top of `base`. Throws InputError whose message
-/// begins by naming the file: "Файл «…»: " and what is wrong with it, where a file that cannot
-/// be read says why.
+/// Reads a design case file (EnteredSoFar, RangeCheck::Keep) on top of `base`. Throws
+/// InputError whose message begins by naming the file: "Файл «…»: " and what is wrong with it,
+/// where a file that cannot be read says why.
 CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& base);
 
 /// The object of a design case as far as its rows go: STANDARD, MEDIUM, USER_NAME (without
 /// the blanks that pad it) and rows 1..lastRow (never rows 15..19 in standard mode), in input
-/// order, as the text of a design case file: pretty-printed UTF-8 JSON with a final line end.
-/// Each value is written as the shortest decimal that reads back to the same single value.
-std::string caseFileText(const DesignCase& dc, std::int16_t lastRow);
+/// order, then REENTER with the keys of `enterAgain` among them when there are any, as the text
+/// of a design case file: pretty-printed UTF-8 JSON with a final line end. Each value is
+/// written as the shortest decimal that reads back to the same single value.
+std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
+                         const std::vector<std::int16_t>& enterAgain = {});
 
 }  // namespace hx

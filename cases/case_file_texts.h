@@ -35,6 +35,18 @@ inline constexpr std::string_view kEmptyRange =
 /// In front of what is wrong with a file: "Файл «/home/…/case.json»: Поле «T1k» = …".
 inline constexpr std::string_view kFileOpen = "Файл «";
 inline constexpr std::string_view kFileClose = "»: ";
+/// REENTER that is not a list of the keys of rows: "Поле «REENTER» должно быть …".
+inline constexpr std::string_view kMustBeKeyList =
+    " должно быть списком названий полей исходных данных, например [\"MU1\", \"MU2\"]";
+/// A key REENTER lists that names no row the file holds: "Поле «REENTER»: «G3» — …".
+inline constexpr std::string_view kListedKeyOpen = ": «";
+inline constexpr std::string_view kListedKeyNotHeld =
+    "» — не поле исходных данных, заданное в этом файле";
+/// A case to calculate whose REENTER lists rows: "Поле «REENTER»: значения MU1, MU2 …".
+inline constexpr std::string_view kEnterAgainFirst = ": значения ";
+inline constexpr std::string_view kEnterAgainWhy =
+    " были приняты при других условиях (другой среде или других средних температурах) и "
+    "должны быть введены заново. Проверьте их и уберите из списка REENTER";
 inline constexpr std::string_view kCannotRead = "файл не найден или не читается";
 
 }  // namespace hx::case_text

@@ -139,6 +139,20 @@ bool isAcceptedValue(float value, float lower, float upper) {
     return value > lower && value < upper && value != 0.0F;
 }
 
+std::string rangeLine(float lower, float upper) {
+    // NumberText puts a blank before a number that is not negative; a negative bound gets the
+    // blank before its sign.
+    const auto bound = [](float x) {
+        std::string text = NumberText(x);
+        if (text.empty() || text.front() != ' ') {
+            text.insert(text.begin(), ' ');
+        }
+        return text;
+    };
+    return std::string(row_text::kRangeLead) + bound(lower) + std::string(row_text::kRangeAnd) +
+           bound(upper);
+}
+
 InputList listOfRow(std::int16_t row) {
     checkRow(row);
     for (int list = 0; list < 4; ++list) {

@@ -63,6 +63,11 @@ RowRange rowRange(std::int16_t row, const DesignCase& dc);
 /// The acceptance rule, in single precision: lower < value < upper and value != 0.
 bool isAcceptedValue(float value, float lower, float upper);
 
+/// The open range a value must lie in, each bound as NumberText writes it: "Допустимо: больше
+/// 20 и меньше 120", "Допустимо: больше .02 и меньше 1000000". The value prompt shows it above
+/// its advice; the input window names it for a value that no longer fits.
+std::string rangeLine(float lower, float upper);
+
 /// The list that shows a row.
 InputList listOfRow(std::int16_t row);
 

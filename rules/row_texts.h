@@ -8,6 +8,11 @@ namespace hx::row_text {
 // The texts of the 19 input rows and of their list entries, exactly as the user reads them
 // (UTF-8, blanks included).
 
+/// The open range of a row's value, each bound as NumberText writes it (with its own leading
+/// blank), "Допустимо: больше 20 и меньше 120".
+inline constexpr std::string_view kRangeLead = "Допустимо: больше";
+inline constexpr std::string_view kRangeAnd = " и меньше";
+
 /// The fixed texts of one input row. For rows 6..12 `prompt` is only the head of the prompt:
 /// the property temperature follows it (see input_rows.h).
 struct RowTexts {

@@ -24,11 +24,6 @@ inline constexpr std::string_view kUnitLead = "   в ";
 inline constexpr std::string_view kQuitAdvice =
     " (для прекращения ввода данных и выхода из программы кликните любой буквенный символ)";
 
-/// The line before the advice: the open range of the value, each bound as NumberText writes
-/// it (with its own leading blank), "Допустимо: больше 20 и меньше 120".
-inline constexpr std::string_view kRangeLead = "Допустимо: больше";
-inline constexpr std::string_view kRangeAnd = " и меньше";
-
 // --- Name prompt of the start window ---
 
 /// The message of the name prompt: two lines.

@@ -10,25 +10,6 @@
 
 namespace hx {
 
-namespace {
-
-/// A bound as NumberText writes it, which puts a blank before a number that is not negative;
-/// a negative bound gets the blank before its sign.
-std::string boundText(float bound) {
-    std::string text = NumberText(bound);
-    if (text.empty() || text.front() != ' ') {
-        text.insert(text.begin(), ' ');
-    }
-    return text;
-}
-
-}  // namespace
-
-std::string rangeLine(float lower, float upper) {
-    return std::string(texts::kRangeLead) + boundText(lower) + std::string(texts::kRangeAnd) +
-           boundText(upper);
-}
-
 std::string valuePromptMessage(std::string_view prompt, std::string_view label,
                                std::string_view unit, float lower, float upper) {
     std::string m;

@@ -35,11 +35,6 @@ PromptResult PromptValue(Toolkit& toolkit, const std::string& prompt, const std:
 std::string valuePromptMessage(std::string_view prompt, std::string_view label,
                                std::string_view unit, float lower, float upper);
 
-/// The line of the value prompt that tells the open range a value must lie in, each bound as
-/// NumberText writes it: "Допустимо: больше 20 и меньше 120", "Допустимо: больше .02 и меньше
-/// 1000000".
-std::string rangeLine(float lower, float upper);
-
 /// The number of an answer already repaired to Latin capitals, rounded to single precision;
 /// "." or "," is the decimal point. Nothing when the answer, blanks aside, is not one whole
 /// number: "2,5" reads as 2.5, but "12ABC" and "2T-5" (an exponent typed with a Cyrillic

@@ -79,7 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "Поле «STANDARD» = 2: допустимы значения 1 (стандартный теплообменник) и 0 "
                  "(нестандартный)"},
         BadInput{"medium other than 1 or 2", with(liquidDuty(), "MEDIUM", 0).dump(), "MEDIUM",
-                 "Поле «MEDIUM» = 0: допустимы значения 1 (жидкость) и 2 (газ)"}));
+                 "Поле «MEDIUM» = 0: допустимы значения 1 (жидкость) и 2 (газ)"},
+        // The desktop program saves a case whose values were accepted under other conditions
+        // with the list of them; such a case is not calculated until they are entered again.
+        BadInput{"values to enter again",
+                 with(liquidDuty(), "REENTER", json::array({"RO", "MU1"})).dump(), "REENTER",
+                 "Поле «REENTER»: значения MU1, RO были приняты при других условиях (другой среде "
+                 "или других средних температурах) и должны быть введены заново. Проверьте их и "
+                 "уберите из списка REENTER"}));
 
 // Ranges as the value prompt applies them: strictly inside, never 0, in single precision, with
 // the bounds of later rows taken from the values before them.

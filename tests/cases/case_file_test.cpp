@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -194,19 +195,70 @@ INSTANTIATE_TEST_SUITE_P(
                 "Нет поля «STANDARD», хотя задано следующее по порядку ввода поле «G1»"},
         BadFile{"wrong type", std::string(kLiquidHead) + R"("G1": "1,5"})", "G1",
                 "Поле «G1» должно быть числом, получено: \"1,5\""},
-        BadFile{"value outside its row's range",
-                std::string(kLiquidHead) + R"("G1": 1.5, "T1n": 90, "T2n": 20, "T1k": 95})", "T1k",
-                "Поле «T1k» = 95 вне допустимого диапазона: значение должно быть больше 20 и "
-                "меньше 90 гр.Цельс. и не равно 0"},
-        BadFile{"zero", std::string(kLiquidHead) + R"("G1": 0})", "G1",
-                "Поле «G1» = 0 вне допустимого диапазона: значение должно быть больше 0 и "
+        BadFile{"value beyond the single range", std::string(kLiquidHead) + R"("G1": 1e39})", "G1",
+                "Поле «G1» = 1e+39 вне допустимого диапазона: значение должно быть больше 0 и "
                 "меньше 100 кг/с и не равно 0"},
+        BadFile{"list to enter again that is no list",
+                std::string(kLiquidHead) + R"("G1": 1.5, "REENTER": "G1"})", "REENTER",
+                "Поле «REENTER» должно быть списком названий полей исходных данных, например "
+                "[\"MU1\", \"MU2\"]"},
+        BadFile{"list to enter again with a number",
+                std::string(kLiquidHead) + R"("G1": 1.5, "REENTER": [1]})", "REENTER",
+                "Поле «REENTER» должно быть списком названий полей исходных данных, например "
+                "[\"MU1\", \"MU2\"]"},
+        BadFile{"list to enter again naming a row the file does not hold",
+                std::string(kLiquidHead) + R"("G1": 1.5, "REENTER": ["T1n"]})", "REENTER",
+                "Поле «REENTER»: «T1n» — не поле исходных данных, заданное в этом файле"},
+        BadFile{"list to enter again naming no row",
+                std::string(kLiquidHead) + R"("G1": 1.5, "REENTER": ["MEDIUM"]})", "REENTER",
+                "Поле «REENTER»: «MEDIUM» — не поле исходных данных, заданное в этом файле"},
         BadFile{"unknown key", std::string(kLiquidHead) + R"("G1": 1.5, "g2": 3})", "g2",
                 "Неизвестное поле «g2»"},
         BadFile{"size in standard mode", std::string(kLiquidHead) + R"("D1": 38})", "D1",
                 "Поле «D1» задается только для нестандартного теплообменника (STANDARD = 0)"},
         BadFile{"medium other than 1 or 2", R"({"STANDARD": 0, "MEDIUM": 3})", "MEDIUM",
                 "Поле «MEDIUM» = 3: допустимы значения 1 (жидкость) и 2 (газ)"}));
+
+// A file never refuses a case that parses: a value outside its row's range (zero included) is
+// read as it stands, for the program to mark it; a case to calculate refuses it.
+TEST(CaseFileReading, ValuesOutsideTheirRangesReadAsTheyStand) {
+    const std::string text =
+        std::string(kLiquidHead) + R"("G1": 0, "T1n": 90, "T2n": 20, "T1k": 95, "T2k": 30})";
+    const auto file = std::filesystem::path(::testing::TempDir()) / "вне диапазона.json";
+    std::ofstream(file, std::ios::binary) << text;
+    const CaseEntries entries = readCaseFile(file, DesignCase{});
+    EXPECT_EQ(entries.lastRow, 5);
+    EXPECT_EQ(entries.dc.G1, 0.0F);
+    EXPECT_EQ(entries.dc.T1k, 95.0F);
+    EXPECT_EQ(entries.dc.TM1, 92.5F);
+    EXPECT_THROW(readText(text), InputError) << "refused where the range is checked";
+}
+
+// The rows to enter again are written after the rows, in input order, and read back; a case to
+// calculate that lists any is refused with a message naming them.
+TEST(CaseFileText, RowsToEnterAgainGoAfterTheRows) {
+    const DesignCase full = readCase(parseCaseText(fileText(example("standard-liquid.json"))));
+    const std::string text = caseFileText(full, 12, {10, 8, 13});
+    EXPECT_NE(text.find("  \"RO\": 800,\n  \"REENTER\": [\"MU1\", \"LAMBDA1\"]\n}\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(readText(text).enterAgain, (std::vector<std::int16_t>{8, 10}));
+    EXPECT_EQ(caseFileText(full, 12, {}), caseFileText(full, 12));
+
+    try {
+        readCase(parseCaseText(caseFileText(full, 14, {8, 1})));
+        FAIL() << "a case with rows to enter again was taken for calculation";
+    } catch (const InputError& error) {
+        EXPECT_EQ(error.field(), "REENTER");
+        EXPECT_EQ(std::string(error.what()),
+                  "Поле «REENTER»: значения G1, MU1 были приняты при других условиях (другой "
+                  "среде или других средних температурах) и должны быть введены заново. "
+                  "Проверьте их и уберите из списка REENTER");
+    }
+    json empty = json::parse(caseFileText(full, 14));
+    empty["REENTER"] = json::array();
+    EXPECT_EQ(readCase(empty).G1, full.G1);
+}
 
 TEST(CaseFileReading, FileThatCannotBeReadSaysSo) {
     const auto missing = std::filesystem::path(::testing::TempDir()) / "нет такого.json";

@@ -16,20 +16,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 cases=("$here/../../examples/standard-liquid.json" "$here/../../examples/standard-gas.json"
     "$here/../../examples/nonstandard-accepted.json" "$here"/../windows/long_cases/*.json)
 
+HX_WINDOW_MANAGER=$manager
 source "$here/session.sh"
-
-suffix=""
-if [ "$manager" = openbox ]; then
-    suffix=-openbox
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    trap 'kill "$wm" 2>/dev/null; cleanup' EXIT
-    # Until it manages the screen: it names itself on the root window.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-fi
+suffix=${manager:+-$manager}
 
 shot() {
     sleep 0.5

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/input_rows.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "ui/layout_conversion.h"
 

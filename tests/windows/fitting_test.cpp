@@ -14,6 +14,7 @@
 #include <QTextLayout>
 
 #include "batch/case_runner.h"
+#include "session/session.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -104,6 +105,17 @@ QStringList linesNotWhole(const QPlainTextEdit* report) {
     return lines;
 }
 
+/// The results window of a case given as its text, calculated in `session`; nullptr for a case
+/// the input window would refuse or whose calculation fails.
+ResultsWindow* resultsOf(const QString& text, Session& session, Toolkit& toolkit) {
+    const batch::CaseOutcome outcome = batch::runCaseText(text.toStdString());
+    if (outcome.errorKind == "invalid_input") {
+        return nullptr;
+    }
+    openEntered(session, outcome.dc);
+    return openResults(session, toolkit);
+}
+
 }  // namespace
 
 class FittingTest : public QObject {
@@ -127,13 +139,11 @@ class FittingTest : public QObject {
     void resultsShowEveryLineWhole() {
         QFETCH(QString, text);
         ScriptedToolkit tk;
-        DesignCase dc = batch::runCaseText(text.toStdString()).dc;
-        auto* results = new ResultsWindow(dc, tk);
-        if (!results->open(nullptr)) {
-            delete results;
+        Session session;
+        ResultsWindow* results = resultsOf(text, session, tk);
+        if (results == nullptr) {
             QSKIP("the case has no result");
         }
-        results->show();
         QVERIFY(QTest::qWaitForWindowExposed(results));
         const auto* report = control<QPlainTextEdit>(results, "F5_T");
         const QStringList notWhole = linesNotWhole(report);
@@ -154,13 +164,15 @@ class FittingTest : public QObject {
 
     void variantsShowEveryCellWhole() {
         QFETCH(QString, text);
-        const batch::CaseOutcome outcome = batch::runCaseText(text.toStdString());
-        if (outcome.trace.empty()) {
-            QSKIP("the case examined no pair");
+        ScriptedToolkit tk;
+        Session session;
+        ResultsWindow* results = resultsOf(text, session, tk);
+        if (results == nullptr) {
+            QSKIP("the case has no result");
         }
-        auto* window = new VariantsWindow;
-        window->showCalculation(outcome.dc, outcome.trace, true);
-        window->show();
+        QTest::mouseClick(control(results, "variantsButton"), Qt::LeftButton);
+        VariantsWindow* window = VariantsWindow::existing();
+        QVERIFY(window != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const auto* table = control<QTableView>(window, "variantsTable");
         const QHeaderView* header = table->horizontalHeader();

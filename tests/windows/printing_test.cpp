@@ -16,6 +16,7 @@
 #include "core/fixed_text.h"
 #include "core/water.h"
 #include "report/report.h"
+#include "session/session.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
 #include "ui/windows/controls.h"
@@ -122,10 +123,12 @@ class PrintingTest : public QObject {
             printer->setOutputFileName(file);
             return printer;
         });
-        DesignCase dc = enteredCase();
-        ResultsWindow results(dc, toolkit);
-        QVERIFY(results.open(nullptr));
+        Session session;
+        openEntered(session, enteredCase());
+        session.calculate();
+        ResultsWindow results(session, toolkit);
         results.show();
+        const DesignCase& dc = results.shown()->result;
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
         QCOMPARE(documents, 1);
         QVERIFY(QFile::exists(file));
@@ -146,10 +149,12 @@ class PrintingTest : public QObject {
         QVERIFY(dir.isValid());
         const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
         QtToolkit toolkit([&](const PrintoutInfo&) { return pdfPrinter(printed); });
-        DesignCase dc = enteredCase();
-        ResultsWindow results(dc, toolkit);
-        QVERIFY(results.open(nullptr));
+        Session session;
+        openEntered(session, enteredCase());
+        session.calculate();
+        ResultsWindow results(session, toolkit);
         results.show();
+        const DesignCase& dc = results.shown()->result;
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
 
         auto* button = control<QPushButton>(&results, "F5_PDF");
@@ -183,9 +188,10 @@ class PrintingTest : public QObject {
         QVERIFY(dir.isValid());
         const QString file = dir.filePath(QStringLiteral("printout.pdf"));
         QtToolkit toolkit([&](const PrintoutInfo&) { return pdfPrinter(file); });
-        DesignCase dc = enteredCase();
-        ResultsWindow results(dc, toolkit);
-        QVERIFY(results.open(nullptr));
+        Session session;
+        openEntered(session, enteredCase());
+        session.calculate();
+        ResultsWindow results(session, toolkit);
         results.show();
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include <exception>
 
 #include "report/variants_table.h"
+#include "session/session.h"
 #include "tables/xlsx_workbook.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
@@ -32,6 +34,8 @@ const QColor kGrey(128, 128, 128);  // the results window's background
 /// Around the table in the window: the margins of the window and of its tab (44 px with the
 /// usual style) and the side borders of a window manager's frame [px].
 constexpr int kWindowAllowance = 56;
+const QColor kPaleYellow(255, 255, 192);
+const QColor kOutOfDateRed(192, 0, 0);
 
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -47,8 +51,10 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-VariantsWindow::VariantsWindow()
-    : model_(new VariantsModel(this)),
+VariantsWindow::VariantsWindow(Session& session)
+    : session_(session),
+      outOfDate_(makeLabel(this, "variantsOutOfDate", window_text::kOutOfDate)),
+      model_(new VariantsModel(this)),
       sorted_(new VariantsSortModel(this)),
       tabs_(new QTabWidget(this)),
       table_(new QTableView),
@@ -98,7 +104,19 @@ VariantsWindow::VariantsWindow()
     tabs_->setObjectName(QStringLiteral("variantsTabs"));
     tabs_->addTab(tablePage, text(window_text::kTableTab));
     tabs_->addTab(profile_, text(window_text::kProfileTab));
+    // As in the results window: red, bold, on pale yellow, above everything it qualifies.
+    outOfDate_->setFont(arialFont(9.75, false, true));
+    outOfDate_->setAlignment(Qt::AlignCenter);
+    outOfDate_->setAutoFillBackground(true);
+    setBackgroundColour(outOfDate_, kPaleYellow);
+    QPalette red = outOfDate_->palette();
+    red.setColor(QPalette::WindowText, kOutOfDateRed);
+    outOfDate_->setPalette(red);
+    outOfDate_->setFrameShape(QFrame::Box);
+    outOfDate_->setMargin(4);
+    outOfDate_->hide();
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(outOfDate_);
     layout->addWidget(tabs_);
 
     connect(copyButton_, &QPushButton::clicked, this, [this] { copySelection(); });
@@ -114,6 +132,15 @@ VariantsWindow::VariantsWindow()
     });
     resize(1140, 540);
     table_->setFocus();
+
+    subscription_ = session_.subscribe([this](unsigned changes) {
+        if ((changes & SessionChange::kCalculation) != 0) {
+            showCalculation();
+        } else {
+            outOfDate_->setVisible(session_.changedSinceCalculation());
+        }
+    });
+    showCalculation();
 }
 
 VariantsWindow* VariantsWindow::existing() {
@@ -127,9 +154,13 @@ VariantsWindow* VariantsWindow::existing() {
     return nullptr;
 }
 
-void VariantsWindow::showCalculation(const DesignCase& dc, const std::vector<VariantOutcome>& trace,
-                                     bool hasResult) {
-    model_->setRows(VariantRows(trace, dc));
+void VariantsWindow::showCalculation() {
+    shown_ = session_.snapshot();
+    outOfDate_->setVisible(session_.changedSinceCalculation());
+    if (!shown_) {
+        return;
+    }
+    model_->setRows(VariantRows(shown_->variants, shown_->result));
     table_->resizeColumnsToContents();
     // The table at least as wide as its columns need, so that no cell (a verdict that names
     // both limits) is cut to "…": the window widens with it. On a narrower screen the last
@@ -143,7 +174,7 @@ void VariantsWindow::showCalculation(const DesignCase& dc, const std::vector<Var
     table_->setMinimumWidth(
         std::min(needed, screen()->availableGeometry().width() - kWindowAllowance));
     layout()->activate();
-    profile_->showExchanger(dc, hasResult);
+    profile_->showExchanger(shown_->result, shown_->hasResult);
 }
 
 void VariantsWindow::copySelection() {

@@ -2,19 +2,22 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/calculation.h"
+#include "session/calculation_snapshot.h"
+#include "session/session_observers.h"
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableView;
 
 namespace hx {
 
-struct DesignCase;
 class ProfileView;
+class Session;
 class VariantsModel;
 class VariantsSortModel;
 
@@ -22,22 +25,20 @@ class VariantsSortModel;
 /// its velocities, flow numbers, coefficient, area, length, pressure drops and why it was or was
 /// not taken, in a sortable table; and the temperatures along the recommended exchanger.
 ///
-/// It shows what a finished calculation left and computes nothing of its own beyond the
-/// profile's curve. The selected rows copy to the clipboard as tab-separated text; the whole
-/// table saves as CSV (for scripts) or as an Excel workbook (for people).
+/// A view of the session's last calculation: it shows what that calculation left and computes
+/// nothing of its own beyond the profile's curve; a new calculation refreshes it, and while the
+/// input differs from what it was calculated from, a red line above the tabs says so. The
+/// selected rows copy to the clipboard as tab-separated text; the whole table saves as CSV (for
+/// scripts) or as an Excel workbook (for people).
 class VariantsWindow : public QWidget {
     Q_OBJECT
 
   public:
-    VariantsWindow();
+    /// Shows the session's last calculation, which must exist.
+    explicit VariantsWindow(Session& session);
 
     /// The variants window that is open, if any: there is at most one.
     static VariantsWindow* existing();
-
-    /// Shows the outcomes of a finished calculation: `trace` as the run recorded it, `dc` as it
-    /// left the design case, `hasResult` whether it found an exchanger.
-    void showCalculation(const DesignCase& dc, const std::vector<VariantOutcome>& trace,
-                         bool hasResult);
 
     /// Copies the selected rows, in the order shown, with the heading row, as tab-separated
     /// text to the clipboard.
@@ -53,7 +54,12 @@ class VariantsWindow : public QWidget {
     /// Writes `bytes()` to `path`, replacing the file only once they are written whole; on
     /// failure (of either) shows a message naming the file and the reason.
     bool writeFile(const QString& path, const std::function<std::string()>& bytes);
+    /// The session's last calculation.
+    void showCalculation();
 
+    Session& session_;
+    std::shared_ptr<const CalculationSnapshot> shown_;
+    QLabel* outOfDate_;  ///< above the tabs while the input has changed since
     VariantsModel* model_;
     VariantsSortModel* sorted_;
     QTabWidget* tabs_;
@@ -62,6 +68,7 @@ class VariantsWindow : public QWidget {
     QPushButton* copyButton_;
     QPushButton* saveButton_;
     QPushButton* saveXlsxButton_;
+    Subscription subscription_;
 };
 
 }  // namespace hx

@@ -7,11 +7,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "cases/case_file.h"
-#include "ui/state_file.h"
+#include "session/state_file.h"
 
 namespace hx {
 namespace {
@@ -191,6 +192,43 @@ TEST(StateFile, SetsAnUnreadableFileAsideKeepingItsText) {
     EXPECT_NE(second, first);
     EXPECT_EQ(fileText(second), "[]");
     EXPECT_EQ(fileText(first), "{\"G1\": ");
+}
+
+// The rows to enter again travel with the case.
+TEST(StateFile, KeepsTheRowsToEnterAgain) {
+    const StateFile state(freshFolder("enter-again") / "hxcooler");
+    DesignCase dc;
+    dc.STANDARD = 1;
+    dc.MEDIUM = 2;
+    dc.G1 = 0.3F;
+    dc.T1n = 150;
+    state.write(dc, 2, {1});
+    EXPECT_EQ(state.read(DesignCase{}).enterAgain, std::vector<std::int16_t>{1});
+}
+
+// Dated copies go to a folder beside the state file; the ten newest stay.
+TEST(StateFile, KeepsTheTenNewestDatedCopies) {
+    const fs::path folder = freshFolder("copies");
+    const StateFile state(folder);
+    EXPECT_EQ(state.copiesFolder(), folder / "earlier-sessions");
+    std::vector<fs::path> made;
+    for (int i = 0; i < 12; ++i) {
+        std::ofstream(state.path(), std::ios::trunc) << "{\"STANDARD\": 1, \"G1\": " << i << "}";
+        made.push_back(state.keepDatedCopy());
+        EXPECT_EQ(made.back().parent_path(), state.copiesFolder());
+        EXPECT_EQ(made.back().filename().string().rfind("state-", 0), 0U) << made.back();
+        EXPECT_EQ(made.back().extension(), ".json");
+    }
+    EXPECT_TRUE(state.exists()) << "the state file itself stays";
+    int kept = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(state.copiesFolder())) {
+        ++kept;
+    }
+    EXPECT_EQ(kept, 10);
+    EXPECT_FALSE(fs::exists(made[0]));
+    EXPECT_FALSE(fs::exists(made[1]));
+    EXPECT_EQ(fileText(made[11]), "{\"STANDARD\": 1, \"G1\": 11}");
+    EXPECT_EQ(fileText(made[2]), "{\"STANDARD\": 1, \"G1\": 2}");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-#include "ui/state_file.h"
+#include "session/state_file.h"
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -27,6 +28,9 @@ constexpr mode_t kPrivateFolder = S_IRWXU;
 /// Of a document: whatever the umask leaves of these.
 constexpr mode_t kDocumentFile = 0666;
 constexpr mode_t kDocumentFolder = 0777;
+constexpr const char* kCopiesFolder = "earlier-sessions";
+constexpr const char* kCopyStem = "state-";
+constexpr const char* kCopyExtension = ".json";
 
 [[noreturn]] void throwErrno(const std::string& what) {
     throw std::system_error(errno, std::generic_category(), what);
@@ -165,8 +169,54 @@ CaseEntries StateFile::read(const DesignCase& base) const {
     return readCaseFile(path_, base);
 }
 
-void StateFile::write(const DesignCase& dc, std::int16_t lastRow) const {
-    writeFileAtomically(path_, caseFileText(dc, lastRow), FileAccess::Private);
+void StateFile::write(const DesignCase& dc, std::int16_t lastRow,
+                      const std::vector<std::int16_t>& enterAgain) const {
+    writeFileAtomically(path_, caseFileText(dc, lastRow, enterAgain), FileAccess::Private);
+}
+
+std::filesystem::path StateFile::copiesFolder() const {
+    return path_.parent_path() / kCopiesFolder;
+}
+
+std::filesystem::path StateFile::keepDatedCopy() const {
+    const std::filesystem::path folder = copiesFolder();
+    createFolders(folder, kPrivateFolder);
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.rfind(kCopyStem, 0) == 0 &&
+            entry.path().extension() == kCopyExtension) {
+            copies.push_back(entry.path());
+        }
+    }
+
+    // "state-20261213-093000.json"; more copies within that second are numbered on after the
+    // last one there, "-001", "-002", ..., so that the names sort in the order they were made.
+    const std::string second = kCopyStem + timeStamp();
+    int next = -1;
+    for (const std::filesystem::path& copy : copies) {
+        const std::string stem = copy.stem().string();
+        if (stem == second) {
+            next = std::max(next, 1);
+        } else if (stem.size() == second.size() + 4 && stem.rfind(second + "-", 0) == 0) {
+            next = std::max(next, std::stoi(stem.substr(second.size() + 1)) + 1);
+        }
+    }
+    std::string name = second;
+    if (next > 0) {
+        const std::string digits = std::to_string(next);
+        name += "-" + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
+    }
+    const std::filesystem::path copy = folder / (name + kCopyExtension);
+    std::filesystem::copy_file(path_, copy);
+    copies.push_back(copy);
+
+    std::sort(copies.begin(), copies.end(),
+              [](const auto& a, const auto& b) { return a.stem().string() < b.stem().string(); });
+    for (std::size_t i = 0; i + kKeptCopies < copies.size(); ++i) {
+        std::filesystem::remove(copies[i]);
+    }
+    return copy;
 }
 
 void StateFile::tidy() const {
@@ -176,6 +226,15 @@ void StateFile::tidy() const {
         return;
     }
     ::chmod(folder.c_str(), kPrivateFolder);
+    if (std::filesystem::is_directory(copiesFolder(), ignored) &&
+        !std::filesystem::is_symlink(copiesFolder(), ignored)) {
+        ::chmod(copiesFolder().c_str(), kPrivateFolder);
+        for (const auto& entry : std::filesystem::directory_iterator(copiesFolder(), ignored)) {
+            if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) {
+                ::chmod(entry.path().c_str(), kPrivateFile);
+            }
+        }
+    }
     const std::string temporaryStem = path_.filename().string() + std::string(kTemporaryMark);
     for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
         // A link is left as it is: its target may be anywhere.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "cases/case_file.h"
 
@@ -38,16 +39,26 @@ class StateFile {
     const std::filesystem::path& path() const { return path_; }
     bool exists() const;
     /// Reads it on top of `base` (see readCaseFile); throws InputError when it cannot be read
-    /// or is not a design case the input window would accept.
+    /// or does not parse as a design case.
     CaseEntries read(const DesignCase& base) const;
-    /// Writes the design case up to `lastRow` (see caseFileText), atomically, readable by the
-    /// user alone: it holds the user's name and designs.
-    void write(const DesignCase& dc, std::int16_t lastRow) const;
-    /// Puts the folder in order at the start of a run: the folder readable by the user alone
-    /// (0700), each file in it too (0600), as a folder made by an older run may not be; and the
-    /// temporary files that a run killed between writing and renaming left are removed (only
-    /// those of runs no longer going). Does what it can and reports nothing: the state is a
-    /// help, not a condition of working.
+    /// Writes the design case up to `lastRow` with the rows to enter again (see caseFileText),
+    /// atomically, readable by the user alone: it holds the user's name and designs.
+    void write(const DesignCase& dc, std::int16_t lastRow,
+               const std::vector<std::int16_t>& enterAgain = {}) const;
+    /// The folder of the dated copies, beside the state file: "earlier-sessions".
+    std::filesystem::path copiesFolder() const;
+    /// Copies the state file as it is into copiesFolder(), named by the local date and time
+    /// ("state-20261213-093000.json", then "state-20261213-093000-001.json" within the same
+    /// second), then removes the oldest copies beyond kKeptCopies. Returns the copy's path. Throws
+    /// std::filesystem's errors.
+    std::filesystem::path keepDatedCopy() const;
+    /// How many dated copies are kept.
+    static constexpr std::size_t kKeptCopies = 10;
+    /// Puts the folder in order at the start of a run: the folder and the folder of the dated
+    /// copies readable by the user alone (0700), each file in them too (0600), as folders made
+    /// by an older run may not be; and the temporary files that a run killed between writing
+    /// and renaming left are removed (only those of runs no longer going). Does what it can and
+    /// reports nothing: the state is a help, not a condition of working.
     void tidy() const;
     /// Renames the file out of the way, beside it ("state.json.unreadable-20261213-093000",
     /// numbered on if that exists too), and returns its new path. Nothing is deleted.

@@ -1,0 +1,231 @@
+#include "session/session.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "cases/case_file.h"
+#include "core/fixed_text.h"
+#include "core/water.h"
+
+namespace hx {
+namespace {
+
+constexpr std::int16_t kStandard = 1;
+constexpr std::int16_t kLiquid = 1;
+constexpr std::int16_t kGas = 2;
+/// The property rows: the cooled medium at TM1 and TM2.
+constexpr std::int16_t kFirstPropertyRow = 6;
+
+std::size_t at(std::int16_t row) {
+    return static_cast<std::size_t>(row);
+}
+
+}  // namespace
+
+Session::Session() {
+    dc_.STANDARD = kStandard;
+    dc_.MEDIUM = kLiquid;
+    InitWaterTables(dc_);
+    writeStageTexts(dc_, 1);
+    writeStageTexts(dc_, 3);
+}
+
+std::int16_t Session::lastRowOfMode() const {
+    return dc_.STANDARD == kStandard ? kLastStandardRow : kLastRow;
+}
+
+float Session::value(std::int16_t row) const {
+    return rowValue(dc_, row);
+}
+
+RowStatus Session::status(std::int16_t row) const {
+    if (row < kFirstRow || row > kLastRow) {
+        throw std::out_of_range("input row out of 1..19");
+    }
+    if (row > lastRow_) {
+        return RowStatus::NotEntered;
+    }
+    return earlier_[at(row)] || outOfRange_[at(row)] ? RowStatus::EnterAgain : RowStatus::Entered;
+}
+
+EnterAgainReasons Session::reasons(std::int16_t row) const {
+    if (status(row) != RowStatus::EnterAgain) {
+        return {};
+    }
+    return {outOfRange_[at(row)], earlier_[at(row)]};
+}
+
+std::vector<std::int16_t> Session::rowsToEnterAgain() const {
+    std::vector<std::int16_t> rows;
+    const std::int16_t last = std::min(lastRow_, lastRowOfMode());
+    for (std::int16_t row = kFirstRow; row <= last; ++row) {
+        if (status(row) == RowStatus::EnterAgain) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+void Session::setStandard(std::int16_t standard) {
+    if (dc_.STANDARD == standard) {
+        return;
+    }
+    dc_.STANDARD = standard;
+    settle();
+    savedToFile_ = false;
+    changed(SessionChange::kOptions);
+}
+
+void Session::setMedium(std::int16_t medium) {
+    if (dc_.MEDIUM == medium) {
+        return;
+    }
+    dc_.MEDIUM = medium;
+    settle();
+    savedToFile_ = false;
+    changed(SessionChange::kOptions);
+}
+
+void Session::setName(const std::string& name) {
+    if (dc_.USER_NAME == name) {
+        return;
+    }
+    dc_.USER_NAME = name;
+    savedToFile_ = false;
+    changed(SessionChange::kName);
+}
+
+void Session::enterRow(std::int16_t row, float value) {
+    if (row < kFirstRow || row > kLastRow || row > lastRow_ + 1) {
+        throw std::out_of_range("a row is entered after the rows before it");
+    }
+    rowField(dc_, row) = value;
+    lastRow_ = std::max(lastRow_, row);
+    earlier_[at(row)] = false;
+    settle();
+    savedToFile_ = false;
+    changed(SessionChange::kValues);
+}
+
+void Session::beginNewCase(const std::string& name) {
+    // A case that holds nothing yet is not worth telling apart from the new one.
+    if (lastRow_ > 0 || origin_ != CaseOrigin::Typed) {
+        ++caseNumber_;
+    }
+    lastRow_ = 0;
+    earlier_ = {};
+    outOfRange_ = {};
+    dc_.MEDIUM = kLiquid;
+    dc_.USER_NAME = name;
+    origin_ = CaseOrigin::Typed;
+    savedToFile_ = false;
+    changed(SessionChange::kCase | SessionChange::kValues | SessionChange::kOptions |
+            SessionChange::kName);
+}
+
+void Session::openCase(const CaseEntries& entries, CaseOrigin origin) {
+    const std::int16_t medium = dc_.MEDIUM;
+    dc_ = entries.dc;
+    if (dc_.MEDIUM != kLiquid && dc_.MEDIUM != kGas) {
+        dc_.MEDIUM = medium;
+    }
+    if (dc_.USER_NAME.find('\0') != std::string::npos) {
+        dc_.USER_NAME = fitText("", kUserNameLength);
+    }
+    InitWaterTables(dc_);
+    writeStageTexts(dc_, 1);
+    writeStageTexts(dc_, 3);
+    lastRow_ = std::min(entries.lastRow, lastRowOfMode());
+    earlier_ = {};
+    outOfRange_ = {};
+    for (std::int16_t row : entries.enterAgain) {
+        earlier_[at(row)] = row <= lastRow_;
+    }
+    settle();
+    // A listed value outside its range is marked for that reason, which the reading tells
+    // again each time; the list in the file cannot say more.
+    for (std::int16_t row : entries.enterAgain) {
+        if (outOfRange_[at(row)]) {
+            earlier_[at(row)] = false;
+        }
+    }
+    origin_ = origin;
+    ++caseNumber_;
+    savedToFile_ = origin == CaseOrigin::File;
+    changed(SessionChange::kCase | SessionChange::kValues | SessionChange::kOptions |
+            SessionChange::kName);
+}
+
+void Session::markSavedToFile() {
+    savedToFile_ = true;
+}
+
+void Session::calculate() {
+    if (lastRow_ < lastRowOfMode() || !rowsToEnterAgain().empty()) {
+        throw std::logic_error("a case is calculated only when every row is entered");
+    }
+    snapshot_ = calculateSnapshot(dc_);
+    changed(SessionChange::kCalculation);
+}
+
+bool Session::changedSinceCalculation() const {
+    if (!snapshot_) {
+        return false;
+    }
+    const DesignCase& was = snapshot_->inputs;
+    if (was.STANDARD != dc_.STANDARD || was.MEDIUM != dc_.MEDIUM ||
+        was.USER_NAME != dc_.USER_NAME) {
+        return true;
+    }
+    if (lastRow_ < lastRowOfMode() || !rowsToEnterAgain().empty()) {
+        return true;
+    }
+    for (std::int16_t row = kFirstRow; row <= lastRowOfMode(); ++row) {
+        if (rowValue(was, row) != rowValue(dc_, row)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Subscription Session::subscribe(SessionObserver observer) {
+    return observers_.add(std::move(observer));
+}
+
+void Session::settle() {
+    followTemperatures();
+    checkRanges();
+}
+
+void Session::followTemperatures() {
+    if (lastRow_ < kLastTemperatureRow) {
+        return;
+    }
+    const float tm1 = dc_.TM1;
+    const float tm2 = dc_.TM2;
+    setPropertyTemperatures(dc_);
+    writeStageTexts(dc_, 2);
+    // Properties given at a mean temperature that has moved: their prompts named another
+    // temperature than the calculation will use them at. Rows 6, 8, 10 and 12 are at TM1, rows
+    // 7, 9 and 11 at TM2.
+    for (std::int16_t row = kFirstPropertyRow; row <= std::min(lastRow_, kLastPropertyRow); ++row) {
+        const bool atTM1 = (row - kFirstPropertyRow) % 2 == 0;
+        if (atTM1 ? dc_.TM1 != tm1 : dc_.TM2 != tm2) {
+            earlier_[at(row)] = true;
+        }
+    }
+}
+
+void Session::checkRanges() {
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        const RowRange range = rowRange(row, dc_);
+        outOfRange_[at(row)] =
+            row <= lastRow_ && !isAcceptedValue(rowValue(dc_, row), range.lower, range.upper);
+    }
+}
+
+void Session::changed(unsigned what) {
+    observers_.notify(what);
+}
+
+}  // namespace hx

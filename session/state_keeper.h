@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "session/session_observers.h"
+
+namespace hx {
+
+class Session;
+class StateFile;
+
+/// Keeps a session in its state file: every change of the case — a value, a mark, an option,
+/// the name, a case opened — is written at once, so that a crash or a kill loses nothing.
+///
+/// The state file holds one case. Before a new case first replaces one the file holds from
+/// before (the last run's, when it was not taken back, or this run's earlier case), the file is
+/// copied, dated, beside it (StateFile::keepDatedCopy), so that nothing typed is overwritten
+/// unasked.
+class StateKeeper {
+  public:
+    /// Called with the reason whenever the state file cannot be written or copied; the session
+    /// goes on all the same.
+    using FailureReport = std::function<void(const std::string& reason)>;
+
+    StateKeeper(Session& session, const StateFile& file, FailureReport report = {});
+
+  private:
+    void keep(unsigned changes);
+
+    Session& session_;
+    const StateFile& file_;
+    FailureReport report_;
+    /// The number of the case the file holds (Session::caseNumber), or -1 while it holds a case
+    /// of an earlier run or nothing of this one.
+    int keptCase_ = -1;
+    Subscription subscription_;
+};
+
+}  // namespace hx
