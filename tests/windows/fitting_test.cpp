@@ -125,9 +125,9 @@ class FittingTest : public QObject {
     void cleanup() { closeAllWindows(); }
 
     void startWindowCaptionsWhole() {
-        DesignCase dc;
+        Session session;
         ScriptedToolkit tk;
-        StartWindow start(dc, tk);
+        StartWindow start(session, tk);
         start.show();
         QVERIFY(QTest::qWaitForWindowExposed(&start));
         const QStringList clipped = clippedCaptions(&start);

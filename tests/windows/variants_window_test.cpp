@@ -272,8 +272,9 @@ class VariantsWindowTest : public QObject {
 
     void wholeTableSavesAsAWorkbook() {
         ScriptedToolkit tk;
-        DesignCase dc = enteredCase("standard-liquid.json");
-        VariantsWindow* window = openVariants(openResults(dc, tk));
+        Session session;
+        openEntered(session, enteredCase("standard-liquid.json"));
+        VariantsWindow* window = openVariants(openResults(session, tk));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("варианты.xlsx"));
