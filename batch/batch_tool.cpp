@@ -87,6 +87,12 @@ ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& o
     std::string line;
     line.reserve(kLineRoom);
 
+    // A UTF-8 byte-order mark, as editors on Windows begin a file with: the text follows it,
+    // whether it holds one object or one per line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (input.starts_with(kByteOrderMark)) {
+        input.remove_prefix(kByteOrderMark.size());
+    }
     const std::vector<NumberedLine> lines = nonBlankLines(input);
     if (!isJsonLines(input, lines)) {
         const CaseOutcome outcome = runCaseText(input);

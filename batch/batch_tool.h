@@ -16,7 +16,9 @@ enum class OutputFormat {
 /// Runs every case of an input and writes the results.
 ///
 /// The input is one JSON value, or JSON Lines: several lines, the first of which holds a whole
-/// object ("{...}"), one case per line; blank lines are skipped. For each case the printout or
+/// object ("{...}"), one case per line; blank lines are skipped. A UTF-8 byte-order mark may
+/// begin either; each case's text is read with the limits of a design case file (at most 1 MiB,
+/// nested at most 8 deep, no key twice). For each case the printout or
 /// its JSON object goes to `out`; an error goes, as one Russian line, to `err` (prefixed with
 /// "строка N: " for JSON Lines) and, in JSON format, as the case's object to `out` too. Nothing
 /// of a failed case's report is written. Returns the worst exit status of all cases.

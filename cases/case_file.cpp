@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <new>
 #include <optional>
 #include <vector>
 
 #include "cases/case_file_texts.h"
+#include "cases/case_source.h"
+#include "cases/json_text.h"
+#include "cases/reading_texts.h"
 #include "cases/row_values.h"
 #include "core/design_margins.h"
 #include "core/fixed_text.h"
@@ -88,7 +90,7 @@ const nlohmann::json& requiredNumber(const nlohmann::json& input, std::string_vi
     const nlohmann::json& value = required(input, key);
     if (!value.is_number()) {
         throw InputError(std::string(key),
-                         quoted(key) + std::string(case_text::kMustBeNumber) + value.dump());
+                         quoted(key) + std::string(case_text::kMustBeNumber) + quotedValue(value));
     }
     return value;
 }
@@ -110,7 +112,8 @@ std::int16_t readChoice(const nlohmann::json& input, std::string_view key, doubl
     const double x = value.get<double>();
     if (x != first && x != second) {
         throw InputError(std::string(key),
-                         quoted(key) + " = " + value.dump() + std::string(admissible), toSingle(x));
+                         quoted(key) + " = " + quotedValue(value) + std::string(admissible),
+                         toSingle(x));
     }
     return static_cast<std::int16_t>(x);
 }
@@ -125,7 +128,7 @@ void readRow(const nlohmann::json& input, std::int16_t row, DesignCase& dc, Rang
         rowField(dc, row) = x;
         return;
     }
-    acceptRowValue(dc, row, x, value.dump());
+    acceptRowValue(dc, row, x, quotedValue(value));
 }
 
 /// The row of a key, or 0 for a key that names no row.
@@ -156,9 +159,10 @@ std::vector<std::int16_t> readEnterAgain(const nlohmann::json& input, std::int16
         }
         const std::int16_t row = rowOfKey(key.get_ref<const std::string&>());
         if (row == 0 || row > lastRow) {
-            throw InputError(
-                field, quoted(kEnterAgainKey) + std::string(case_text::kListedKeyOpen) +
-                           key.get<std::string>() + std::string(case_text::kListedKeyNotHeld));
+            throw InputError(field, quoted(kEnterAgainKey) +
+                                        std::string(case_text::kListedKeyOpen) +
+                                        quotedText(key.get<std::string>()) +
+                                        std::string(case_text::kListedKeyNotHeld));
         }
         listed[static_cast<std::size_t>(row)] = true;
     }
@@ -184,7 +188,7 @@ void readMargins(const nlohmann::json& input, DesignCase& dc) {
         const float x = toSingle(value.get<double>());
         if (!isAdmissibleMargin(m, x)) {
             throw InputError(std::string(key),
-                             quoted(key) + " = " + value.dump() +
+                             quoted(key) + " = " + quotedValue(value) +
                                  std::string(case_text::kMarginOutOfRange) + marginRangeText(m) +
                                  std::string(marginUnit(m)),
                              x);
@@ -203,15 +207,7 @@ std::string unpaddedName(const std::string& name) {
 }  // namespace
 
 nlohmann::json parseCaseText(std::string_view text) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw InputError("", std::string(case_text::kMalformedJson) + std::to_string(error.byte));
-    } catch (const nlohmann::json::out_of_range&) {
-        // The parser refuses a number beyond the double range ("1e999") with this error rather
-        // than a parse error; it is wrong input all the same.
-        throw InputError("", std::string(case_text::kNumberBeyondDouble));
-    }
+    return parseJsonText(text);
 }
 
 namespace {
@@ -224,7 +220,7 @@ CaseEntries readEntries(const nlohmann::json& input, CaseExtent extent, const De
     }
     for (const auto& [key, value] : input.items()) {
         if (!isKnownKey(key)) {
-            throw InputError(key, std::string(case_text::kUnknownField) + key +
+            throw InputError(key, std::string(case_text::kUnknownField) + quotedText(key) +
                                       std::string(case_text::kFieldClose));
         }
     }
@@ -258,10 +254,13 @@ CaseEntries readEntries(const nlohmann::json& input, CaseExtent extent, const De
     }
     const nlohmann::json& name = required(input, kUserNameKey);
     if (!name.is_string()) {
-        throw InputError(std::string(kUserNameKey),
-                         quoted(kUserNameKey) + std::string(case_text::kMustBeText) + name.dump());
+        throw InputError(
+            std::string(kUserNameKey),
+            quoted(kUserNameKey) + std::string(case_text::kMustBeText) + quotedValue(name));
     }
-    dc.USER_NAME = fitText(name.get<std::string>(), kUserNameLength);
+    // A name from a file keeps no control character: a line end, a tab or a right-to-left
+    // override would break the printout's header.
+    dc.USER_NAME = fitText(blankControls(name.get<std::string>()), kUserNameLength);
 
     const std::int16_t lastRow = standard ? kLastStandardRow : kLastRow;
     for (std::int16_t row = kFirstRow; row <= lastRow; ++row) {
@@ -304,28 +303,16 @@ DesignCase readCase(const nlohmann::json& input) {
 CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& base) {
     const std::string prefix =
         std::string(case_text::kFileOpen) + file.string() + std::string(case_text::kFileClose);
-    std::string text;
     try {
-        // A folder opens as a stream and fails only at the first read.
-        std::error_code notFound;
-        std::ifstream stream;
-        if (!std::filesystem::is_directory(file, notFound)) {
-            stream.open(file, std::ios::binary);
-        }
-        if (stream.is_open()) {
-            text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-        }
-        if (!stream.is_open() || stream.bad()) {
-            throw std::ios_base::failure("unreadable");
-        }
-    } catch (const std::exception&) {
-        throw InputError("", prefix + std::string(case_text::kCannotRead));
-    }
-    try {
-        return readCaseEntries(parseCaseText(text), CaseExtent::EnteredSoFar, base,
+        return readCaseEntries(parseCaseText(readCaseSource(file)), CaseExtent::EnteredSoFar, base,
                                RangeCheck::Keep);
     } catch (const InputError& error) {
         throw InputError(error.field(), prefix + error.what(), error.value());
+    } catch (const std::bad_alloc&) {
+        throw InputError("", prefix + std::string(reading_text::kOutOfMemory));
+    } catch (const std::exception& error) {
+        // Nothing else leaves the reader: whatever went wrong is a file it could not read.
+        throw InputError("", prefix + std::string(reading_text::kCannotRead) + error.what());
     }
 }
 

@@ -8,9 +8,6 @@ namespace hx::case_text {
 // field's or a file's name.
 
 inline constexpr std::string_view kNotAnObject = "Ожидается объект JSON с исходными данными";
-inline constexpr std::string_view kMalformedJson = "Неверный JSON: ошибка разбора в позиции ";
-inline constexpr std::string_view kNumberBeyondDouble =
-    "Неверный JSON: число по модулю больше 1.8E308, наибольшего представимого";
 inline constexpr std::string_view kFieldOpen = "Поле «";
 inline constexpr std::string_view kFieldClose = "»";
 inline constexpr std::string_view kMissingField = "Нет поля «";
@@ -51,6 +48,5 @@ inline constexpr std::string_view kEnterAgainFirst = ": значения ";
 inline constexpr std::string_view kEnterAgainWhy =
     " были приняты при других условиях (другой среде или других средних температурах) и "
     "должны быть введены заново. Проверьте их и уберите из списка REENTER";
-inline constexpr std::string_view kCannotRead = "файл не найден или не читается";
 
 }  // namespace hx::case_text

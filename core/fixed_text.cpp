@@ -57,6 +57,38 @@ bool isControl(char32_t cp) {
 
 }  // namespace
 
+std::size_t validUtf8Length(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const Decoded d = decodeFirst(text.substr(at));
+        // The shortest form only (U+0080 needs two bytes, U+0800 three, U+10000 four), and no
+        // UTF-16 surrogate.
+        const bool wellFormed =
+            d.length == 1 || (d.length == 2 && d.codePoint >= 0x80) ||
+            (d.length == 3 && d.codePoint >= 0x800 &&
+             (d.codePoint < 0xD800 || d.codePoint > 0xDFFF)) ||
+            (d.length == 4 && d.codePoint >= 0x10000 && d.codePoint <= 0x10FFFF);
+        if (d.length == 0 || !wellFormed) {
+            return at;
+        }
+        at += d.length;
+    }
+    return at;
+}
+
+std::string cutText(std::string_view utf8, std::size_t length) {
+    std::size_t count = 0;
+    for (std::size_t end = 0; end < utf8.size(); ++end) {
+        if (startsCharacter(utf8[end])) {
+            if (count == length) {
+                return std::string(utf8.substr(0, end)) + "…";
+            }
+            ++count;
+        }
+    }
+    return std::string(utf8);
+}
+
 std::string blankControls(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

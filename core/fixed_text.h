@@ -13,6 +13,14 @@ std::size_t characterCount(std::string_view utf8);
 /// blanks on the right, anything beyond `length` characters cut. Counts code points, not bytes.
 std::string fitText(std::string_view utf8, std::size_t length);
 
+/// The length in bytes of the longest beginning of `text` that is well-formed UTF-8 (no stray
+/// continuation byte, no sequence cut short, no overlong form, no surrogate, nothing beyond
+/// U+10FFFF): the whole text's length when all of it is.
+std::size_t validUtf8Length(std::string_view text);
+
+/// The first `length` characters of a UTF-8 text, with "…" after them when there were more.
+std::string cutText(std::string_view utf8, std::size_t length);
+
 /// The text with every control character replaced by one blank: the C0 and C1 controls (NUL,
 /// TAB, the line ends, ESC, DEL ...), the line and paragraph separators and the marks,
 /// embeddings, overrides and isolates of bidirectional text (a right-to-left override turns

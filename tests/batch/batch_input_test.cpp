@@ -52,13 +52,16 @@ TEST_P(RefusedInput, NamesFieldValueAndRangeAndPrintsNothing) {
 INSTANTIATE_TEST_SUITE_P(WholeInput, RefusedInput,
                          ::testing::Values(BadInput{"malformed JSON", R"({"STANDARD": 1, "G1": x})",
                                                     "",
-                                                    "Неверный JSON: ошибка разбора в позиции 23"},
+                                                    "Неверный JSON: ошибка разбора, строка 1, "
+                                                    "столбец 23, в тексте «{\"STANDARD\": 1, "
+                                                    "\"G1\": x}»"},
                                            BadInput{"not an object", "[1, 2]", "",
                                                     "Ожидается объект JSON с исходными данными"},
                                            BadInput{"number beyond the double range",
                                                     R"({"STANDARD": 1, "G1": 1e999})", "",
                                                     "Неверный JSON: число по модулю больше "
-                                                    "1.8E308, наибольшего представимого"}));
+                                                    "1.8E308, наибольшего представимого "
+                                                    "(строка 1, столбец 27)"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, RefusedInput,

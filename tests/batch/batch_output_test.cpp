@@ -170,17 +170,19 @@ TEST(JsonResult, KeysInTheirFixedOrderAndEveryValueAsTheRunLeftIt) {
 
 TEST(JsonResult, NameWithQuotesBackslashAndLineEndStaysValidJson) {
     // A JSON string may hold any character; the report carries the name as given, its 20
-    // characters padded to 30.
+    // characters padded to 30, but for the line end, whose two characters become blanks: it
+    // would break the printout's header.
     const std::string name = "ООО \"Ромашка\" C:\\x\r\n";
+    const std::string shown = "ООО \"Ромашка\" C:\\x  ";
     const CaseOutcome outcome = runCaseText(with(liquidDuty(), "USER_NAME", name).dump());
     ASSERT_EQ(outcome.status, ExitStatus::Ok);
     std::string text;
     appendOutcomeJson(outcome, text);
     EXPECT_EQ(text.find('\n'), std::string::npos);
-    EXPECT_NE(text.find(R"("USER_NAME":"ООО \"Ромашка\" C:\\x\r\n)"), std::string::npos);
+    EXPECT_NE(text.find(R"("USER_NAME":"ООО \"Ромашка\" C:\\x  )"), std::string::npos);
     const json result = json::parse(text);
-    EXPECT_EQ(result["fields"]["USER_NAME"], name + std::string(30 - 20, ' '));
-    EXPECT_NE(result["report"][0].get<std::string>().find(name), std::string::npos);
+    EXPECT_EQ(result["fields"]["USER_NAME"], shown + std::string(30 - 20, ' '));
+    EXPECT_NE(result["report"][0].get<std::string>().find(shown), std::string::npos);
 }
 
 TEST(JsonResult, FailureObject) {
@@ -214,6 +216,17 @@ TEST(Printout, LineEndsBecomeLfAlsoWhereAPieceSplitsThem) {
     EXPECT_EQ(printoutWithLf(dc), "a\nb\nc\rd\re\r");
 }
 
+/// The objects of a JSON Lines output, one a line.
+std::vector<json> resultLines(const std::string& output) {
+    std::istringstream lines(output);
+    std::string line;
+    std::vector<json> results;
+    while (std::getline(lines, line)) {
+        results.push_back(json::parse(line));
+    }
+    return results;
+}
+
 TEST(JsonLines, EveryLineGetsItsResultAndTheWorstStatusCounts) {
     const std::string flueGasInPairSeventeen = ownExchanger(flueGas(), 159, 4.5, 219, 6, 12).dump();
     const std::string input = liquidDuty().dump() + "\n\n" + with(liquidDuty(), "RO", 0).dump() +
@@ -223,12 +236,7 @@ TEST(JsonLines, EveryLineGetsItsResultAndTheWorstStatusCounts) {
     std::ostringstream err;
     EXPECT_EQ(runBatch(input, OutputFormat::Json, out, err), ExitStatus::Arithmetic);
 
-    std::istringstream lines(out.str());
-    std::string line;
-    std::vector<json> results;
-    while (std::getline(lines, line)) {
-        results.push_back(json::parse(line));
-    }
+    const std::vector<json> results = resultLines(out.str());
     ASSERT_EQ(results.size(), 5U);
     EXPECT_TRUE(results[0]["ok"]);
     EXPECT_EQ(results[1]["error"]["field"], "RO");
@@ -258,6 +266,48 @@ TEST(JsonLines, PrintoutsFollowOneAnotherWithLfLineEnds) {
     EXPECT_EQ(out.str(), first + second);
     EXPECT_EQ(out.str().find('\r'), std::string::npos);
     EXPECT_EQ(err.str(), "");
+}
+
+// Hostile lines among good ones: each is refused with a message that says what and where, and
+// the lines after it still get their results.
+TEST(JsonLines, HostileLinesAreRefusedAndTheRestRun) {
+    const std::string deep =
+        "{\"STANDARD\": " + std::string(100000, '[') + "1" + std::string(100000, ']') + "}";
+    const std::string twice = R"({"STANDARD": 1, "G1": 1.5, "G1": 99})";
+    const std::string hugeName =
+        with(liquidDuty(), "USER_NAME", std::string(2'000'000, 'A')).dump();
+    const std::string input = liquidDuty().dump() + "\n" + deep + "\n" + twice + "\n" + hugeName +
+                              "\n" + nonStandardDuty().dump() + "\n";
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runBatch(input, OutputFormat::Json, out, err), ExitStatus::InvalidInput);
+    const std::vector<json> results = resultLines(out.str());
+    ASSERT_EQ(results.size(), 5U);
+    EXPECT_TRUE(results[0]["ok"]);
+    EXPECT_FALSE(results[1]["ok"]);
+    EXPECT_FALSE(results[2]["ok"]);
+    EXPECT_EQ(results[2]["error"]["field"], "G1");
+    EXPECT_FALSE(results[3]["ok"]);
+    EXPECT_TRUE(results[4]["ok"]);
+    EXPECT_EQ(err.str(),
+              "строка 2: Вложенность глубже 8 уровней массивов и объектов (строка 1, столбец 21): "
+              "исходные данные — один объект с числами\n"
+              "строка 3: Поле «G1» задано дважды: оба раза в строке 1\n"
+              "строка 4: Текст длиннее 1 МиБ (" +
+                  std::to_string(hugeName.size()) +
+                  " байт): исходные данные — небольшой объект JSON\n");
+}
+
+TEST(JsonLines, ByteOrderMarkBeforeTheFirstLine) {
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const std::string& input :
+         {bom + liquidDuty().dump() + "\n" + nonStandardDuty().dump() + "\n",
+          bom + liquidDuty().dump(2) + "\n"}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runBatch(input, OutputFormat::Json, out, err), ExitStatus::Ok) << err.str();
+        EXPECT_EQ(err.str(), "");
+    }
 }
 
 TEST(JsonLines, PrettyPrintedObjectIsOneCase) {

@@ -1,7 +1,10 @@
 // The executable hxcooler-batch run as a process: the example cases with their whole printouts,
 // and its exit statuses.
+#include <unistd.h>
 #include <cctype>
+
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -98,6 +101,20 @@ TEST(Program, HelpIsRussianThroughout) {
             }
         }
     }
+}
+
+// A value nested 100 000 arrays deep (200 kB) once ended the tool with a stack overflow.
+TEST(Program, DeepNestingIsRefusedNotACrash) {
+    const fs::path file =
+        fs::temp_directory_path() / ("hxcooler-batch-deep-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file, std::ios::binary)
+        << "{\"STANDARD\": " << std::string(100000, '[') << "1" << std::string(100000, ']') << "}";
+    const ToolRun run = runTool("--json '" + file.string() + "'");
+    fs::remove(file);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "Вложенность глубже 8 уровней массивов и объектов (строка 1, столбец 21): исходные "
+              "данные — один объект с числами\n");
 }
 
 TEST(Program, UsageErrorsExitWith1) {

@@ -227,10 +227,12 @@ const char* const kLiquidHead = R"({"STANDARD": 1, "MEDIUM": 1, "USER_NAME": "П
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, RefusedFile,
     ::testing::Values(
-        BadFile{"not JSON", "G1 = 1.5", "", "Неверный JSON: ошибка разбора в позиции 1"},
+        BadFile{"not JSON", "G1 = 1.5", "",
+                "Неверный JSON: ошибка разбора, строка 1, столбец 1, в тексте «G1 = 1.5»"},
         BadFile{"not an object", "[1.5]", "", "Ожидается объект JSON с исходными данными"},
         BadFile{"number beyond the double range", R"({"STANDARD": 1e999})", "",
-                "Неверный JSON: число по модулю больше 1.8E308, наибольшего представимого"},
+                "Неверный JSON: число по модулю больше 1.8E308, наибольшего представимого "
+                "(строка 1, столбец 18)"},
         BadFile{"missing key before a later one",
                 std::string(kLiquidHead) + R"("G1": 1.5, "T2n": 20})", "T1n",
                 "Нет поля «T1n», хотя задано следующее по порядку ввода поле «T2n»"},
@@ -307,16 +309,19 @@ TEST(CaseFileText, RowsToEnterAgainGoAfterTheRows) {
     EXPECT_EQ(readCase(empty).G1, full.G1);
 }
 
-TEST(CaseFileReading, FileThatCannotBeReadSaysSo) {
+TEST(CaseFileReading, FileThatCannotBeReadSaysWhy) {
     const auto missing = std::filesystem::path(::testing::TempDir()) / "нет такого.json";
     std::filesystem::remove(missing);
-    for (const std::filesystem::path& file :
-         {missing, std::filesystem::path(::testing::TempDir())}) {
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {missing, "файл не найден"},
+        {std::filesystem::path(::testing::TempDir()), "это папка, а не файл"},
+    };
+    for (const auto& [file, reason] : cases) {
         try {
             readCaseFile(file, DesignCase{});
             FAIL() << "read " << file;
         } catch (const InputError& error) {
-            EXPECT_EQ(error.what(), "Файл «" + file.string() + "»: файл не найден или не читается");
+            EXPECT_EQ(error.what(), "Файл «" + file.string() + "»: " + reason);
         }
     }
 }

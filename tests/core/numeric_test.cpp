@@ -11,6 +11,7 @@
 #include "core/fixed_text.h"
 #include "core/number_reading.h"
 #include "core/numeric.h"
+#include "tests/param_name.h"
 
 namespace hx {
 namespace {
@@ -147,15 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"marks and separators", "\u200EА\u200F\u061CБ\u2028В\u2029", " А  Б В "},
         ControlCase{"other formatting and letters stay", "Ёж\u00A0\u200B€𝄞", "Ёж\u00A0\u200B€𝄞"},
         ControlCase{"malformed bytes pass", "А\xff\xc3Б", "А\xff\xc3Б"}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c != '\0'; ++c) {
-            if (std::isalnum(static_cast<unsigned char>(*c))) {
-                name.push_back(*c);
-            }
-        }
-        return name;
-    });
+    [](const auto& info) { return hx::testing::paramName(info.param.what); });
 
 }  // namespace
 }  // namespace hx

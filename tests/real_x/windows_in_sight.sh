@@ -5,7 +5,9 @@
 # window of each case below, whose texts run longest, must lie within the screen. Their
 # screenshots are saved for a person to look at every text: nothing cut, no line broken.
 #   windows_in_sight.sh PROGRAM SCREENSHOT_DIR [openbox]
-# Saves start-window.png, error-and-prompt.png and, for each case, <case>-results.png and <case>-variants.png in
+# Saves start-window.png, error-and-prompt.png, hostile-pipe.png and hostile-deep.png (the
+# messages about a named pipe and a value nested 100 000 deep given on the command line) and,
+# for each case, <case>-results.png and <case>-variants.png in
 # SCREENSHOT_DIR (with "-openbox" before ".png" under openbox). Needs xvfb, xdotool,
 # imagemagick and, for the second form, openbox.
 set -euo pipefail
@@ -64,6 +66,33 @@ stop() {
     app=""
 }
 stop
+
+# Hostile files on the command line: a named pipe (which once blocked the window for good) and
+# a value nested 100 000 arrays deep (which once ended the program): the start window comes up
+# with a message that says what is wrong, and the program goes on.
+mkfifo "$work/pipe.json"
+{
+    printf '{"STANDARD": '
+    head -c 100000 /dev/zero | tr '\0' '['
+    printf 1
+    head -c 100000 /dev/zero | tr '\0' ']'
+    printf '}'
+} >"$work/deep.json"
+for hostile in pipe deep; do
+    rm -rf "$XDG_STATE_HOME"
+    "$program" "$work/$hostile.json" </dev/null >"$work/program.log" 2>&1 &
+    app=$!
+    message=$(windowNamed "$prompt")
+    windowNamed "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ" >/dev/null
+    alive "hxcooler $hostile.json"
+    shot root "hostile-$hostile"
+    xdotool windowfocus --sync "$message"
+    xdotool key Return
+    sleep 0.5
+    alive "the message about $hostile.json"
+    stop
+done
+echo "PASS: a named pipe and a value nested 100 000 deep on the command line give a message"
 
 # The results and variants windows of each case, within the screen.
 read -r screenWidth screenHeight <<<"$(xdotool getdisplaygeometry)"

@@ -262,7 +262,8 @@ class CaseFileWindowTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("not JSON") << "STANDARD=1"
-                                  << "Неверный JSON: ошибка разбора в позиции 1";
+                                  << "Неверный JSON: ошибка разбора, строка 1, столбец 1, в "
+                                     "тексте «STANDARD=1»";
         QTest::newRow("missing key before a later one")
             << R"({"STANDARD": 1, "MEDIUM": 1, "USER_NAME": "А", "T1n": 90})"
             << "Нет поля «G1», хотя задано следующее по порядку ввода поле «T1n»";
@@ -789,8 +790,8 @@ class CaseFileWindowTest : public QObject {
         start.show();
         QVERIFY(!start.startWithFile(file));
         QVERIFY(start.inputWindow() == nullptr);
-        QCOMPARE(fileMessage(&start), QStringLiteral("Файл «") + file +
-                                          QStringLiteral("»: файл не найден или не читается"));
+        QCOMPARE(fileMessage(&start),
+                 QStringLiteral("Файл «") + file + QStringLiteral("»: файл не найден"));
     }
 };
 
