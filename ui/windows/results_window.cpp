@@ -38,7 +38,7 @@ ResultsWindow::ResultsWindow(Session& session, Toolkit& toolkit)
       toolkit_(toolkit),
       outOfDate_(makeLabel(this, "F5_OUT_OF_DATE", window_text::kOutOfDate)),
       report_(new QPlainTextEdit(this)),
-      warnings_(new QLabel(this)),
+      warnings_(new QPlainTextEdit(this)),
       endButton_(makeButton(this, "F5_K3", window_text::kEndCalculationButton)),
       changeButton_(makeButton(this, "F5_K2", window_text::kChangeInputButton)),
       printButton_(makeButton(this, "F5_K1", window_text::kPrintButton)),
@@ -69,15 +69,15 @@ ResultsWindow::ResultsWindow(Session& session, Toolkit& toolkit)
     outOfDate_->hide();
 
     // Warnings take the lower part of the report's place when there are any (see open()),
-    // never the button column on the right.
+    // never the button column on the right. Up to four of them, each of a few lines: they
+    // scroll like the report.
     warnings_->setObjectName(QStringLiteral("F5_WARNINGS"));
     warnings_->setFont(arialFont(8.25));
-    warnings_->setWordWrap(true);
-    warnings_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    warnings_->setReadOnly(true);
     warnings_->setFrameShape(QFrame::Box);
-    warnings_->setMargin(4);
-    warnings_->setAutoFillBackground(true);
-    setBackgroundColour(warnings_, kPaleYellow);
+    QPalette paleYellow = warnings_->palette();
+    paleYellow.setColor(QPalette::Base, kPaleYellow);
+    warnings_->setPalette(paleYellow);
     place(warnings_, kReportLeft, kReportTop + kReportHeight - kWarningsHeight, kReportWidth,
           kWarningsHeight);
     warnings_->hide();
@@ -118,7 +118,7 @@ void ResultsWindow::showCalculation() {
     } else {
         report_->clear();
     }
-    warnings_->setText(lines.join(QLatin1Char('\n')));
+    warnings_->setPlainText(lines.join(QLatin1Char('\n')));
     warnings_->setVisible(!lines.isEmpty());
     showOutOfDate();
 }

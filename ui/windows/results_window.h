@@ -61,7 +61,7 @@ class ResultsWindow : public FormWindow {
     std::shared_ptr<const CalculationSnapshot> shown_;
     QLabel* outOfDate_;            ///< above the report while the input has changed since
     QPlainTextEdit* report_;       ///< F5_T
-    QLabel* warnings_;             ///< the result's warnings, below the report; hidden if none
+    QPlainTextEdit* warnings_;     ///< the run's warnings, below the report; hidden if none
     WrappedButton* endButton_;     ///< F5_K3
     WrappedButton* changeButton_;  ///< F5_K2
     WrappedButton* printButton_;   ///< F5_K1
