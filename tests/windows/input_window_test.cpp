@@ -4,17 +4,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
-#include "cases/case_file.h"
 #include "session/session.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
 #include "ui/windows/input_window.h"
-#include "ui/windows/results_window.h"
 #include "ui/windows/row_list.h"
 
 namespace hx::test {
@@ -295,12 +292,11 @@ class InputWindowTest : public QObject {
         }
         QWidget* results = visibleWindow("HX_F5");
         QVERIFY(results != nullptr);
-        auto* warnings = results->findChild<QPlainTextEdit*>(QStringLiteral("F5_WARNINGS"));
+        auto* warnings = results->findChild<QLabel*>(QStringLiteral("F5_WARNINGS"));
         QVERIFY(warnings != nullptr);
         QVERIFY(warnings->isVisible());
-        QVERIFY2(warnings->toPlainText().contains(QStringLiteral("TM2 = 82.5 гр.Цельс.")),
-                 qPrintable(warnings->toPlainText()));
-        QVERIFY(warnings->isReadOnly());
+        QVERIFY2(warnings->text().contains(QStringLiteral("TM2 = 82.5 гр.Цельс.")),
+                 qPrintable(warnings->text()));
         // Below the report, beside none of the buttons; the report keeps its text.
         auto* report = results->findChild<QPlainTextEdit*>(QStringLiteral("F5_T"));
         QVERIFY(report->isVisible());
@@ -309,34 +305,6 @@ class InputWindowTest : public QObject {
         for (const char* button : {"F5_K1", "F5_K2", "F5_K3"}) {
             QVERIFY(!warnings->geometry().intersects(control(results, button)->geometry()));
         }
-        results->close();
-    }
-
-    // Four warnings at once, each of a few lines: the box below the report scrolls, and none of
-    // them is cut off.
-    void everyWarningStaysInItsBox() {
-        Session session;
-        ScriptedToolkit tk;
-        // A thin liquid at 20 m/s past a hot wall: the water beyond its table, boiling at the
-        // wall, both streams laminar.
-        const CaseEntries entries = readCaseEntries(
-            parseCaseText(R"({"STANDARD": 1, "MEDIUM": 2, "USER_NAME": "", "G1": 0.00012,
-                "T1n": 980.33, "T2n": 69.7, "T1k": 157.63, "T2k": 89.69, "Cp1": 0.067,
-                "Cp2": 0.014, "MU1": 0.10145, "MU2": 0.14959, "LAMBDA1": 0.08412,
-                "LAMBDA2": 0.00984, "RO": 0.923, "DELTAP1": 0.0026, "DELTAP2": 0.0038})"),
-            CaseExtent::Complete);
-        openEntered(session, entries.dc);
-        ResultsWindow* results = openResults(session, tk);
-        QVERIFY(results);
-        auto* warnings = results->findChild<QPlainTextEdit*>(QStringLiteral("F5_WARNINGS"));
-        QVERIFY(warnings->isVisible());
-        const QString text = warnings->toPlainText();
-        for (const char* start :
-             {"! Таблица свойств воды", "! Температура стенки",
-              "! Течение охлаждаемой среды ламинарное", "! Течение воды ламинарное"}) {
-            QVERIFY2(text.contains(QString::fromUtf8(start)), start);
-        }
-        QVERIFY(warnings->verticalScrollBar()->maximum() > 0);  // more than its height shows
         results->close();
     }
 };

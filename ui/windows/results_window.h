@@ -46,6 +46,8 @@ class ResultsWindow : public FormWindow {
   private:
     /// The session's last calculation, with its warnings.
     void showCalculation();
+    /// Shows the report's text, each line whole (see the definition).
+    void fitReport(const QString& text);
     /// The line that the input has changed since, and the report's place below it.
     void showOutOfDate();
     void layOut();
@@ -61,7 +63,7 @@ class ResultsWindow : public FormWindow {
     std::shared_ptr<const CalculationSnapshot> shown_;
     QLabel* outOfDate_;            ///< above the report while the input has changed since
     QPlainTextEdit* report_;       ///< F5_T
-    QPlainTextEdit* warnings_;     ///< the run's warnings, below the report; hidden if none
+    QLabel* warnings_;             ///< the result's warnings, below the report; hidden if none
     WrappedButton* endButton_;     ///< F5_K3
     WrappedButton* changeButton_;  ///< F5_K2
     WrappedButton* printButton_;   ///< F5_K1
