@@ -1,7 +1,6 @@
 #include "cases/row_values.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "cases/case_file.h"
@@ -18,13 +17,6 @@ constexpr std::array<std::string_view, 20> kRowKeys{
     "",        "G1",      "T1n", "T2n",     "T1k",     "T2k", "Cp1",    "Cp2", "MU1",    "MU2",
     "LAMBDA1", "LAMBDA2", "RO",  "DELTAP1", "DELTAP2", "D1",  "DELTA1", "D2",  "DELTA2", "L"};
 
-/// A bound in the shortest fixed notation that reads back to the same single value.
-std::string boundText(float x) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
-}
-
 }  // namespace
 
 std::string_view rowKey(std::int16_t row) {
@@ -38,8 +30,8 @@ void acceptRowValue(DesignCase& dc, std::int16_t row, float value, std::string_v
         std::string message = std::string(case_text::kFieldOpen) + std::string(key) +
                               std::string(case_text::kFieldClose) + " = " +
                               (valueText.empty() ? ShortestText(value) : std::string(valueText)) +
-                              std::string(case_text::kOutOfRange) + boundText(range.lower) +
-                              std::string(case_text::kAndBelow) + boundText(range.upper) +
+                              std::string(case_text::kOutOfRange) + ShortestFixedText(range.lower) +
+                              std::string(case_text::kAndBelow) + ShortestFixedText(range.upper) +
                               rowUnit(row) + std::string(case_text::kAndNotZero);
         if (!(range.lower < range.upper)) {
             message += case_text::kEmptyRange;

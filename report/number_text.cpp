@@ -135,6 +135,12 @@ std::string FormatValue(const float& x) {
     return "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + d.digits.substr(0, 3);
 }
 
+std::string ShortestFixedText(float x) {
+    char buffer[64];  // the longest, the largest single, has 39 digits and a sign
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
 std::string ShortestText(float x) {
     char buffer[32];  // the longest, "-1.17549435e-38", has 15 characters
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);

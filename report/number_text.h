@@ -29,4 +29,8 @@ std::string FormatValue(const float& x);
 /// messages and design case files write values. No leading blank.
 std::string ShortestText(float x);
 
+/// The shortest text in fixed notation (no exponent) that reads back to the same single
+/// ("0.000088", "450", "0.01"), for ranges and values a person reads. No leading blank.
+std::string ShortestFixedText(float x);
+
 }  // namespace hx

@@ -23,6 +23,36 @@ std::string_view marginUnit(Margin m) {
     return m == Margin::LAMBDA_WALL ? mt::kUnitConductivity : mt::kUnitFouling;
 }
 
+std::string marginRefusal(Margin m) {
+    std::string text(marginKey(m));
+    text += mt::kMustBe;
+    text += marginRangeText(m);
+    text += marginUnit(m);
+    return text;
+}
+
+std::string marginsSummary(const DesignCase& dc) {
+    std::string text;
+    for (Margin m : kMargins) {
+        if (!text.empty()) {
+            text += mt::kLineEnd;
+        }
+        text += marginKey(m);
+        text += mt::kEquals;
+        text += FormatValue(marginValue(dc, m));
+        text += marginUnit(m);
+    }
+    return text;
+}
+
+std::string typicalValueText(std::string_view name, float value) {
+    std::string text(name);
+    text += mt::kValueOpen;
+    text += ShortestFixedText(value);
+    text += mt::kValueClose;
+    return text;
+}
+
 std::string marginRangeText(Margin m) {
     const MarginRange range = marginRange(m);
     std::string text(range.lowerIncluded ? mt::kNotBelow : mt::kAbove);

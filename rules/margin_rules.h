@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/design_case.h"
 #include "core/design_margins.h"
 
 namespace hx {
@@ -20,5 +21,19 @@ std::string_view marginUnit(Margin m);
 /// The range of a margin in words, each bound as the shortest text that reads back to it:
 /// "не меньше 0 и меньше 0.01", "больше 5 и меньше 450".
 std::string marginRangeText(Margin m);
+
+/// Why a typed value is refused: "RF1: значение должно быть не меньше 0 и меньше 0.01
+/// м2*К/Вт".
+std::string marginRefusal(Margin m);
+
+/// The three margins of a design case on three lines (CRLF between them), each value in the
+/// report's style of digits: "RF1 = 0.000176 м2*К/Вт", "RF2 = 0 м2*К/Вт", "LAMBDA_WALL = 385
+/// Вт/(м*К)".
+std::string marginsSummary(const DesignCase& dc);
+
+/// The text a list of typical values shows for one of them: its name and, in parentheses, its
+/// value as the shortest fixed text that reads back to it: "Медь (385)", "Морская вода
+/// (0.000088)".
+std::string typicalValueText(std::string_view name, float value);
 
 }  // namespace hx

@@ -16,5 +16,13 @@ inline constexpr std::string_view kUnitConductivity = " Вт/(м*К)";
 inline constexpr std::string_view kNotBelow = "не меньше ";
 inline constexpr std::string_view kAbove = "больше ";
 inline constexpr std::string_view kAndBelow = " и меньше ";
+/// Between a margin's key and its range when a typed value is refused.
+inline constexpr std::string_view kMustBe = ": значение должно быть ";
+/// Between a margin's key and its value in the summary: "RF1 = 0.000176 м2*К/Вт".
+inline constexpr std::string_view kEquals = " = ";
+inline constexpr std::string_view kLineEnd = "\r\n";
+/// Around a typical value after its name: "Медь (385)".
+inline constexpr std::string_view kValueOpen = " (";
+inline constexpr std::string_view kValueClose = ")";
 
 }  // namespace hx::margin_text

@@ -107,6 +107,18 @@ void Session::enterRow(std::int16_t row, float value) {
     changed(SessionChange::kValues);
 }
 
+void Session::setMargin(Margin m, float value) {
+    if (!isAdmissibleMargin(m, value)) {
+        throw std::invalid_argument("a design margin outside its range");
+    }
+    if (marginValue(dc_, m) == value) {
+        return;
+    }
+    marginField(dc_, m) = value;
+    savedToFile_ = false;
+    changed(SessionChange::kMargins);
+}
+
 void Session::beginNewCase(const std::string& name) {
     // A case that holds nothing yet is not worth telling apart from the new one.
     if (lastRow_ > 0 || origin_ != CaseOrigin::Typed) {
@@ -117,10 +129,13 @@ void Session::beginNewCase(const std::string& name) {
     outOfRange_ = {};
     dc_.MEDIUM = kLiquid;
     dc_.USER_NAME = name;
+    for (Margin m : kMargins) {
+        marginField(dc_, m) = marginDefault(m);
+    }
     origin_ = CaseOrigin::Typed;
     savedToFile_ = false;
     changed(SessionChange::kCase | SessionChange::kValues | SessionChange::kOptions |
-            SessionChange::kName);
+            SessionChange::kName | SessionChange::kMargins);
 }
 
 void Session::openCase(const CaseEntries& entries, CaseOrigin origin) {
@@ -153,7 +168,7 @@ void Session::openCase(const CaseEntries& entries, CaseOrigin origin) {
     ++caseNumber_;
     savedToFile_ = origin == CaseOrigin::File;
     changed(SessionChange::kCase | SessionChange::kValues | SessionChange::kOptions |
-            SessionChange::kName);
+            SessionChange::kName | SessionChange::kMargins);
 }
 
 void Session::markSavedToFile() {
@@ -179,6 +194,11 @@ bool Session::changedSinceCalculation() const {
     }
     if (lastRow_ < lastRowOfMode() || !rowsToEnterAgain().empty()) {
         return true;
+    }
+    for (Margin m : kMargins) {
+        if (marginValue(was, m) != marginValue(dc_, m)) {
+            return true;
+        }
     }
     for (std::int16_t row = kFirstRow; row <= lastRowOfMode(); ++row) {
         if (rowValue(was, row) != rowValue(dc_, row)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/design_case.h"
+#include "core/design_margins.h"
 #include "rules/input_rows.h"
 #include "session/calculation_snapshot.h"
 #include "session/session_observers.h"
@@ -75,6 +76,8 @@ class Session {
     EnterAgainReasons reasons(std::int16_t row) const;
     /// Rows of the present mode marked to enter again, in input order.
     std::vector<std::int16_t> rowsToEnterAgain() const;
+    /// A design margin: RF1, RF2 or LAMBDA_WALL, at its default until one is given.
+    float margin(Margin m) const { return marginValue(dc_, m); }
     /// True once rows 1..5 are in: TM1, TM2 and the water's properties are set.
     bool hasMeanTemperatures() const { return lastRow_ >= kLastTemperatureRow; }
     /// Where the case came from, as its last replacement left it.
@@ -97,9 +100,13 @@ class Session {
     /// A value the value prompt accepted for `row` against rowRange(row) at that moment: the
     /// next row in input order, or a row with a value entered again.
     void enterRow(std::int16_t row, float value);
+    /// A design margin accepted against its range (isAdmissibleMargin); std::invalid_argument
+    /// for one outside it. Optional inputs: no row, no stage, no mark.
+    void setMargin(Margin m, float value);
     /// A new case in place of the one held: no value, no mark; the exchanger as it is, a liquid,
-    /// the name given. The values stay in the fields, as the design case keeps them, until new
-    /// ones are entered.
+    /// the name given; the design margins at their defaults, as a case that never gave any.
+    /// The values stay in the fields, as the design case keeps them, until new ones are
+    /// entered.
     void beginNewCase(const std::string& name);
     /// A case read from a file or from the last session's state in place of the one held. A
     /// case that stops before the medium keeps the medium shown; one that stops before the name

@@ -16,6 +16,7 @@ struct SessionChange {
     /// Another case took the place of the one held: anything may differ.
     static constexpr unsigned kCase = 1U << 3;
     static constexpr unsigned kCalculation = 1U << 4;  ///< a new snapshot
+    static constexpr unsigned kMargins = 1U << 5;      ///< RF1, RF2 or LAMBDA_WALL
 };
 
 /// Told after each change of the session, with the SessionChange bits of what changed.

@@ -41,6 +41,11 @@ std::optional<float> readPromptValue(std::string_view convertedAnswer) {
     return static_cast<float>(*number);
 }
 
+std::optional<float> readTypedValue(std::string typed) {
+    ConvertLayout(typed, kToLatinCapitals);
+    return readPromptValue(typed);
+}
+
 bool isAcceptedAnswer(std::string_view convertedAnswer, float lower, float upper) {
     const std::optional<float> value = readPromptValue(convertedAnswer);
     return value && isAcceptedValue(*value, lower, upper);

@@ -42,6 +42,11 @@ std::string valuePromptMessage(std::string_view prompt, std::string_view label,
 /// range gives an infinity, which every range refuses.
 std::optional<float> readPromptValue(std::string_view convertedAnswer);
 
+/// A number typed into a field as the value prompt reads its answer: repaired to Latin capitals
+/// (ConvertLayout), then readPromptValue. "2,5", "2б5" and " 1ю76у-4 " read as 2.5, 2.5 and
+/// 1.76e-4; "12abc" as nothing.
+std::optional<float> readTypedValue(std::string typed);
+
 /// True when a repaired answer reads as a number that the acceptance rule takes.
 bool isAcceptedAnswer(std::string_view convertedAnswer, float lower, float upper);
 

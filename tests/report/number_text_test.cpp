@@ -86,6 +86,18 @@ TEST(NumberText, NegativeValuesHaveNoBlank) {
     EXPECT_EQ(NumberText(-0.0f), " 0");
 }
 
+TEST(ShortestFixedText, NoExponentAndReadsBackToTheSameSingle) {
+    const struct {
+        float x;
+        const char* text;
+    } cases[] = {{8.8e-5f, "0.000088"}, {450, "450"},   {0.01f, "0.01"}, {0, "0"},
+                 {1e7f, "10000000"},    {-2.5f, "-2.5"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShortestFixedText(c.x), c.text);
+        EXPECT_EQ(std::stof(ShortestFixedText(c.x)), c.x);
+    }
+}
+
 TEST(NumberText, Counts) {
     EXPECT_EQ(NumberText(std::int16_t{3}), " 3");
     EXPECT_EQ(NumberText(std::int16_t{0}), " 0");

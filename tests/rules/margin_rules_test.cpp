@@ -21,6 +21,23 @@ TEST(MarginRules, RangesInWordsAndUnits) {
     EXPECT_EQ(marginName(Margin::RF2), "Загрязнение со стороны воды");
 }
 
+TEST(MarginRules, RefusalSummaryAndTypicalValueTexts) {
+    EXPECT_EQ(marginRefusal(Margin::RF2),
+              "RF2: значение должно быть не меньше 0 и меньше 0.01 м2*К/Вт");
+    EXPECT_EQ(marginRefusal(Margin::LAMBDA_WALL),
+              "LAMBDA_WALL: значение должно быть больше 5 и меньше 450 Вт/(м*К)");
+    DesignCase dc;
+    EXPECT_EQ(marginsSummary(dc),
+              "RF1 = 0 м2*К/Вт\r\nRF2 = 0 м2*К/Вт\r\nLAMBDA_WALL = 20 Вт/(м*К)");
+    dc.RF1 = 1.76e-4f;
+    dc.RF2 = 8.805e-5f;  // below 1e-4 still without an exponent
+    dc.LAMBDA_WALL = 385;
+    EXPECT_EQ(marginsSummary(dc),
+              "RF1 = 0.000176 м2*К/Вт\r\nRF2 = 0.0000880 м2*К/Вт\r\nLAMBDA_WALL = 385 Вт/(м*К)");
+    EXPECT_EQ(typicalValueText("Медь", 385), "Медь (385)");
+    EXPECT_EQ(typicalValueText("Морская вода", 0.88e-4f), "Морская вода (0.000088)");
+}
+
 TEST(MarginRules, AdmissibleValuesAtTheEdges) {
     const struct {
         Margin m;

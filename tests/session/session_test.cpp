@@ -180,6 +180,8 @@ TEST(Session, OutOfDateAfterEveryKindOfChangeAndNotAfterTheSameValue) {
         {"mode", [](Session& s) { s.setStandard(0); }},
         {"name", [](Session& s) { s.setName("ПЕТРОВ"); }},
         {"temperature moving the mean temperatures", [](Session& s) { s.enterRow(5, 35); }},
+        {"fouling", [](Session& s) { s.setMargin(Margin::RF2, 3.52e-4F); }},
+        {"wall", [](Session& s) { s.setMargin(Margin::LAMBDA_WALL, 385); }},
     };
     for (const auto& [what, change] : changes) {
         Session session;
@@ -244,6 +246,45 @@ TEST(Session, TellsEachChangeOnceAndNothingWhenNothingChanged) {
     subscription.end();
     session.enterRow(1, 2);
     EXPECT_EQ(told.size(), 3U);
+}
+
+// The design margins: optional inputs, each checked against its range, told as a change of their
+// own, calculated with, written out; a new case starts without them.
+TEST(Session, MarginsAreOptionalInputsOfTheCase) {
+    Session session;
+    std::vector<unsigned> told;
+    Subscription subscription = session.subscribe([&told](unsigned what) { told.push_back(what); });
+    EXPECT_EQ(session.margin(Margin::RF1), 0.0F);
+    EXPECT_EQ(session.margin(Margin::LAMBDA_WALL), 20.0F);
+    session.setMargin(Margin::LAMBDA_WALL, 20);  // the same: nothing changes
+    EXPECT_TRUE(told.empty());
+    EXPECT_THROW(session.setMargin(Margin::RF1, 0.01F), std::invalid_argument);
+    EXPECT_THROW(session.setMargin(Margin::LAMBDA_WALL, 5), std::invalid_argument);
+    session.setMargin(Margin::RF1, 1.76e-4F);
+    EXPECT_EQ(told, std::vector<unsigned>{SessionChange::kMargins});
+    EXPECT_EQ(session.designCase().RF1, 1.76e-4F);
+    EXPECT_EQ(session.lastRow(), 0);  // no row, no stage
+
+    enterLiquidCase(session);
+    session.setMargin(Margin::LAMBDA_WALL, 385);
+    session.calculate();
+    EXPECT_EQ(session.snapshot()->inputs.LAMBDA_WALL, 385.0F);
+    EXPECT_LT(session.snapshot()->result.KT, session.snapshot()->result.KT_CLEAN);
+    EXPECT_NE(caseFileText(session.designCase(), session.lastRow()).find("\"RF1\": 0.000176"),
+              std::string::npos);
+
+    session.beginNewCase("ИВАНОВ");
+    EXPECT_EQ(session.margin(Margin::RF1), 0.0F);
+    EXPECT_EQ(session.margin(Margin::LAMBDA_WALL), 20.0F);
+}
+
+TEST(Session, OpenedCaseBringsItsMarginsOrTheDefaults) {
+    Session session;
+    session.setMargin(Margin::RF2, 8.81e-4F);
+    session.openCase(readLeniently(R"({"STANDARD": 1, "LAMBDA_WALL": 110})", session),
+                     CaseOrigin::File);
+    EXPECT_EQ(session.margin(Margin::LAMBDA_WALL), 110.0F);
+    EXPECT_EQ(session.margin(Margin::RF2), 0.0F) << "a file without it gives the default";
 }
 
 TEST(Session, AnObserverMayEndSubscriptionsWhileBeingTold) {

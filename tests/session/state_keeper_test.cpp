@@ -80,6 +80,8 @@ TEST(StateKeeper, WritesEveryChangeAtOnce) {
     session.setMedium(1);
     session.calculate();
     EXPECT_EQ(fileText(state.path()), stateText(session));
+    session.setMargin(Margin::RF1, 1.76e-4F);
+    EXPECT_EQ(state.read(DesignCase{}).dc.RF1, 1.76e-4F);
     EXPECT_TRUE(copies(state).empty()) << "one case all along";
 }
 

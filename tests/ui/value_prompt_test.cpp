@@ -87,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptanceCase{"EmptyRange", "20", 20, 20, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A field of a dialog reads its text as the value prompt reads an answer.
+TEST(TypedValue, ReadsInEitherLayoutWithAComma) {
+    EXPECT_EQ(readTypedValue("2,5"), 2.5f);
+    EXPECT_EQ(readTypedValue(" 1ю76у-4 "), 1.76e-4f);  // "1.76E-4" typed in the Russian layout
+    EXPECT_EQ(readTypedValue("385"), 385.0f);
+    EXPECT_EQ(readTypedValue("12abc"), std::nullopt);
+    EXPECT_EQ(readTypedValue(""), std::nullopt);
+}
+
 TEST(QuitRule, AnswersThatDoNotEndInADigit) {
     EXPECT_TRUE(isQuitAnswer(""));
     EXPECT_TRUE(isQuitAnswer("A"));

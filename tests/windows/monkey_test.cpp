@@ -72,8 +72,9 @@ constexpr int weightOf(ClickKind kind) {
     return 0;
 }
 
-/// The windows the user clicks in; the error and printing windows never take clicks.
-const QStringList kProgramWindows{"HX_F1", "HX_F6", "HX_F5", "HX_VARIANTS"};
+/// The windows the user clicks in, the dialog of the design margins among them; the error and
+/// printing windows never take clicks.
+const QStringList kProgramWindows{"HX_F1", "HX_F6", "HX_F5", "HX_VARIANTS", "MARGINS"};
 /// Buttons that open a file dialog: saving the variants table (CSV and workbook), opening and
 /// saving a design case, saving the printout as a PDF file.
 const QStringList kFileDialogButtons{"saveCsvButton", "saveXlsxButton", "F6_OPEN", "F6_SAVE",

@@ -12,4 +12,5 @@ int runVariantsWindowTests(int argc, char* argv[]);
 int runKeyboardRoadTests(int argc, char* argv[]);
 int runFittingTests(int argc, char* argv[]);
 int runHostileFilesTests(int argc, char* argv[]);
+int runMarginsDialogTests(int argc, char* argv[]);
 }  // namespace hx::test

@@ -9,12 +9,14 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "rules/margin_rules.h"
 #include "session/enter_again_text.h"
 #include "session/session.h"
 #include "ui/row_prompt.h"
 #include "ui/toolkit.h"
 #include "ui/windows/case_file_actions.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/margins_dialog.h"
 #include "ui/windows/results_window.h"
 #include "ui/windows/row_list.h"
 #include "ui/windows/window_texts.h"
@@ -74,7 +76,9 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
       enterAgainNotice_(makeNotice(this, "F6_M8")),
       stateNotice_(makeNotice(this, "F6_M9")),
       openButton_(makeButton(this, "F6_OPEN", window_text::kOpenButton)),
-      saveButton_(makeButton(this, "F6_SAVE", window_text::kSaveButton)) {
+      saveButton_(makeButton(this, "F6_SAVE", window_text::kSaveButton)),
+      marginsButton_(makeButton(this, "F6_MARGINS", window_text::kMarginsButton)),
+      marginsShown_(makeLabel(this, "F6_MARGINS_SHOWN", "")) {
     setObjectName(QStringLiteral("HX_F6"));
     setWindowTitle(QString::fromUtf8(window_text::kInputCaption));
     setBackground(kLightYellow);
@@ -108,6 +112,10 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
     // Above the exit button, right of the medium options: free in every stage.
     place(openButton_, 8280, 120, 1335, 495);
     place(saveButton_, 8280, 720, 1335, 495);
+    // Below the medium's hint, left of the exit button, above the first stage's hint: free in
+    // every stage. The values the calculation uses stand under it.
+    place(marginsButton_, 5790, 2160, 1935, 555);
+    place(marginsShown_, 5790, 2775, 2460, 660);
     openButton_->setToolTip(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText));
     saveButton_->setToolTip(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText));
 
@@ -135,6 +143,7 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
     connect(mediumGroup_, &QButtonGroup::idClicked, this, [this](int id) { chooseMedium(id); });
     const auto askToOpen = [this] { askToOpenCase(this, session_); };
     const auto askToSave = [this] { askToSaveCase(this, session_); };
+    connect(marginsButton_, &QPushButton::clicked, this, [this] { openMargins(); });
     connect(openButton_, &QPushButton::clicked, this, askToOpen);
     connect(saveButton_, &QPushButton::clicked, this, askToSave);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, askToOpen);
@@ -314,12 +323,23 @@ void InputWindow::reenter(InputList list, int position) {
 void InputWindow::showSession(unsigned changes) {
     lists_.show(session_);
     showNotice();
+    showMargins();
     (session_.designCase().MEDIUM == kGas ? gasOption_ : liquidOption_)->setChecked(true);
     if ((changes & SessionChange::kCase) != 0) {
         showStage(completedStage());
     } else if ((changes & SessionChange::kOptions) != 0) {
         showSizes(false);
     }
+}
+
+void InputWindow::showMargins() {
+    marginsShown_->setText(qtText(marginsSummary(session_.designCase())));
+}
+
+QWidget* InputWindow::openMargins() {
+    auto* dialog = new MarginsDialog(session_, toolkit_, this);
+    dialog->open();
+    return dialog;
 }
 
 void InputWindow::showNotice() {

@@ -40,6 +40,8 @@ class InputWindow : public FormWindow {
     bool saveCase(const QString& file);
     /// The last row entered in input order (0 before the first).
     std::int16_t lastRow() const;
+    /// Opens the dialog of the design margins, without waiting for it; returns it.
+    QWidget* openMargins();
 
   signals:
     /// The window has closed, by a button of the results window or its title bar.
@@ -73,6 +75,8 @@ class InputWindow : public FormWindow {
     /// stage it stands at.
     void showSession(unsigned changes);
     void showNotice();
+    /// The design margins as the session holds them, below their button.
+    void showMargins();
     /// The sizes of a non-standard exchanger are shown once they are asked or listed.
     void showSizes(bool asked);
     /// The visibility of the controls after stage `completed` (0 to 3), with every list that
@@ -93,19 +97,21 @@ class InputWindow : public FormWindow {
     QRadioButton* liquidOption_;      ///< F6_O(0)
     QRadioButton* gasOption_;         ///< F6_O(1)
     QButtonGroup* mediumGroup_;
-    InputLists lists_;           ///< F6_L, F6_L1, F6_L2, F6_L3
-    QLabel* beginHint_;          ///< F6_M0
-    QLabel* mainHeading_;        ///< F6_M1
-    QLabel* checkRequest_;       ///< F6_M2
-    QLabel* nextStep_;           ///< F6_M3
-    QLabel* propertiesHeading_;  ///< F6_M4
-    QLabel* mediumHeading_;      ///< F6_M5
-    QLabel* mediumHint_;         ///< F6_M6
-    QLabel* sizesHeading_;       ///< F6_M7
-    QLabel* enterAgainNotice_;   ///< F6_M8: the rows to enter again, and why
-    QLabel* stateNotice_;        ///< F6_M9: this copy keeps no state
-    WrappedButton* openButton_;  ///< opens a design case file (Ctrl+O)
-    WrappedButton* saveButton_;  ///< saves the values entered so far (Ctrl+S)
+    InputLists lists_;              ///< F6_L, F6_L1, F6_L2, F6_L3
+    QLabel* beginHint_;             ///< F6_M0
+    QLabel* mainHeading_;           ///< F6_M1
+    QLabel* checkRequest_;          ///< F6_M2
+    QLabel* nextStep_;              ///< F6_M3
+    QLabel* propertiesHeading_;     ///< F6_M4
+    QLabel* mediumHeading_;         ///< F6_M5
+    QLabel* mediumHint_;            ///< F6_M6
+    QLabel* sizesHeading_;          ///< F6_M7
+    QLabel* enterAgainNotice_;      ///< F6_M8: the rows to enter again, and why
+    QLabel* stateNotice_;           ///< F6_M9: this copy keeps no state
+    WrappedButton* openButton_;     ///< opens a design case file (Ctrl+O)
+    WrappedButton* saveButton_;     ///< saves the values entered so far (Ctrl+S)
+    WrappedButton* marginsButton_;  ///< opens the dialog of the design margins (Alt+З)
+    QLabel* marginsShown_;          ///< the design margins the calculation uses
     Subscription subscription_;
 };
 

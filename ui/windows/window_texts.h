@@ -56,6 +56,32 @@ inline constexpr char kStateNotKept[] =
 inline constexpr char kStateNotKeptEnd[] =
     "» пользуется другая запущенная копия. Сохраните данные кнопкой СОХРАНИТЬ.";
 
+/// Opens the dialog of the design margins.
+inline constexpr char kMarginsButton[] = "&ЗАГРЯЗНЕНИЯ И МАТЕРИАЛ СТЕНКИ";
+
+// --- The dialog of the design margins: fouling on both sides and the wall's material ---
+inline constexpr char kMarginsCaption[] = "ЗАГРЯЗНЕНИЯ И МАТЕРИАЛ СТЕНКИ";
+inline constexpr char kFoulingMediumField[] =
+    "Загрязнение со стороны охлаждаемой &среды RF1, м2*К/Вт:";
+inline constexpr char kFoulingWaterField[] = "Загрязнение со стороны &воды RF2, м2*К/Вт:";
+inline constexpr char kWallField[] =
+    "&Теплопроводность стенки внутренней трубы LAMBDA_WALL, Вт/(м*К):";
+inline constexpr char kProcessList[] = "Охлаждаемая среда:";
+inline constexpr char kWaterList[] = "Охлаждающая вода:";
+inline constexpr char kMaterialList[] = "Материал трубы:";
+/// The first entry of each list of typical values: nothing chosen yet.
+inline constexpr char kChooseTypical[] = "— типичное значение —";
+inline constexpr char kWaterUpTo52[] = "до 52 гр.Цельс.";
+inline constexpr char kWaterAbove52[] = "выше 52 гр.Цельс.";
+inline constexpr char kWaterUpTo09[] = "до 0.9 м/с";
+inline constexpr char kWaterAbove09[] = "выше 0.9 м/с";
+/// In front of a margin's range under its field.
+inline constexpr char kAdmissible[] = "Допустимо: ";
+inline constexpr char kMarginsDefaults[] = "&По умолчанию";
+inline constexpr char kMarginsSources[] =
+    "Загрязнения — по таблице TEMA RGP-T-2.4; теплопроводности — по справочникам (Holman, "
+    "табл. A-2; Incropera, табл. A.1). По умолчанию: чистые поверхности, стенка 20 Вт/(м*К).";
+
 // --- Results window ---
 inline constexpr char kResultsCaption[] = "РЕЗУЛЬТАТЫ РАСЧЕТА";
 inline constexpr char kEndCalculationButton[] = " ОКОНЧАНИЕ        РАСЧЕТА";

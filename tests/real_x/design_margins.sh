@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Drives the built desktop program on a real X server (its own Xvfb; under the window manager
+# HX_WINDOW_MANAGER names, if any) through the design margins by keyboard: started with a case
+# file of fouling on both sides and a copper wall, the input window shows the three values;
+# Alt+З opens the dialog ЗАГРЯЗНЕНИЯ И МАТЕРИАЛ СТЕНКИ, which refuses a fouling beyond its
+# range (the dialog stays and names the range) and takes one inside it; Enter calculates, and
+# the results show the clean coefficient and the reserve for fouling, the report the batch tool
+# prints for the case.
+#   design_margins.sh PROGRAM [SCREENSHOT_DIR]
+# With SCREENSHOT_DIR it saves input-margins.png, margins-dialog.png, margins-refused.png and
+# results-margins.png there. Needs xvfb, xdotool, xclip and imagemagick.
+set -euo pipefail
+program=$(realpath "$1")
+shots=${2:-}
+
+source "$(dirname "$0")/session.sh"
+
+shot() {
+    [ -n "$shots" ] || return 0
+    sleep 0.5
+    import -window "$1" "$shots/$2"
+    echo "screenshot $shots/$2"
+}
+
+# The whole text of a window, copied through the real clipboard (Ctrl+A, Ctrl+C).
+copied() {
+    local text
+    printf 'nothing copied yet' | xclip -selection clipboard -i >/dev/null 2>&1
+    xdotool windowfocus --sync "$1"
+    sleep 0.2
+    xdotool key ctrl+a ctrl+c
+    for _ in $(seq 100); do
+        sleep 0.2
+        text=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$text" = "nothing copied yet" ] || break
+    done
+    printf '%s' "$text"
+}
+
+caption="ЗАГРЯЗНЕНИЯ И МАТЕРИАЛ СТЕНКИ"
+example=$(dirname "$0")/../../examples/standard-fouled-copper.json
+batch=${HXCOOLER_BATCH:-$(dirname "$program")/../batch/hxcooler-batch}
+
+"$program" "$example" </dev/null >"$work/program.log" 2>&1 &
+app=$!
+input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
+sleep 0.5
+shot "$input" input-margins.png
+
+# Alt+З opens the dialog. A Cyrillic key has xdotool remap a key code first, which a loaded
+# machine can outrun: the key again if no dialog came.
+dialog=""
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$input"
+    sleep 0.3
+    xdotool key alt+Cyrillic_ze
+    for _ in $(seq 30); do
+        dialog=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1 || true)
+        [ -n "$dialog" ] && break 2
+        sleep 0.1
+    done
+done
+[ -n "$dialog" ] || fail "Alt+З opened no dialog captioned \"$caption\"; visible: $(visibleCaptions)"
+alive "Alt+З in the input window"
+shot "$dialog" margins-dialog.png
+
+# The first field holds the fouling on the medium's side: a value at its bound is refused, the
+# dialog stays; one inside the range is taken with Enter, and the dialog closes.
+xdotool windowfocus --sync "$dialog"
+sleep 0.2
+xdotool key ctrl+a
+xdotool type "0.01"
+xdotool key Return
+sleep 1
+alive "a fouling at its bound"
+xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | grep -qx "$dialog" ||
+    fail "the dialog closed on a fouling of 0.01 m2*K/W"
+shot "$dialog" margins-refused.png
+xdotool windowfocus --sync "$dialog"
+xdotool key ctrl+a
+xdotool type "0.000176"
+xdotool key Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | grep -qx "$dialog" || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | grep -qx "$dialog" &&
+    fail "the dialog stays open on a fouling within its range"
+alive "the dialog's ОК"
+echo "PASS: Alt+З opened the dialog, which refused 0.01 and took 0.000176"
+
+# Enter calculates the case with its margins; the results are the batch tool's.
+xdotool windowfocus --sync "$input"
+sleep 0.2
+xdotool key Return
+results=$(windowNamed "РЕЗУЛЬТАТЫ РАСЧЕТА")
+sleep 0.5
+alive "the calculation"
+shot "$results" results-margins.png
+shown=$(copied "$results" | sed 's/[[:space:]]*$//')
+printed=$("$batch" "$example" | sed 's/[[:space:]]*$//')
+case "$shown" in
+    *"КОЭФФИЦИЕНТ ТЕПЛОПЕРЕДАЧИ БЕЗ ЗАГРЯЗНЕНИЙ"*"ЗАПАС ПОВЕРХНОСТИ НА ЗАГРЯЗНЕНИЯ"*"29.6 %"*) ;;
+    *) fail "the results show no clean coefficient and reserve: ${shown:0:600}" ;;
+esac
+case "$printed" in
+    *"$shown") ;;
+    *) fail "the results are not the report hxcooler-batch prints for $example: ${shown:0:400}" ;;
+esac
+echo "PASS: the results of $example show the clean coefficient and the reserve for fouling"
