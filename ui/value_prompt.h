@@ -42,6 +42,11 @@ std::string valuePromptMessage(std::string_view prompt, std::string_view label,
 /// range gives an infinity, which every range refuses.
 std::optional<float> readPromptValue(std::string_view convertedAnswer);
 
+/// The number of an answer as it was typed, read the way the prompt reads every answer: repaired
+/// to Latin capitals (ConvertLayout), then readPromptValue. "2,5", "2ю5" and " 2.5 " read as
+/// 2.5; "12abc" as nothing.
+std::optional<float> readTypedAnswer(std::string answer);
+
 /// True when a repaired answer reads as a number that the acceptance rule takes.
 bool isAcceptedAnswer(std::string_view convertedAnswer, float lower, float upper);
 

@@ -9,7 +9,6 @@
 
 #include "rules/input_rows.h"
 #include "tests/ui/scripted_toolkit.h"
-#include "ui/layout_conversion.h"
 
 namespace hx {
 namespace {
@@ -29,9 +28,7 @@ class PromptReadingTest : public ::testing::TestWithParam<ReadingCase> {};
 
 TEST_P(PromptReadingTest, RepairedAnswerReadsAsNumber) {
     const ReadingCase& c = GetParam();
-    std::string text = c.typed;
-    ConvertLayout(text, kToLatinCapitals);
-    EXPECT_EQ(readPromptValue(text), c.expected);
+    EXPECT_EQ(readTypedAnswer(c.typed), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PromptReadingTest,
