@@ -164,6 +164,14 @@ std::string InputForm::labelText(std::int16_t row) const {
     return label;
 }
 
+std::string InputForm::description(std::int16_t row) const {
+    if (isProperty(row) && !session_.hasMeanTemperatures()) {
+        return rowLabel(row);
+    }
+    const std::string prompt = rowPrompt(row, session_.designCase());
+    return prompt.substr(prompt.find_first_not_of(' '));
+}
+
 std::string InputForm::unitText(std::int16_t row) const {
     const std::string unit = rowUnit(row);
     return unit.substr(unit.find_first_not_of(' '));

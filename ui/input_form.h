@@ -78,6 +78,9 @@ class InputForm {
     std::string valueText(std::int16_t row) const;
     /// The row's label; a property adds its mean temperature once it is known: "Cp1 при 65".
     std::string labelText(std::int16_t row) const;
+    /// What the row is, as its prompt asks for it: "Массовый расход охлаждаемой смеси"; a
+    /// property with its mean temperature once that is known, else only its label.
+    std::string description(std::int16_t row) const;
     /// The row's unit, without the blank before it: "кг/с".
     std::string unitText(std::int16_t row) const;
     /// The range as the other rows stand: "больше 20 и меньше 90" (rowRangeText).
