@@ -9,10 +9,14 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/design_case.h"
-#include "ui/state_file.h"
+#include "session/session.h"
+#include "session/state_file.h"
+#include "session/state_keeper.h"
+#include "ui/windows/file_dialogs.h"
 #include "ui/windows/qt_toolkit.h"
 #include "ui/windows/start_window.h"
+#include "ui/windows/state_lock.h"
+#include "ui/windows/window_texts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -29,17 +33,40 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&translator);
     }
 
-    hx::DesignCase dc;
+    hx::Session session;
     hx::QtToolkit toolkit;
     // What is entered is kept under the user's state folder, so that a crash or a kill loses
-    // nothing; without a home folder nothing is kept.
+    // nothing; without a home folder nothing is kept. One copy of the program at a time keeps
+    // its state there: a second one works without and says so in its input window.
     const std::filesystem::path stateFolder =
         hx::stateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    std::optional<hx::StateLock> lock;
     std::optional<hx::StateFile> state;
+    QString stateNotice;
     if (!stateFolder.empty()) {
-        state.emplace(stateFolder);
+        lock.emplace(stateFolder);
+        if (lock->heldElsewhere()) {
+            stateNotice = QString::fromUtf8(hx::window_text::kStateNotKept) +
+                          QString::fromStdString(stateFolder.string()) +
+                          QString::fromUtf8(hx::window_text::kStateNotKeptEnd);
+        } else {
+            state.emplace(stateFolder);
+        }
     }
-    hx::StartWindow start(dc, toolkit, state ? &*state : nullptr);
+    hx::StartWindow start(session, toolkit, state ? &*state : nullptr, stateNotice);
+    std::optional<hx::StateKeeper> keeper;
+    if (state) {
+        // Told once: the work goes on, and the user can still save it by hand.
+        keeper.emplace(session, *state, [&start, told = false](const std::string& reason) mutable {
+            if (!told) {
+                told = true;
+                QWidget* over = QApplication::activeWindow();
+                hx::showFileMessage(over != nullptr ? over : &start,
+                                    QString::fromUtf8(hx::window_text::kStateNotWritten) +
+                                        QString::fromStdString(reason));
+            }
+        });
+    }
     start.show();
     // hxcooler FILE: straight into the input window with that design case. Qt has taken its
     // own options out of argv already.
@@ -49,8 +76,8 @@ int main(int argc, char* argv[]) {
         start.offerLastSession();
     }
     const int status = QApplication::exec();
-    // Input and results windows closed on the way out are deleted here, while the design case
-    // and the toolkit they refer to still exist.
+    // Input and results windows closed on the way out are deleted here, while the session and
+    // the toolkit they refer to still exist.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
 }

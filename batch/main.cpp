@@ -9,10 +9,13 @@
 
 #include "batch/batch_texts.h"
 #include "batch/batch_tool.h"
+#include "batch/sweep_texts.h"
+#include "batch/sweep_tool.h"
 
 namespace {
 
 namespace bt = hx::batch_text;
+namespace sw = hx::sweep_text;
 using hx::batch::ExitStatus;
 
 int exitCode(ExitStatus status) {
@@ -53,6 +56,11 @@ int main(int argc, char** argv) {
     bool json = false;
     app.add_option("file", file, std::string(bt::kFileOption))->type_name("ФАЙЛ");
     app.add_flag("--json", json, std::string(bt::kJsonOption));
+    std::string sweep;
+    bool csv = false;
+    app.add_option("--sweep", sweep, std::string(sw::kSweepOption))
+        ->type_name(std::string(sw::kSweepTypeName));
+    app.add_flag("--csv", csv, std::string(sw::kCsvOption));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -61,6 +69,13 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError&) {
         // The parser's own explanation is English; the usage line says what is allowed.
         std::cerr << bt::kUsageError << '\n' << bt::kUsage << '\n';
+        return exitCode(ExitStatus::UsageError);
+    }
+
+    if (csv && (sweep.empty() || json)) {
+        std::cerr << bt::kUsageError << ' ' << (json ? sw::kCsvAndJson : sw::kCsvWithoutSweep)
+                  << '\n'
+                  << bt::kUsage << '\n';
         return exitCode(ExitStatus::UsageError);
     }
 
@@ -78,6 +93,10 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!sweep.empty()) {
+        const auto format = csv ? hx::batch::SweepFormat::Csv : hx::batch::SweepFormat::Json;
+        return exitCode(hx::batch::runSweep(sweep, input, format, std::cout, std::cerr));
+    }
     const auto format = json ? hx::batch::OutputFormat::Json : hx::batch::OutputFormat::Printout;
     return exitCode(hx::batch::runBatch(input, format, std::cout, std::cerr));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "cases/case_file_texts.h"
+#include "cases/row_values.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
 #include "report/number_text.h"
@@ -24,15 +24,6 @@ constexpr std::string_view kMediumKey = "MEDIUM";
 constexpr std::string_view kUserNameKey = "USER_NAME";
 constexpr std::string_view kEnterAgainKey = "REENTER";
 
-/// The JSON key of each input row, rows 1..19 (index 0 unused).
-constexpr std::array<std::string_view, 20> kRowKeys{
-    "",        "G1",      "T1n", "T2n",     "T1k",     "T2k", "Cp1",    "Cp2", "MU1",    "MU2",
-    "LAMBDA1", "LAMBDA2", "RO",  "DELTAP1", "DELTAP2", "D1",  "DELTA1", "D2",  "DELTA2", "L"};
-
-std::string_view rowKey(std::int16_t row) {
-    return kRowKeys.at(static_cast<std::size_t>(row));
-}
-
 /// Every key in input order: the mode, the medium, the name, then rows 1..19.
 std::vector<std::string_view> keysInInputOrder() {
     std::vector<std::string_view> keys{kStandardKey, kMediumKey, kUserNameKey};
@@ -45,13 +36,6 @@ std::vector<std::string_view> keysInInputOrder() {
 std::string quoted(std::string_view field) {
     return std::string(case_text::kFieldOpen) + std::string(field) +
            std::string(case_text::kFieldClose);
-}
-
-/// A bound in the shortest fixed notation that reads back to the same single value.
-std::string boundText(float x) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
 }
 
 bool isKnownKey(std::string_view key) {
@@ -128,21 +112,13 @@ void readRow(const nlohmann::json& input, std::int16_t row, DesignCase& dc, Rang
     const std::string_view key = rowKey(row);
     const nlohmann::json& value = requiredNumber(input, key);
     const float x = toSingle(value.get<double>());
-    const RowRange range = rowRange(row, dc);
     // A value kept outside its range is marked to enter again; one beyond the single range
     // cannot even be shown.
-    const bool kept = rangeCheck == RangeCheck::Keep && std::isfinite(x);
-    if (!kept && !isAcceptedValue(x, range.lower, range.upper)) {
-        std::string message = quoted(key) + " = " + value.dump() +
-                              std::string(case_text::kOutOfRange) + boundText(range.lower) +
-                              std::string(case_text::kAndBelow) + boundText(range.upper) +
-                              rowUnit(row) + std::string(case_text::kAndNotZero);
-        if (!(range.lower < range.upper)) {
-            message += case_text::kEmptyRange;
-        }
-        throw InputError(std::string(key), message, x);
+    if (rangeCheck == RangeCheck::Keep && std::isfinite(x)) {
+        rowField(dc, row) = x;
+        return;
     }
-    rowField(dc, row) = x;
+    acceptRowValue(dc, row, x, value.dump());
 }
 
 /// The row of a key, or 0 for a key that names no row.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Takes the screenshots of this folder from a real X server: the start window, the input window
-# after the three stages of a standard-mode case, the results, and the variants window's table
-# and temperature profile, which the keyboard test of the built program takes on its way; then
-# the message of a failed calculation and a result with a warning. Run after building
+# after the three stages of a standard-mode case, the results, the variants window's table and
+# temperature profile, the results out of date after a value entered again, the question at the
+# start, the rows marked to enter again after a switch to gas, and a case given on the command
+# line, which the keyboard test of the built program takes on its way; then the message of a
+# failed calculation and a result with a warning. Run after building
 # (cmake --build --preset dev).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,5 +1,6 @@
 #include "session/calculation_snapshot.h"
 
+#include "report/messages.h"
 #include "report/report.h"
 
 namespace hx {
@@ -9,9 +10,13 @@ std::shared_ptr<const CalculationSnapshot> calculateSnapshot(const DesignCase& i
     snapshot->inputs = inputs;
     snapshot->result = inputs;
     Calculation calculation(snapshot->result);
-    calculation.run(&snapshot->variants);
-    snapshot->hasResult = calculation.hasResult();
-    snapshot->screenText = BuildReport(snapshot->result);
+    try {
+        calculation.run(&snapshot->variants);
+        snapshot->hasResult = calculation.hasResult();
+        snapshot->screenText = BuildReport(snapshot->result);
+    } catch (const CalculationError& failure) {
+        throw CalculationFailure(failure, FailureText(failure, snapshot->result));
+    }
     return snapshot;
 }
 

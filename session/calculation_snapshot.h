@@ -26,7 +26,19 @@ struct CalculationSnapshot {
     std::string screenText;
 };
 
-/// Calculates `inputs` on a copy and builds its report. Throws CalculationError when the
+/// A calculation that stopped: the failure, and what is wrong with the case and what to change,
+/// told from the design case as the run left it (FailureText).
+class CalculationFailure : public CalculationError {
+  public:
+    CalculationFailure(const CalculationError& failure, std::string explanation)
+        : CalculationError(failure), explanation_(std::move(explanation)) {}
+    const std::string& explanation() const noexcept { return explanation_; }
+
+  private:
+    std::string explanation_;
+};
+
+/// Calculates `inputs` on a copy and builds its report. Throws CalculationFailure when the
 /// calculation fails.
 std::shared_ptr<const CalculationSnapshot> calculateSnapshot(const DesignCase& inputs);
 

@@ -112,8 +112,9 @@ class Session {
     // --- The last calculation ---
 
     /// Calculates the case as it stands and keeps the result as the new snapshot. The case must
-    /// be ready (rowsToEnterAgain() empty, every row of the mode entered). Throws
-    /// CalculationError when the calculation fails; the last snapshot then stays.
+    /// be ready (rowsToEnterAgain() empty, every row of the mode entered; std::logic_error
+    /// otherwise). Throws CalculationFailure when the calculation fails; the last snapshot then
+    /// stays.
     void calculate();
     /// The last calculation, or nullptr before the first.
     std::shared_ptr<const CalculationSnapshot> snapshot() const { return snapshot_; }

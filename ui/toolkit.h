@@ -33,6 +33,10 @@ class Toolkit {
     /// The system beep.
     virtual void beep() = 0;
 
+    /// Names the author (the user's name) of the print documents that follow: a printout saved
+    /// as a file carries it in its document information and is offered a file name made of it.
+    /// Printers that keep no such information ignore it.
+    virtual void setDocumentAuthor(const std::string& author) { (void)author; }
     /// Prints a text whose CRLF pairs start new lines, on the current printer.
     virtual void printText(const std::string& text) = 0;
     /// Ends the print document, releasing it to the printer.

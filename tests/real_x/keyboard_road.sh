@@ -5,13 +5,19 @@
 # typed with a decimal comma), Enter and the two of stage 3, Enter for the calculation. Checks
 # that every window's caption is exact, that the program still runs after each Enter and that
 # the results window shows the report, and that Alt+В there opens the variants window, whose
-# table copies to the clipboard. Then kills the program with SIGKILL, starts it again,
-# continues with the kept data and gets the same report; and starts it with an example design
-# case file, whose report must be the one the batch tool prints for it.
+# table copies to the clipboard. Then enters the flow again from the input window's list: the
+# results say they are out of date until Alt+Р calculates again, and then show the report the
+# batch tool prints for the new duty. Then kills the program with SIGKILL, starts it again,
+# continues with the kept data and gets the same report; switches the medium to gas, kills it
+# again, and the next start takes the data back with the liquid's properties marked: РАСЧЕТ
+# refuses until they are entered again, then shows the batch tool's report of the gas. And
+# starts it with an example design case file, whose report must be the one the batch tool
+# prints for it.
 #   keyboard_road.sh PROGRAM [SCREENSHOT_DIR]
 # With SCREENSHOT_DIR it saves start-window.png, input-window.png, results-window.png,
-# variants-table.png and temperature-profile.png there.
-# Needs xvfb, xdotool, xclip and (for the screenshots) imagemagick.
+# variants-table.png, temperature-profile.png, results-out-of-date.png, restore-question.png,
+# input-marked-rows.png, input-from-file.png and results-from-file.png there.
+# Needs xvfb, xdotool, xclip and imagemagick.
 set -euo pipefail
 program=$(realpath "$1")
 shots=${2:-}
@@ -26,6 +32,41 @@ shot() {
     sleep 0.5
     import -window "$1" "$shots/$2"
     echo "screenshot $shots/$2"
+}
+
+batch=${HXCOOLER_BATCH:-$(dirname "$program")/../batch/hxcooler-batch}
+
+# The report the results window $1 shows ends as the batch tool's printout of the design case
+# $2 (JSON) does: the screen shows the last pieces of the printout.
+reportIsBatchs() {
+    local shown printed
+    shown=$(copied "$1" | sed 's/[[:space:]]*$//')
+    printed=$(printf '%s' "$2" | "$batch" | sed 's/[[:space:]]*$//')
+    [ -n "$shown" ] || fail "the results window shows nothing"
+    case "$printed" in
+        *"$shown") ;;
+        *) fail "the results window shows a report that hxcooler-batch does not print for $2: ${shown:0:400}" ;;
+    esac
+}
+
+# The pixels of the out-of-date line's pale yellow (255, 255, 192) in the top strip of the
+# results window $1, where the line stands above the report while it is shown.
+outOfDatePixels() {
+    # In front first: without a window manager nothing raises a window that another covers.
+    xdotool windowraise "$1"
+    sleep 0.5
+    import -window "$1" "$work/results.png"
+    convert "$work/results.png" -gravity NorthWest -crop 75%x10%+0+0 +repage \
+        -format %c histogram:info:- | awk 'tolower($0) ~ /#ffffc0/ { n += $1 } END { print n + 0 }'
+}
+
+# Keys pressed in the focused window, each after the last has been handled.
+keys() {
+    local k
+    for k in "$@"; do
+        xdotool key "$k"
+        sleep 0.3
+    done
 }
 
 # The text the program puts on the clipboard at Ctrl+A Ctrl+C in window $1. The clipboard is
@@ -101,10 +142,39 @@ alive "the temperature profile"
 shot "$variants" temperature-profile.png
 echo "PASS: the program ran from the start window to the report and its variants on $DISPLAY by keyboard"
 
+# A value entered again from the input window's list, by keys alone: from РАСЧЕТ, Tab passes
+# the exit button and the medium options to the first list, Down chooses its first row, G1.
+liquid='{"STANDARD": 1, "MEDIUM": 1, "USER_NAME": "ИВАНОВ И.И.", "G1": 3, "T1n": 90,
+    "T2n": 20, "T1k": 40, "T2k": 30, "Cp1": 2.1, "Cp2": 2, "MU1": 1.2, "MU2": 2.5,
+    "LAMBDA1": 0.14, "LAMBDA2": 0.145, "RO": 850, "DELTAP1": 1, "DELTAP2": 1}'
+[ "$(outOfDatePixels "$results")" -lt 200 ] || fail "the fresh results say they are out of date"
+xdotool windowfocus --sync "$input"
+sleep 0.2
+keys Tab Tab Tab Down
+answer 3
+# The results stay as calculated, under the line that says the input has changed since.
+[ "$(outOfDatePixels "$results")" -gt 2000 ] || fail "no out-of-date line above the results after G1 was entered again"
+shot "$results" results-out-of-date.png
+[ "$(copied "$results")" = "$report" ] || fail "the results changed before РАСЧЕТ"
+# Alt+Р in the input window calculates again and refreshes the results: the new duty.
+xdotool windowfocus --sync "$input"
+sleep 0.2
+xdotool key alt+Cyrillic_er
+sleep 1
+alive "Alt+Р after G1 was entered again"
+[ "$(outOfDatePixels "$results")" -lt 200 ] || fail "the out-of-date line stays after РАСЧЕТ"
+reportIsBatchs "$results" "$liquid"
+report=$(copied "$results")
+case "$report" in
+    *"ТЕПЛОВАЯ НАГРУЗКА ТЕПЛООБМЕННИКА"*"315 кВт"*) ;;
+    *) fail "the report of twice the flow does not show twice the heat load: ${report:0:600}" ;;
+esac
+echo "PASS: G1 entered again marks the results out of date; РАСЧЕТ shows the new duty's report"
+
 # Nothing typed is lost to a kill: every value is in the state file at once. SIGKILL the program,
 # start it again, accept the offer to continue, calculate: the same report.
 state=$XDG_STATE_HOME/hxcooler/state.json
-grep -q '"DELTAP2": 1' "$state" || fail "the state file lacks the last value: $(cat "$state")"
+grep -q '"G1": 3,' "$state" || fail "the state file lacks the value entered again: $(cat "$state")"
 kill -KILL "$app"
 wait "$app" 2>/dev/null || true
 "$program" </dev/null >"$work/program.log" 2>&1 &
@@ -123,11 +193,62 @@ restored=$(copied "$results")
 [ "$restored" = "$report" ] || fail "the restored data give another report: ${restored:0:400}"
 echo "PASS: killed with SIGKILL, started again, continued with the kept data: the same report"
 
+# The medium switched to gas by keys (from РАСЧЕТ, Tab passes the exit button to the medium
+# options, Down chooses ГАЗ): the liquid's viscosities, conductivities and density lie outside a
+# gas's ranges and are kept marked, at once. SIGKILL, start again, continue: the marked rows
+# come back, and РАСЧЕТ refuses with a message until they are entered again.
+xdotool windowfocus --sync "$input"
+sleep 0.2
+keys Tab Tab Down
+alive "ГАЗ chosen by Down"
+grep -q '"REENTER": \["MU1", "MU2", "LAMBDA1", "LAMBDA2", "RO"\]' "$state" ||
+    fail "the state file does not keep the rows to enter again: $(cat "$state")"
+kill -KILL "$app"
+wait "$app" 2>/dev/null || true
+"$program" </dev/null >"$work/program.log" 2>&1 &
+app=$!
+question=$(windowNamed "$prompt")
+xdotool windowfocus --sync "$question"
+xdotool key Return
+sleep 0.5
+alive "the offer to continue after the medium switch"
+input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
+shot root input-marked-rows.png
+xdotool windowfocus --sync "$input"
+sleep 0.2
+xdotool key alt+Cyrillic_er
+refusal=$(windowNamed "$prompt")
+sleep 0.5
+xdotool search --onlyvisible --name "РЕЗУЛЬТАТЫ РАСЧЕТА" >/dev/null 2>&1 &&
+    fail "РАСЧЕТ calculated with rows marked to enter again"
+xdotool windowfocus --sync "$refusal"
+xdotool key Return
+sleep 0.5
+alive "the refusal of РАСЧЕТ"
+# From РАСЧЕТ, Tab passes the exit button, the options and the first list to the properties;
+# each Down enters the next of them again, the gas's values this time.
+xdotool windowfocus --sync "$input"
+sleep 0.2
+keys Tab Tab Tab Tab
+for v in 1.01 1.005 0.021 0.0185 0.031 0.0265 4.7; do
+    xdotool key Down
+    answer "$v"
+done
+xdotool windowfocus --sync "$input"
+sleep 0.2
+xdotool key alt+Cyrillic_er
+results=$(windowNamed "РЕЗУЛЬТАТЫ РАСЧЕТА")
+sleep 0.5
+gas='{"STANDARD": 1, "MEDIUM": 2, "USER_NAME": "ИВАНОВ И.И.", "G1": 3, "T1n": 90,
+    "T2n": 20, "T1k": 40, "T2k": 30, "Cp1": 1.01, "Cp2": 1.005, "MU1": 0.021, "MU2": 0.0185,
+    "LAMBDA1": 0.031, "LAMBDA2": 0.0265, "RO": 4.7, "DELTAP1": 1, "DELTAP2": 1}'
+reportIsBatchs "$results" "$gas"
+echo "PASS: a medium switch and a kill: the marked rows came back, РАСЧЕТ refused until they were entered"
+
 # A design case file on the command line calculates as the batch tool does with it.
 kill -KILL "$app"
 wait "$app" 2>/dev/null || true
 example=$(dirname "$0")/../../examples/standard-liquid.json
-batch=${HXCOOLER_BATCH:-$(dirname "$program")/../batch/hxcooler-batch}
 rm -rf "$XDG_STATE_HOME"
 "$program" "$example" </dev/null >"$work/program.log" 2>&1 &
 app=$!

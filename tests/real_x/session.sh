@@ -1,15 +1,18 @@
 # Sourced by the scripts that drive the built desktop program on a real X server: an Xvfb of
 # their own on a free display, a fresh runtime and state folder (never the real user's), and the
 # keyboard steps a user takes. The sourcing script sets `program` and starts the program into
-# `app`; everything is stopped and removed on exit.
+# `app`; everything is stopped and removed on exit. With HX_WINDOW_MANAGER set (openbox, say)
+# the same steps run under that window manager.
 # Needs xvfb and xdotool.
 
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
 app=""
 xvfb=""
+wm=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
@@ -38,6 +41,13 @@ export XDG_STATE_HOME=$work/state
 printf 'leak:libdbus\n' >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 echo "Xvfb on $DISPLAY"
+if [ -n "${HX_WINDOW_MANAGER:-}" ]; then
+    "$HX_WINDOW_MANAGER" >"$work/wm.log" 2>&1 &
+    wm=$!
+    sleep 1
+    kill -0 "$wm" 2>/dev/null || fail "$HX_WINDOW_MANAGER did not start: $(cat "$work/wm.log")"
+    echo "window manager: $HX_WINDOW_MANAGER"
+fi
 
 # The caption of the program's text prompts (the name and every value).
 prompt="Расчет двухтрубного водяного холодильника"

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -20,12 +21,16 @@
 #include "cases/case_file.h"
 #include "report/report.h"
 #include "rules/input_rows.h"
+#include "session/session.h"
+#include "session/state_file.h"
+#include "session/state_keeper.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
-#include "session/state_file.h"
 #include "ui/windows/input_window.h"
+#include "ui/windows/row_list.h"
 #include "ui/windows/start_window.h"
+#include "ui/windows/state_lock.h"
 
 namespace hx::test {
 
@@ -70,7 +75,7 @@ struct WindowState {
     bool operator==(const WindowState&) const = default;
 };
 
-WindowState stateOf(InputWindow& window, DesignCase& dc) {
+WindowState stateOf(InputWindow& window, const DesignCase& dc) {
     WindowState s;
     for (const char* name : kLists) {
         s.lists << QString::fromLatin1(name) + QLatin1Char(':') +
@@ -97,13 +102,13 @@ WindowState stateOf(InputWindow& window, DesignCase& dc) {
 /// An input window entered through all three stages by the scripted prompts, in either mode
 /// and with either medium.
 struct EnteredWindow {
-    DesignCase dc;
+    Session session;
     ScriptedToolkit tk;
     std::unique_ptr<InputWindow> window;
 
-    EnteredWindow(std::int16_t standard, bool gas, const StateFile* state = nullptr) {
-        dc.STANDARD = standard;
-        dc.USER_NAME = "СИДОРОВА А.В.                 ";
+    EnteredWindow(std::int16_t standard, bool gas) {
+        session.setStandard(standard);
+        session.setName("СИДОРОВА А.В.                 ");
         std::vector<std::string> answers = stage1Answers();
         // A gas: air-like properties inside the gas ranges of rows 8..12.
         const std::vector<std::string> properties =
@@ -122,7 +127,7 @@ struct EnteredWindow {
         for (const auto& a : answers) {
             tk.addAnswer(a);
         }
-        window = std::make_unique<InputWindow>(dc, tk, state);
+        window = std::make_unique<InputWindow>(session, tk);
         window->show();
         if (gas) {
             click("F6_O1");
@@ -132,6 +137,7 @@ struct EnteredWindow {
         }
     }
     void click(const char* name) { QTest::mouseClick(control(window.get(), name), Qt::LeftButton); }
+    const DesignCase& dc() const { return session.designCase(); }
 };
 
 /// The file message the window shows, or an empty text when there is none.
@@ -183,11 +189,12 @@ class CaseFileWindowTest : public QObject {
         EnteredWindow entered(static_cast<std::int16_t>(standard), gas);
         QCOMPARE(entered.window->lastRow(), standard == 1 ? kLastStandardRow : kLastRow);
         QVERIFY(entered.window->saveCase(file));
-        const WindowState before = stateOf(*entered.window, entered.dc);
+        const WindowState before = stateOf(*entered.window, entered.dc());
 
-        DesignCase dc;
+        Session session;
+        const DesignCase& dc = session.designCase();
         ScriptedToolkit tk;
-        InputWindow opened(dc, tk);
+        InputWindow opened(session, tk);
         opened.show();
         QVERIFY(opened.openCase(file));
         QCOMPARE(fileMessage(&opened), QString());
@@ -232,11 +239,12 @@ class CaseFileWindowTest : public QObject {
         save->selectFile(file);
         static_cast<QDialog*>(save)->accept();
         QCOMPARE(fileText(file + QStringLiteral(".json")),
-                 caseFileText(entered.dc, kLastStandardRow));
+                 caseFileText(entered.dc(), kLastStandardRow));
 
-        DesignCase dc;
+        Session session;
+        const DesignCase& dc = session.designCase();
         ScriptedToolkit tk;
-        InputWindow opened(dc, tk);
+        InputWindow opened(session, tk);
         opened.show();
         opened.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&opened));
@@ -245,7 +253,7 @@ class CaseFileWindowTest : public QObject {
         QVERIFY(open);
         open->selectFile(file + QStringLiteral(".json"));
         static_cast<QDialog*>(open)->accept();
-        QVERIFY(stateOf(opened, dc) == stateOf(window, entered.dc));
+        QVERIFY(stateOf(opened, dc) == stateOf(window, entered.dc()));
     }
 
     // Each kind of bad file: one message naming the file, the key, the value and the range;
@@ -260,11 +268,10 @@ class CaseFileWindowTest : public QObject {
             << "Нет поля «G1», хотя задано следующее по порядку ввода поле «T1n»";
         QTest::newRow("wrong type") << R"({"STANDARD": 1, "MEDIUM": "газ"})"
                                     << "Поле «MEDIUM» должно быть числом, получено: \"газ\"";
-        QTest::newRow("value outside its row's range")
-            << R"({"STANDARD": 1, "MEDIUM": 2, "USER_NAME": "А", "G1": 1, "T1n": 90, "T2n": 20,
-                  "T1k": 40, "T2k": 30, "Cp1": 1, "Cp2": 1, "MU1": 0.5})"
-            << "Поле «MU1» = 0.5 вне допустимого диапазона: значение должно быть больше 0 и "
-               "меньше 0.2 сП(мПа*с) и не равно 0";
+        QTest::newRow("value no row can hold")
+            << R"({"STANDARD": 1, "MEDIUM": 2, "USER_NAME": "А", "G1": 1e39})"
+            << "Поле «G1» = 1e+39 вне допустимого диапазона: значение должно быть больше 0 и "
+               "меньше 100 кг/с и не равно 0";
         QTest::newRow("unknown key") << R"({"STANDARD": 1, "Standard": 1})"
                                      << "Неизвестное поле «Standard»";
     }
@@ -275,11 +282,147 @@ class CaseFileWindowTest : public QObject {
         const QString file = dir.filePath(QStringLiteral("плохой.json"));
         writeFile(file, text.toStdString());
         EnteredWindow entered(0, false);
-        const WindowState before = stateOf(*entered.window, entered.dc);
+        const WindowState before = stateOf(*entered.window, entered.dc());
         QVERIFY(!entered.window->openCase(file));
         QCOMPARE(fileMessage(entered.window.get()),
                  QStringLiteral("Файл «") + file + QStringLiteral("»: ") + message);
-        QVERIFY(stateOf(*entered.window, entered.dc) == before);
+        QVERIFY(stateOf(*entered.window, entered.dc()) == before);
+    }
+
+    // A saved case whose value lies outside its row's present range opens all the same, with
+    // that row marked and named.
+    void valueOutsideItsRangeOpensMarked() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("газ.json"));
+        writeFile(file, R"({"STANDARD": 1, "MEDIUM": 2, "USER_NAME": "А", "G1": 1, "T1n": 90,
+                            "T2n": 20, "T1k": 40, "T2k": 30, "Cp1": 1, "Cp2": 1, "MU1": 0.5})");
+        Session session;
+        ScriptedToolkit tk;
+        InputWindow window(session, tk);
+        window.show();
+        QVERIFY(window.openCase(file));
+        QCOMPARE(fileMessage(&window), QString());
+        QCOMPARE(session.designCase().MU1, 0.5F);
+        QCOMPARE(session.rowsToEnterAgain(), std::vector<std::int16_t>{8});
+        auto* properties = static_cast<RowList*>(control<QListWidget>(&window, "F6_L1"));
+        QCOMPARE(properties->count(), 3);
+        QVERIFY(properties->isMarked(2));
+        QVERIFY(control<QLabel>(&window, "F6_M8")
+                    ->text()
+                    .contains(QStringLiteral("MU1 = .5 (Допустимо: больше 0 и меньше .2)")));
+    }
+
+    // ОТКРЫТЬ over values not saved to a file asks first; Отмена opens nothing, Нет opens
+    // without saving, Да saves them and then opens.
+    void openOverUnsavedValuesAsksToSaveThem() {
+        QTemporaryDir dir;
+        const QString other = dir.filePath(QStringLiteral("другой.json"));
+        writeFile(other, fileText(example("standard-gas.json")));
+        EnteredWindow entered(1, false);
+        InputWindow& window = *entered.window;
+        const auto question = [&window] {
+            return window.findChild<QMessageBox*>(QStringLiteral("saveQuestion"));
+        };
+        const auto dialog = [&window](const char* name) {
+            return window.findChild<QFileDialog*>(QString::fromLatin1(name));
+        };
+
+        QTest::mouseClick(control(&window, "F6_OPEN"), Qt::LeftButton);
+        QVERIFY(question() != nullptr);
+        QCOMPARE(question()->text(), QStringLiteral("Сохранить введенные данные?"));
+        QCOMPARE(question()->defaultButton(), question()->button(QMessageBox::Yes));
+        QTest::mouseClick(question()->button(QMessageBox::Cancel), Qt::LeftButton);
+        QTRY_VERIFY(question() == nullptr);
+        QVERIFY(dialog("openFileDialog") == nullptr);
+
+        QTest::mouseClick(control(&window, "F6_OPEN"), Qt::LeftButton);
+        QTest::mouseClick(question()->button(QMessageBox::Yes), Qt::LeftButton);
+        QFileDialog* save = dialog("saveFileDialog");
+        QVERIFY(save != nullptr);
+        const QString kept = dir.filePath(QStringLiteral("введенные.json"));
+        save->selectFile(kept);
+        static_cast<QDialog*>(save)->accept();
+        QCOMPARE(fileText(kept), caseFileText(entered.dc(), kLastStandardRow));
+        QFileDialog* open = dialog("openFileDialog");
+        QVERIFY(open != nullptr);
+        open->selectFile(other);
+        static_cast<QDialog*>(open)->accept();
+        QCOMPARE(entered.dc().MEDIUM, 2);
+
+        // Opened from a file and not changed since: nothing to ask.
+        QTRY_VERIFY(dialog("openFileDialog") == nullptr);
+        QTest::mouseClick(control(&window, "F6_OPEN"), Qt::LeftButton);
+        QVERIFY(question() == nullptr);
+        QVERIFY(dialog("openFileDialog") != nullptr);
+        static_cast<QDialog*>(dialog("openFileDialog"))->reject();
+
+        // Changed: asked again; Нет opens without saving.
+        entered.tk.addAnswer("0.3");
+        clickEntry(control<QListWidget>(&window, "F6_L"), 0);
+        QTRY_VERIFY(dialog("openFileDialog") == nullptr);
+        QTest::mouseClick(control(&window, "F6_OPEN"), Qt::LeftButton);
+        QTest::mouseClick(question()->button(QMessageBox::No), Qt::LeftButton);
+        QVERIFY(dialog("saveFileDialog") == nullptr);
+        QVERIFY(dialog("openFileDialog") != nullptr);
+        static_cast<QDialog*>(dialog("openFileDialog"))->reject();
+    }
+
+    // After ОКОНЧАНИЕ РАСЧЕТА a new start begins a new case: the finished one is copied, dated,
+    // before the new one's first change (its name) replaces it in the state file.
+    void newCaseAfterTheEndKeepsACopyOfTheLastOne() {
+        QTemporaryDir dir;
+        const StateFile state(dir.filePath(QStringLiteral("hxcooler")).toStdString());
+        Session session;
+        ScriptedToolkit tk({"ИВАНОВ"});
+        for (const auto& answers : {stage1Answers(), stage2Answers(), stage3Answers()}) {
+            for (const auto& a : answers) {
+                tk.addAnswer(a);
+            }
+        }
+        tk.addAnswer("ПЕТРОВ");
+        StartWindow start(session, tk, &state);
+        StateKeeper keeper(session, state);
+        start.show();
+        QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
+        for (const char* button : {"F6_K0", "F6_K1", "F6_K2", "F6_K3"}) {
+            QTest::mouseClick(control(start.inputWindow(), button), Qt::LeftButton);
+        }
+        const std::string finished = fileText(QString::fromStdString(state.path().string()));
+        QTest::mouseClick(control(visibleWindow("HX_F5"), "F5_K3"), Qt::LeftButton);
+        QVERIFY(!std::filesystem::exists(state.copiesFolder()));
+
+        QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
+        const CaseEntries now = state.read(DesignCase{});
+        QCOMPARE(now.lastRow, 0);
+        QCOMPARE(now.dc.USER_NAME, session.designCase().USER_NAME);
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(state.copiesFolder())) {
+            copies.push_back(fileText(QString::fromStdString(entry.path().string())));
+        }
+        QCOMPARE(copies, std::vector<std::string>{finished});
+    }
+
+    // hxcooler FILE over a kept session: the kept one is copied, dated, before the file's case
+    // replaces it.
+    void startWithFileKeepsACopyOfTheKeptSession() {
+        QTemporaryDir dir;
+        const StateFile state(dir.filePath(QStringLiteral("hxcooler")).toStdString());
+        const DesignCase full =
+            readCase(parseCaseText(fileText(example("nonstandard-accepted.json"))));
+        state.write(full, 9);
+        const std::string kept = fileText(QString::fromStdString(state.path().string()));
+        Session session;
+        ScriptedToolkit tk;
+        StartWindow start(session, tk, &state);
+        StateKeeper keeper(session, state);
+        start.show();
+        QVERIFY(start.startWithFile(example("standard-liquid.json")));
+        QCOMPARE(state.read(DesignCase{}).lastRow, kLastStandardRow);
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(state.copiesFolder())) {
+            copies.push_back(fileText(QString::fromStdString(entry.path().string())));
+        }
+        QCOMPARE(copies, std::vector<std::string>{kept});
     }
 
     // A file with part of the rows: the stage buttons stand as after the last complete stage,
@@ -290,9 +433,10 @@ class CaseFileWindowTest : public QObject {
         DesignCase full = readCase(parseCaseText(fileText(example("nonstandard-accepted.json"))));
         writeFile(file, caseFileText(full, 8));
 
-        DesignCase dc;
+        Session session;
+        const DesignCase& dc = session.designCase();
         ScriptedToolkit tk;
-        InputWindow window(dc, tk);
+        InputWindow window(session, tk);
         window.show();
         QVERIFY(window.openCase(file));
         QVERIFY(control(&window, "F6_K1")->isVisible());
@@ -320,8 +464,10 @@ class CaseFileWindowTest : public QObject {
     void stateFileFollowsEveryValue() {
         QTemporaryDir dir;
         const StateFile state(dir.filePath(QStringLiteral("hxcooler")).toStdString());
-        DesignCase dc;
-        dc.STANDARD = 0;
+        Session session;
+        const DesignCase& dc = session.designCase();
+        session.setStandard(0);
+        StateKeeper keeper(session, state);
         WatchingToolkit tk(state.path());
         for (const auto& answers :
              {stage1Answers(), stage2Answers(), stage3Answers(), sizeAnswers()}) {
@@ -329,7 +475,7 @@ class CaseFileWindowTest : public QObject {
                 tk.addAnswer(a);
             }
         }
-        InputWindow window(dc, tk, &state);
+        InputWindow window(session, tk);
         window.show();
         for (const char* stage : {"F6_K0", "F6_K1", "F6_K2"}) {
             QTest::mouseClick(control(&window, stage), Qt::LeftButton);
@@ -343,18 +489,20 @@ class CaseFileWindowTest : public QObject {
         QCOMPARE(fileText(QString::fromStdString(state.path().string())),
                  caseFileText(dc, kLastRow));
 
-        // A re-entered row and an option are kept at once too.
+        // A re-entered row and an option are kept at once too, the option with the values it
+        // puts out of range, to be entered again.
         tk.addAnswer("1.7");
         clickEntry(control<QListWidget>(&window, "F6_L"), 0);
         QCOMPARE(state.read(DesignCase{}).dc.G1, 1.7F);
         QTest::mouseClick(control(&window, "F6_O1"), Qt::LeftButton);
         QCOMPARE(dc.MEDIUM, 2);
         QCOMPARE(fileText(QString::fromStdString(state.path().string())),
-                 caseFileText(dc, kLastRow));
+                 caseFileText(dc, kLastRow, {8, 9, 10, 11, 12}));
     }
 
-    // The start window offers the last session back; yes fills the input window, no leaves
-    // the file alone until the first new value.
+    // The start window offers the last session back; yes fills the input window and goes on
+    // over the file; no leaves it to the first change of the new session, which keeps a dated
+    // copy of it first.
     void lastSessionIsOfferedBack() {
         QTemporaryDir dir;
         const StateFile state(dir.filePath(QStringLiteral("hxcooler")).toStdString());
@@ -364,9 +512,10 @@ class CaseFileWindowTest : public QObject {
         const std::string saved = fileText(QString::fromStdString(state.path().string()));
 
         {
-            DesignCase dc;
+            Session session;
             ScriptedToolkit tk;
-            StartWindow start(dc, tk, &state);
+            StartWindow start(session, tk, &state);
+            StateKeeper keeper(session, state);
             start.show();
             start.offerLastSession();
             auto* question = start.findChild<QMessageBox*>(QStringLiteral("lastSessionQuestion"));
@@ -379,30 +528,184 @@ class CaseFileWindowTest : public QObject {
             QCOMPARE(input->lastRow(), 9);
             QCOMPARE(control<QListWidget>(input, "F6_L1")->count(), 4);
             QVERIFY(control<QRadioButton>(&start, "F1_O1")->isChecked());  // STANDARD 0
-            QCOMPARE(dc.USER_NAME, full.USER_NAME);
+            QCOMPARE(session.designCase().USER_NAME, full.USER_NAME);
             QCOMPARE(fileText(QString::fromStdString(state.path().string())), saved);
+            QVERIFY(!std::filesystem::exists(state.copiesFolder()));
             closeAllWindows();
         }
         {
-            DesignCase dc;
+            Session session;
             ScriptedToolkit tk({"ПЕТРОВ", "2.5"});
-            StartWindow start(dc, tk, &state);
+            StartWindow start(session, tk, &state);
+            StateKeeper keeper(session, state);
             start.show();
             start.offerLastSession();
             auto* question = start.findChild<QMessageBox*>(QStringLiteral("lastSessionQuestion"));
             QVERIFY(question);
             QTest::mouseClick(question->button(QMessageBox::No), Qt::LeftButton);
             QVERIFY(start.inputWindow() == nullptr);
-            // The name and the options alone leave the last session's file as it was.
-            QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
-            QTest::mouseClick(control(&start, "F1_O0"), Qt::LeftButton);
             QCOMPARE(fileText(QString::fromStdString(state.path().string())), saved);
-            // The first new value replaces it.
+            // The name alone is kept at once, after a dated copy of the last session.
+            QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
+            QCOMPARE(state.read(DesignCase{}).dc.USER_NAME, session.designCase().USER_NAME);
+            QCOMPARE(state.read(DesignCase{}).lastRow, 0);
+            std::vector<std::string> copies;
+            for (const auto& entry : std::filesystem::directory_iterator(state.copiesFolder())) {
+                copies.push_back(fileText(QString::fromStdString(entry.path().string())));
+            }
+            QCOMPARE(copies, std::vector<std::string>{saved});
+            // The first new value goes on over it.
             QTest::mouseClick(control(start.inputWindow(), "F6_K0"), Qt::LeftButton);
             const CaseEntries now = state.read(DesignCase{});
             QCOMPARE(now.lastRow, 1);
             QCOMPARE(now.dc.G1, 2.5F);
         }
+    }
+
+    // A name and the options chosen, then a kill: the next start offers them back.
+    void nameAndOptionsAloneAreOfferedBack() {
+        QTemporaryDir dir;
+        const StateFile state(dir.filePath(QStringLiteral("hxcooler")).toStdString());
+        {
+            Session session;
+            ScriptedToolkit tk({"ntcn"});
+            StartWindow start(session, tk, &state);
+            StateKeeper keeper(session, state);
+            start.show();
+            QTest::mouseClick(control(&start, "F1_O1"), Qt::LeftButton);
+            QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
+            QTest::mouseClick(control(start.inputWindow(), "F6_O1"), Qt::LeftButton);
+            closeAllWindows();
+        }
+        Session session;
+        ScriptedToolkit tk;
+        StartWindow start(session, tk, &state);
+        start.show();
+        start.offerLastSession();
+        auto* question = start.findChild<QMessageBox*>(QStringLiteral("lastSessionQuestion"));
+        QVERIFY(question != nullptr);
+        QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+        QCOMPARE(session.designCase().USER_NAME, std::string("ТЕСТ") + std::string(26, ' '));
+        QCOMPARE(session.designCase().STANDARD, 0);
+        QCOMPARE(session.designCase().MEDIUM, 2);
+        QVERIFY(control<QRadioButton>(start.inputWindow(), "F6_O1")->isChecked());
+    }
+
+    // A kept session whose values no longer fit their ranges (the medium switched to gas after
+    // a liquid's properties) and whose properties were given at old mean temperatures comes
+    // back whole, with those rows marked and РАСЧЕТ refused until they are entered again.
+    void keptSessionComesBackWithItsMarks() {
+        QTemporaryDir dir;
+        const StateFile state(dir.filePath(QStringLiteral("hxcooler")).toStdString());
+        {
+            Session session;
+            StateKeeper keeper(session, state);
+            ScriptedToolkit tk({"30"});
+            for (const auto& answers : {stage1Answers(), stage2Answers(), stage3Answers()}) {
+                for (const auto& a : answers) {
+                    tk.addAnswer(a);
+                }
+            }
+            InputWindow window(session, tk);
+            window.show();
+            for (const char* stage : {"F6_K0", "F6_K1", "F6_K2"}) {
+                QTest::mouseClick(control(&window, stage), Qt::LeftButton);
+            }
+            tk.addAnswer("35");  // T2к 30 -> 35 °C: TM2 moves, Cp2, MU2, LAMBDA2 go stale
+            clickEntry(control<QListWidget>(&window, "F6_L"), 4);
+            QTest::mouseClick(control(&window, "F6_O1"), Qt::LeftButton);
+            window.close();
+        }
+        Session session;
+        ScriptedToolkit tk;
+        StartWindow start(session, tk, &state);
+        start.show();
+        start.offerLastSession();
+        auto* question = start.findChild<QMessageBox*>(QStringLiteral("lastSessionQuestion"));
+        QVERIFY2(question != nullptr, qPrintable(fileMessage(&start)));
+        QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+        InputWindow* input = start.inputWindow();
+        QVERIFY(input != nullptr);
+        QCOMPARE(input->lastRow(), kLastStandardRow);
+        QCOMPARE(session.designCase().MEDIUM, 2);
+        QCOMPARE(session.rowsToEnterAgain(), (std::vector<std::int16_t>{7, 8, 9, 10, 11, 12}));
+        auto* properties = static_cast<RowList*>(control<QListWidget>(input, "F6_L1"));
+        for (int position = 0; position < 7; ++position) {
+            QCOMPARE(properties->isMarked(position), position > 0);
+        }
+        auto* notice = control<QLabel>(input, "F6_M8");
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().contains(QStringLiteral("Cp2")), qPrintable(notice->text()));
+        QVERIFY(notice->text().contains(QStringLiteral("MU1 = 1.2 (Допустимо: больше 0")));
+
+        QTest::mouseClick(control(input, "F6_K3"), Qt::LeftButton);
+        auto* refusal = input->findChild<QMessageBox*>(QStringLiteral("calculationRefusal"));
+        QVERIFY(refusal != nullptr);
+        QVERIFY2(refusal->text().startsWith(QStringLiteral(
+                     "Расчет невозможен, пока не введены заново: Cp2, MU1, MU2, LAMBDA1, "
+                     "LAMBDA2, RO.")),
+                 qPrintable(refusal->text()));
+        QCOMPARE(visibleWindow("HX_F5"), nullptr);
+        refusal->close();
+
+        // Entered again, with a gas's values: the marks go, and РАСЧЕТ calculates.
+        const char* const gas[] = {"1.005", "0.021", "0.0185", "0.031", "0.0265", "4.7"};
+        for (int position = 1; position < 7; ++position) {
+            tk.addAnswer(gas[position - 1]);
+            clickEntry(properties, position);
+        }
+        QVERIFY(session.rowsToEnterAgain().empty());
+        QVERIFY(!notice->isVisible());
+        QTest::mouseClick(control(input, "F6_K3"), Qt::LeftButton);
+        QVERIFY(visibleWindow("HX_F5") != nullptr);
+    }
+
+    // One copy of the program at a time keeps its state in a folder: a second one finds the
+    // lock held and keeps none, and says so in its input window for as long as it runs; the
+    // lock of a copy that was killed is taken over.
+    void oneCopyAtATimeKeepsTheState() {
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.filePath(QStringLiteral("hxcooler")).toStdString();
+        QByteArray held;
+        {
+            const StateLock first(folder);
+            QVERIFY(!first.heldElsewhere());
+            const StateLock second(folder);
+            QVERIFY(second.heldElsewhere());
+            QFile lockFile(QString::fromStdString((folder / "state.lock").string()));
+            QVERIFY(lockFile.open(QIODevice::ReadOnly));
+            held = lockFile.readAll();
+        }
+        QVERIFY(StateLock(folder).heldElsewhere() == false);
+
+        // The same lock, left behind by a process that has ended.
+        QProcess ended;
+        ended.start(QStringLiteral("true"), {});
+        QVERIFY(ended.waitForStarted());
+        const qint64 pid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        QByteArray stale = held;
+        stale.replace(0, stale.indexOf('\n'), QByteArray::number(pid));
+        {
+            QFile lockFile(QString::fromStdString((folder / "state.lock").string()));
+            QVERIFY(lockFile.open(QIODevice::WriteOnly));
+            lockFile.write(stale);
+        }
+        QVERIFY(!StateLock(folder).heldElsewhere());
+
+        Session session;
+        ScriptedToolkit tk({"А"});
+        const QString notice = QStringLiteral("Эта копия программы не сохраняет введенные данные");
+        StartWindow start(session, tk, nullptr, notice);
+        start.show();
+        QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
+        auto* line = control<QLabel>(start.inputWindow(), "F6_M9");
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), notice);
+        // Below everything the input window shows, in sight on the screen it fills.
+        QVERIFY(line->geometry().top() >=
+                control(start.inputWindow(), "F6_M8")->geometry().bottom());
+        QVERIFY(start.inputWindow()->rect().contains(line->geometry()));
     }
 
     // A state file that cannot be read is renamed out of the way, with a message; no question.
@@ -411,9 +714,9 @@ class CaseFileWindowTest : public QObject {
         const StateFile state(dir.filePath(QStringLiteral("hxcooler")).toStdString());
         std::filesystem::create_directories(state.path().parent_path());
         writeFile(QString::fromStdString(state.path().string()), "{\"STANDARD\": 1, \"G1");
-        DesignCase dc;
+        Session session;
         ScriptedToolkit tk;
-        StartWindow start(dc, tk, &state);
+        StartWindow start(session, tk, &state);
         start.show();
         start.offerLastSession();
         QVERIFY(start.findChild<QMessageBox*>(QStringLiteral("lastSessionQuestion")) == nullptr);
@@ -435,9 +738,10 @@ class CaseFileWindowTest : public QObject {
     // hxcooler examples/standard-liquid.json, then РАСЧЕТ: the report of hxcooler-batch on the
     // same file, line for line.
     void startWithFileCalculatesAsTheBatchTool() {
-        DesignCase dc;
+        Session session;
+        const DesignCase& dc = session.designCase();
         ScriptedToolkit tk;
-        StartWindow start(dc, tk);
+        StartWindow start(session, tk);
         start.show();
         QVERIFY(start.startWithFile(example("standard-liquid.json")));
         InputWindow* input = start.inputWindow();
@@ -446,7 +750,7 @@ class CaseFileWindowTest : public QObject {
         QVERIFY(control(input, "F6_K3")->isVisible());
         QTest::mouseClick(control(input, "F6_K3"), Qt::LeftButton);
         QVERIFY(visibleWindow("HX_F5"));
-        std::string printout = PrintoutText(dc);
+        std::string printout = PrintoutText(session.snapshot()->result);
         for (std::size_t at; (at = printout.find("\r\n")) != std::string::npos;) {
             printout.replace(at, 2, "\n");
         }
@@ -459,9 +763,10 @@ class CaseFileWindowTest : public QObject {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("режим.json"));
         writeFile(file, R"({"STANDARD": 0})");
-        DesignCase dc;
+        Session session;
+        const DesignCase& dc = session.designCase();
         ScriptedToolkit tk;
-        StartWindow start(dc, tk);
+        StartWindow start(session, tk);
         start.show();
         QVERIFY(start.startWithFile(file));
         InputWindow* input = start.inputWindow();
@@ -477,9 +782,9 @@ class CaseFileWindowTest : public QObject {
     void startWithBadFileStaysInTheStartWindow() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("нет.json"));
-        DesignCase dc;
+        Session session;
         ScriptedToolkit tk;
-        StartWindow start(dc, tk);
+        StartWindow start(session, tk);
         start.show();
         QVERIFY(!start.startWithFile(file));
         QVERIFY(start.inputWindow() == nullptr);

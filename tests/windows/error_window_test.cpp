@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "session/session.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -58,13 +59,13 @@ class ErrorWindowTest : public QObject {
 
     void errorWindowDoesNotKeepTheProgramRunning() {
         QFETCH(bool, errorWindowVisible);
-        DesignCase dc;
+        Session session;
         QtToolkit toolkit;
         toolkit.showErrorWindow();
         if (!errorWindowVisible) {
             toolkit.hideErrorWindow();
         }
-        StartWindow start(dc, toolkit);
+        StartWindow start(session, toolkit);
         start.show();
         // Closing the last ordinary window ends the event loop; the error window does not
         // count. Should it count, the loop would run on until the guard gives up with 2.

@@ -7,10 +7,12 @@
 #include <QTest>
 #include <memory>
 
+#include "session/session.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
 #include "ui/windows/input_window.h"
+#include "ui/windows/row_list.h"
 
 namespace hx::test {
 
@@ -28,12 +30,13 @@ const char* const kLists[] = {"F6_L", "F6_L1", "F6_L2", "F6_L3"};
 /// An input window on its own design case, shown, with the answers of the first `stages`
 /// stages queued and those stages entered.
 struct InputFixture {
-    DesignCase dc;
+    Session session;
     ScriptedToolkit tk;
     std::unique_ptr<InputWindow> window;
+    const DesignCase& dc() const { return session.designCase(); }
 
     InputFixture(std::int16_t standard, int stages, const std::vector<std::string>& extra = {}) {
-        dc.STANDARD = standard;
+        session.setStandard(standard);
         const std::vector<std::vector<std::string>> answers{stage1Answers(), stage2Answers(),
                                                             stage3Answers()};
         for (int s = 0; s < stages; ++s) {
@@ -49,7 +52,7 @@ struct InputFixture {
         for (const std::string& a : extra) {
             tk.addAnswer(a);
         }
-        window = std::make_unique<InputWindow>(dc, tk);
+        window = std::make_unique<InputWindow>(session, tk);
         window->show();
         for (int s = 0; s < stages; ++s) {
             click(kStageButtons[s]);
@@ -126,7 +129,7 @@ class InputWindowTest : public QObject {
 
     void reentryChangesOnlyItsRow() {
         InputFixture f(1, 3, {"45", "35"});
-        const std::vector<float> before = inputFields(f.dc);
+        const std::vector<float> before = inputFields(f.dc());
 
         // A click on the fourth entry asks row 4 (T1к) again, inside (T2n, T1n) = (20, 90).
         clickEntry(f.list("F6_L"), 3);
@@ -134,12 +137,12 @@ class InputWindowTest : public QObject {
         QVERIFY(f.tk.calls()[f.tk.calls().size() - 2].text.find("(T1к)") != std::string::npos);
         std::vector<float> expected = before;
         expected[3] = 45;
-        QCOMPARE(inputFields(f.dc), expected);
+        QCOMPARE(inputFields(f.dc()), expected);
 
         // The arrow key moves on to the fifth entry and asks row 5 (T2к) again.
         QTest::keyClick(f.list("F6_L"), Qt::Key_Down);
         expected[4] = 35;
-        QCOMPARE(inputFields(f.dc), expected);
+        QCOMPARE(inputFields(f.dc()), expected);
 
         const QStringList shown = entries(f.list("F6_L"));
         QCOMPARE(shown.size(), 5);
@@ -147,8 +150,8 @@ class InputWindowTest : public QObject {
         QCOMPARE(shown[3], QStringLiteral("  4. T1к =  45   гр.Цельс."));
         QCOMPARE(shown[4], QStringLiteral("  5. T2к =  35   гр.Цельс."));
         // The mean temperatures follow the outlets entered again: (45 + 90) / 2, (35 + 20) / 2.
-        QCOMPARE(f.dc.TM1, 67.5F);
-        QCOMPARE(f.dc.TM2, 27.5F);
+        QCOMPARE(f.dc().TM1, 67.5F);
+        QCOMPARE(f.dc().TM2, 27.5F);
         QCOMPARE(f.tk.answersLeft(), std::size_t{0});
     }
 
@@ -188,14 +191,29 @@ class InputWindowTest : public QObject {
         // Gas before stage 2: the viscosity at TM1 must lie below 0.2 cP.
         InputFixture f(1, 1, {"2.1", "2.0", "0.5", "0.1", "0.01", "0.02", "0.025", "1.2"});
         f.click("F6_O1");
-        QCOMPARE(f.dc.MEDIUM, 2);
+        QCOMPARE(f.dc().MEDIUM, 2);
         f.click("F6_K1");
-        QCOMPARE(f.dc.MU1, 0.1F);
+        QCOMPARE(f.dc().MU1, 0.1F);
         QCOMPARE(f.tk.count(Op::ShowErrorWindow), std::size_t{1});
         QCOMPARE(f.list("F6_L1")->count(), 7);
+        // Back to a liquid: every value is checked against its row's range again. The gas
+        // viscosity at TM2 and the gas density lie below a liquid's; they are marked, in red
+        // with a sign, and named in the red notice, until each is entered again.
         f.click("F6_O0");
-        QCOMPARE(f.dc.MEDIUM, 1);
-        QCOMPARE(f.dc.MU1, 0.1F);  // already entered values are not checked again
+        QCOMPARE(f.dc().MEDIUM, 1);
+        QCOMPARE(f.dc().MU1, 0.1F);
+        QCOMPARE(f.session.rowsToEnterAgain(), (std::vector<std::int16_t>{9, 12}));
+        auto* properties = f.list("F6_L1");
+        QCOMPARE(properties->count(), 7);
+        for (int position = 0; position < 7; ++position) {
+            QCOMPARE(static_cast<RowList*>(properties)->isMarked(position),
+                     position == 3 || position == 6);
+        }
+        auto* notice = control<QLabel>(f.window.get(), "F6_M8");
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().contains(QStringLiteral("MU2 = .01 (Допустимо: больше .02")),
+                 qPrintable(notice->text()));
+        QVERIFY(notice->text().contains(QStringLiteral("RO = 1.2 (Допустимо: больше 100")));
     }
 
     void enterStartsStage1() {
@@ -214,8 +232,8 @@ class InputWindowTest : public QObject {
     void calculationFailureKeepsTheInput() {
         // Water leaving at 95 °C against the medium's 80 °C inlet: the temperatures cross, and
         // the message says so, with the values and what to change.
-        DesignCase dc;
-        dc.STANDARD = 1;
+        Session session;
+        const DesignCase& dc = session.designCase();
         ScriptedToolkit tk({"1.5", "80", "20", "40", "95"});
         for (const std::string& a : stage2Answers()) {
             tk.addAnswer(a);
@@ -223,7 +241,7 @@ class InputWindowTest : public QObject {
         for (const std::string& a : stage3Answers()) {
             tk.addAnswer(a);
         }
-        auto window = std::make_unique<InputWindow>(dc, tk);
+        auto window = std::make_unique<InputWindow>(session, tk);
         window->show();
         for (const char* button : {"F6_K0", "F6_K1", "F6_K2"}) {
             QTest::mouseClick(control(window.get(), button), Qt::LeftButton);
@@ -259,8 +277,7 @@ class InputWindowTest : public QObject {
 
     void resultsShowTheirWarningsBelowTheReport() {
         // Water 70 -> 95 °C: its mean temperature, 82.5 °C, lies beyond the water table.
-        DesignCase dc;
-        dc.STANDARD = 1;
+        Session session;
         ScriptedToolkit tk({"1.5", "150", "70", "100", "95"});
         for (const std::string& a : stage2Answers()) {
             tk.addAnswer(a);
@@ -268,7 +285,7 @@ class InputWindowTest : public QObject {
         for (const std::string& a : stage3Answers()) {
             tk.addAnswer(a);
         }
-        auto window = std::make_unique<InputWindow>(dc, tk);
+        auto window = std::make_unique<InputWindow>(session, tk);
         window->show();
         for (const char* button : {"F6_K0", "F6_K1", "F6_K2", "F6_K3"}) {
             QTest::mouseClick(control(window.get(), button), Qt::LeftButton);

@@ -4,6 +4,7 @@
 
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 
 #include "core/water.h"
 #include "rules/input_rows.h"
+#include "session/session.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -18,6 +20,7 @@
 #include "ui/windows/error_window.h"
 #include "ui/windows/input_window.h"
 #include "ui/windows/results_window.h"
+#include "ui/windows/row_list.h"
 #include "ui/windows/start_window.h"
 
 namespace hx::test {
@@ -56,12 +59,13 @@ void addAnswers(ScriptedToolkit& tk, const std::vector<std::string>& answers) {
 /// The start window with the name answered, its input window opened and `stages` stages
 /// entered by mouse clicks.
 struct Road {
-    DesignCase dc;
+    Session session;
+    const DesignCase& dc = session.designCase();
     ScriptedToolkit tk;
     StartWindow start;
     InputWindow* input = nullptr;
 
-    explicit Road(int stages) : tk({"Иванов И.И."}), start(dc, tk) {
+    explicit Road(int stages) : tk({"Иванов И.И."}), start(session, tk) {
         start.show();
         click(&start, "F1_K3");
         input = start.inputWindow();
@@ -102,10 +106,10 @@ class KeyboardRoadTest : public QObject {
 
     void enterGoesOnAfterEveryStage() {
         QFETCH(int, standard);
-        DesignCase dc;
-        dc.STANDARD = static_cast<std::int16_t>(standard);
+        Session session;
+        session.setStandard(static_cast<std::int16_t>(standard));
         FocusNotingToolkit tk;
-        auto window = std::make_unique<InputWindow>(dc, tk);
+        auto window = std::make_unique<InputWindow>(session, tk);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -134,13 +138,13 @@ class KeyboardRoadTest : public QObject {
     }
 
     void captionsAndAccessKeysOfEveryButton() {
-        DesignCase dc;
+        Session session;
         ScriptedToolkit tk({"Иванов И.И."});
-        StartWindow start(dc, tk);
+        StartWindow start(session, tk);
         start.show();
         click(&start, "F1_K3");
         InputWindow* input = start.inputWindow();
-        ResultsWindow results(dc, tk);
+        ResultsWindow results(session, tk);
         ErrorWindow error(tk);
 
         struct Button {
@@ -212,21 +216,18 @@ class KeyboardRoadTest : public QObject {
         QVERIFY(visibleWindow("HX_F5") != nullptr);
         click(visibleWindow("HX_F5"), "F5_K2");
 
-        // Non-standard now: the sizes were never entered here, so РАСЧЕТ asks them first.
+        // Non-standard now: the sizes were never entered here, so РАСЧЕТ asks them first and
+        // then goes on to calculate the listed exchanger, at one press.
         click(&road.start, "F1_O1");
         QCOMPARE(road.dc.STANDARD, 0);
+        QVERIFY(control(road.input, "F6_L3")->isVisible());
         addAnswers(road.tk, sizeAnswers());
         click(road.input, "F6_K3");
         QCOMPARE(road.tk.answersLeft(), std::size_t{0});
-        QCOMPARE(visibleWindow("HX_F5"), nullptr);
-        QVERIFY(control(road.input, "F6_L3")->isVisible());
         QCOMPARE(road.list("F6_L3")->count(), 5);
-        QCOMPARE(road.input->focusWidget(), control(road.input, "F6_K3"));
+        QVERIFY(visibleWindow("HX_F5") != nullptr);
         const std::vector<float> sizes = {48, 4, 76, 4, 6};
         const ExpectedReport listed = reportOf(road.dc);
-
-        // The next press calculates the listed exchanger, and prints it.
-        click(road.input, "F6_K3");
         QCOMPARE(reportShown(), listed.screen);
         road.tk.clearCalls();
         click(visibleWindow("HX_F5"), "F5_K1");
@@ -242,7 +243,7 @@ class KeyboardRoadTest : public QObject {
         click(road.input, "F6_K3");
         QCOMPARE(reportShown(), listed.screen);
         for (std::int16_t row = 15; row <= 19; ++row) {
-            QCOMPARE(rowField(road.dc, row), sizes[static_cast<std::size_t>(row - 15)]);
+            QCOMPARE(rowValue(road.dc, row), sizes[static_cast<std::size_t>(row - 15)]);
         }
 
         // A size entered again is asked within the user's own tubes: D2 above D1 + 6 = 54.
@@ -283,22 +284,60 @@ class KeyboardRoadTest : public QObject {
         QCOMPARE(newHead, qtText(listEntry(14, road.dc.DELTAP2, road.dc)));
         QVERIFY(newHead != oldHead);
         QVERIFY(notice->isVisible());
-        QVERIFY2(notice->text().contains(QStringLiteral("TM1 = 65")), qPrintable(notice->text()));
-        QVERIFY2(notice->text().contains(QStringLiteral("TM2 = 55")), qPrintable(notice->text()));
+        QCOMPARE(notice->text(),
+                 QStringLiteral("Средние температуры изменились: TM1 = 65, TM2 = 55 гр.Цельс. "
+                                "Свойства охлаждаемой среды введены при прежних температурах: "
+                                "Cp2, MU2, LAMBDA2 — щелкните их строки и введите заново."));
+        // Rows 7, 9 and 11 are given at TM2, which moved; rows 6, 8, 10 and 12, at TM1, stay.
+        auto* properties = static_cast<RowList*>(road.list("F6_L1"));
+        for (int position = 0; position < 7; ++position) {
+            QCOMPARE(properties->isMarked(position), position % 2 == 1);
+        }
+
+        // РАСЧЕТ refuses, naming them, until each is entered again.
+        click(road.input, "F6_K3");
+        auto* refusal = road.input->findChild<QMessageBox*>(QStringLiteral("calculationRefusal"));
+        QVERIFY(refusal != nullptr);
+        QVERIFY2(refusal->text().startsWith(QStringLiteral(
+                     "Расчет невозможен, пока не введены заново: Cp2, MU2, LAMBDA2.")),
+                 qPrintable(refusal->text()));
+        QCOMPARE(visibleWindow("HX_F5"), nullptr);
+        refusal->close();
 
         // Each property entered again is asked at the new temperature; the notice goes with
         // the last one.
-        for (int position = 0; position < 7; ++position) {
+        for (int position : {1, 3, 5}) {
             QVERIFY(notice->isVisible());
             road.tk.addAnswer(stage2Answers()[static_cast<std::size_t>(position)]);
             clickEntry(road.list("F6_L1"), position);
             const std::string asked = road.tk.calls()[road.tk.calls().size() - 2].text;
-            // Rows 6, 8, 10, 12 at TM1; rows 7, 9, 11 at TM2.
-            const char* temperature = position % 2 == 0 ? "ТЕМПЕРАТУРЕ 65" : "ТЕМПЕРАТУРЕ 55";
-            QVERIFY2(asked.find(temperature) != std::string::npos, asked.c_str());
+            QVERIFY2(asked.find("ТЕМПЕРАТУРЕ 55") != std::string::npos, asked.c_str());
+            QVERIFY(!properties->isMarked(position));
         }
         QVERIFY(!notice->isVisible());
         QCOMPARE(road.tk.answersLeft(), std::size_t{0});
+        // Now it calculates: the water leaving at the medium's inlet temperature, 90 °C, is a
+        // failure the calculation itself names.
+        click(road.input, "F6_K3");
+        auto* failure = road.input->findChild<QMessageBox*>(QStringLiteral("calculationFailure"));
+        QVERIFY(failure != nullptr && failure->isVisible());
+        failure->close();
+    }
+
+    // Tab into a list, then Down: the first row is asked again (Qt would make it current on
+    // the way in, and Down would skip it).
+    void downAfterTabChoosesTheFirstRow() {
+        Road road(1);
+        road.input->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(road.input));
+        QListWidget* list = road.list("F6_L");
+        list->setFocus(Qt::TabFocusReason);
+        QCOMPARE(list->currentRow(), -1);
+        road.tk.addAnswer("2");
+        QTest::keyClick(list, Qt::Key_Down);
+        QVERIFY(road.tk.calls()[road.tk.calls().size() - 2].text.find("(G1)") != std::string::npos);
+        QCOMPARE(road.dc.G1, 2.0F);
+        QCOMPARE(list->currentRow(), 0);
     }
 
     void oneResultsWindowPerProgram() {

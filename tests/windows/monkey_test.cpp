@@ -24,6 +24,7 @@
 
 #include "report/number_text.h"
 #include "rules/input_rows.h"
+#include "session/session.h"
 #include "tests/windows/monkey_answers.h"
 #include "tests/windows/monkey_toolkit.h"
 #include "tests/windows/window_test_support.h"
@@ -200,17 +201,15 @@ int primaryWindowsShown() {
     return shown;
 }
 
-/// One run of the desktop program on a fresh design case, from the start window on.
+/// One run of the desktop program on a fresh session, from the start window on.
 struct ProgramRun {
-    DesignCase dc;
+    Session session;
+    const DesignCase& dc = session.designCase();
     MonkeyToolkit tk;
     std::unique_ptr<StartWindow> start;
-    /// Rows 15..19 whose fields the catalogue wrote last (a standard calculation loads the
-    /// sizes of each pair it examines); a new accepted value takes them back.
-    std::array<bool, 20> fromCatalogue{};
 
     ProgramRun(AnswerSource& answers, PromptTally& tally) : tk(dc, answers, tally) {
-        start = std::make_unique<StartWindow>(dc, tk);
+        start = std::make_unique<StartWindow>(session, tk);
         start->show();
     }
     ~ProgramRun() {
@@ -281,14 +280,11 @@ QString checkLists(const ProgramRun& run) {
     return {};
 }
 
-/// Every field of an input row holds the value its prompt accepted last, or 0 if none did,
-/// unless the catalogue has written it since.
+/// Every field of an input row holds the value its prompt accepted last, or 0 if none did: a
+/// calculation, standard or not, writes into a copy of its own.
 QString checkFields(ProgramRun& run) {
     for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
-        if (run.fromCatalogue[static_cast<std::size_t>(row)]) {
-            continue;
-        }
-        const float field = rowField(run.dc, row);
+        const float field = rowValue(run.dc, row);
         const float expected = run.tk.accepted(row).value_or(0.0F);
         if (!(field == expected)) {
             return QStringLiteral("row %1 (%2) holds %3, its prompt accepted %4")
@@ -316,21 +312,32 @@ QString checkReport() {
     return {};
 }
 
-/// A calculation either opens the results window or names its failure in a message.
-QString checkCalculationOutcome(const InputWindow* input) {
-    if (visibleWindow("HX_F5") != nullptr) {
+/// РАСЧЕТ either shows the results of the case as it stands, names its failure in a message, or
+/// refuses because rows are to be entered again, naming them.
+QString checkCalculationOutcome(const InputWindow* input, const Session& session) {
+    const auto shown = [input](const char* name) {
+        const auto* message =
+            input == nullptr ? nullptr : input->findChild<QMessageBox*>(QString::fromLatin1(name));
+        return message != nullptr && message->isVisible();
+    };
+    if (shown("calculationRefusal")) {
+        return session.rowsToEnterAgain().empty()
+                   ? QStringLiteral("the calculation was refused with no row to enter again")
+                   : QString();
+    }
+    if (shown("calculationFailure")) {
         return {};
     }
-    const auto* message =
-        input == nullptr ? nullptr
-                         : input->findChild<QMessageBox*>(QStringLiteral("calculationFailure"));
-    if (message == nullptr || !message->isVisible()) {
+    QWidget* results = visibleWindow("HX_F5");
+    if (results == nullptr) {
         return QStringLiteral("the calculation button opened neither the results nor a message");
+    }
+    if (control(results, "F5_OUT_OF_DATE")->isVisible() || session.changedSinceCalculation()) {
+        return QStringLiteral("the results shown right after the calculation are out of date");
     }
     return {};
 }
 
-/// What the monkey did, for the summary at the end.
 struct ClickTally {
     std::array<int, kClickKinds> clicks{};
     int missedEntries = 0;  ///< list entries a click could not reach
@@ -438,11 +445,9 @@ class MonkeyTest : public QObject {
             }
             const Click click = pickClick(choices, random);
 
-            // A click on the calculation button with no results window open runs the
-            // calculation; in standard mode it loads the catalogue's sizes on the way.
-            const bool calculation =
-                click.what == QLatin1String("F6_K3") && visibleWindow("HX_F5") == nullptr;
-            const bool standard = run->dc.STANDARD == 1;
+            // A click on the calculation button calculates, whether results are shown or not;
+            // in non-standard mode it asks the sizes not yet entered first.
+            const bool calculation = click.what == QLatin1String("F6_K3");
             const InputWindow* input = run->start->inputWindow();
 
             run->tk.beginStep();
@@ -476,38 +481,19 @@ class MonkeyTest : public QObject {
                 continue;
             }
 
-            // In non-standard mode, sizes not yet entered in this input window are asked by
-            // the calculation button instead of calculating.
-            const bool askedSizes = calculation && !standard && !run->tk.acceptedInStep().empty();
-            if (calculation && !askedSizes) {
+            if (calculation) {
                 ++tally.calculations;
-                const QString outcome = checkCalculationOutcome(input);
+                const QString outcome = checkCalculationOutcome(input, run->session);
                 if (!outcome.isEmpty()) {
                     QFAIL(qPrintable(fail(step, outcome)));
                 }
-                if (visibleWindow("HX_F5") == nullptr) {
-                    ++tally.failures[input
-                                         ->findChild<QMessageBox*>(
-                                             QStringLiteral("calculationFailure"))
-                                         ->text()];
-                }
-                if (standard) {
-                    for (std::int16_t row = kFirstSizeRow; row <= kLastRow; ++row) {
-                        run->fromCatalogue[static_cast<std::size_t>(row)] = true;
+                for (const char* name : {"calculationFailure", "calculationRefusal"}) {
+                    if (const auto* message =
+                            input->findChild<QMessageBox*>(QString::fromLatin1(name))) {
+                        // A refusal names the rows, a failure its values: their first words
+                        // say which.
+                        ++tally.failures[message->text().section(QLatin1Char(':'), 0, 0)];
                     }
-                }
-            }
-            for (std::int16_t row : run->tk.acceptedInStep()) {
-                run->fromCatalogue[static_cast<std::size_t>(row)] = false;
-            }
-            // A non-standard calculation, or a size entered again, puts the sizes listed in
-            // the input window back into their fields first.
-            const bool sizeAccepted =
-                std::any_of(run->tk.acceptedInStep().begin(), run->tk.acceptedInStep().end(),
-                            [](std::int16_t row) { return row >= kFirstSizeRow; });
-            if ((calculation && !standard && visibleWindow("HX_F5") != nullptr) || sizeAccepted) {
-                for (std::int16_t row = kFirstSizeRow; row <= kLastRow; ++row) {
-                    run->fromCatalogue[static_cast<std::size_t>(row)] = false;
                 }
             }
 

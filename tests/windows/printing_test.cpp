@@ -3,16 +3,20 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QMap>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "core/fixed_text.h"
 #include "core/water.h"
 #include "report/report.h"
+#include "session/session.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
 #include "ui/windows/controls.h"
@@ -48,18 +52,43 @@ DesignCase enteredCase() {
     return dc;
 }
 
-/// The text of a PDF as pdftotext reads it, or a null string when pdftotext is missing.
-QString pdfText(const QString& file) {
-    const QString tool = QStringLiteral(HX_PDFTOTEXT);
-    if (tool.isEmpty() || tool.endsWith(QStringLiteral("NOTFOUND"))) {
+/// What a poppler tool prints for `arguments`, or a null string when the tool is missing.
+QString popplerOutput(const char* tool, const QStringList& arguments) {
+    const QString program = QString::fromUtf8(tool);
+    if (program.isEmpty() || program.endsWith(QStringLiteral("NOTFOUND"))) {
         return {};
     }
     QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    process.start(program, arguments);
     if (!process.waitForFinished()) {
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+/// The text of a PDF as pdftotext reads it, or a null string when pdftotext is missing.
+QString pdfText(const QString& file) {
+    return popplerOutput(HX_PDFTOTEXT, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}
+
+/// One printed word and where it starts on the page [pt from the left edge].
+struct PlacedWord {
+    QString text;
+    double left;
+};
+
+/// The words of the first page of a PDF, line by line from the top, with their places.
+QList<QList<PlacedWord>> placedLines(const QString& file) {
+    const QString boxes =
+        popplerOutput(HX_PDFTOTEXT, {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
+    QMap<int, QList<PlacedWord>> lines;  // by the top of the line [pt]
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        lines[qRound(m.captured(2).toDouble())].append({m.captured(3), m.captured(1).toDouble()});
+    }
+    return lines.values();
 }
 
 /// The non-empty lines of a text with their blanks squeezed.
@@ -87,17 +116,19 @@ class PrintingTest : public QObject {
         QVERIFY(dir.isValid());
         const QString file = dir.filePath(QStringLiteral("printout.pdf"));
         int documents = 0;
-        QtToolkit toolkit([&] {
+        QtToolkit toolkit([&](const PrintoutInfo&) {
             ++documents;
             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(file);
             return printer;
         });
-        DesignCase dc = enteredCase();
-        ResultsWindow results(dc, toolkit);
-        QVERIFY(results.open(nullptr));
+        Session session;
+        openEntered(session, enteredCase());
+        session.calculate();
+        ResultsWindow results(session, toolkit);
         results.show();
+        const DesignCase& dc = results.shown()->result;
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
         QCOMPARE(documents, 1);
         QVERIFY(QFile::exists(file));
@@ -117,11 +148,13 @@ class PrintingTest : public QObject {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
-        QtToolkit toolkit([&] { return pdfPrinter(printed); });
-        DesignCase dc = enteredCase();
-        ResultsWindow results(dc, toolkit);
-        QVERIFY(results.open(nullptr));
+        QtToolkit toolkit([&](const PrintoutInfo&) { return pdfPrinter(printed); });
+        Session session;
+        openEntered(session, enteredCase());
+        session.calculate();
+        ResultsWindow results(session, toolkit);
         results.show();
+        const DesignCase& dc = results.shown()->result;
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
 
         auto* button = control<QPushButton>(&results, "F5_PDF");
@@ -147,9 +180,69 @@ class PrintingTest : public QObject {
         QCOMPARE(wordsOfLines(text), wordsOfLines(qtText(PrintoutText(dc))));
     }
 
+    // On paper the report keeps the columns its blanks make on screen, fits one A4 page, and
+    // the PDF names what it is, who made it and with what.
+    void printoutLinesUpOnOnePageAndNamesItself() {
+        QTemporaryDir dir;
+        dir.setAutoRemove(qEnvironmentVariableIsEmpty("HX_KEEP_PDF"));
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("printout.pdf"));
+        QtToolkit toolkit([&](const PrintoutInfo&) { return pdfPrinter(file); });
+        Session session;
+        openEntered(session, enteredCase());
+        session.calculate();
+        ResultsWindow results(session, toolkit);
+        results.show();
+        QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
+
+        const QString info = popplerOutput(HX_PDFINFO, {file});
+        if (info.isNull()) {
+            QSKIP("pdfinfo is not installed");
+        }
+        auto field = [&info](const char* key) {
+            const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(QLatin1String(key)),
+                                          QRegularExpression::MultilineOption);
+            return line.match(info).captured(1).trimmed();
+        };
+        QCOMPARE(field("Title"), QStringLiteral("Расчет двухтрубного водяного холодильника"));
+        QCOMPARE(field("Author"), QStringLiteral("ПЕТРОВ П.П."));
+        QVERIFY2(field("Creator").startsWith(QStringLiteral("hxcooler ")), qPrintable(info));
+        QCOMPARE(field("Pages"), QStringLiteral("1"));
+        QVERIFY2(field("Page size").contains(QStringLiteral("A4")), qPrintable(info));
+
+        // The figures of the results, from the heat load to the area: each value starts within
+        // about two characters of the others. In a monospaced font the same blanks would put
+        // them 25 characters apart, since the report counts its blanks in Arial's widths.
+        QList<double> valueStarts;
+        bool inResults = false;
+        for (const QList<PlacedWord>& line : placedLines(file)) {
+            const QString first = line.constFirst().text;
+            inResults = inResults || first == QStringLiteral("ТЕПЛОВАЯ");
+            if (!inResults || first == QStringLiteral("ГИДРАВЛИЧЕСКОЕ")) {
+                continue;
+            }
+            for (const PlacedWord& word : line) {
+                if (word.text.front().isDigit()) {
+                    valueStarts << word.left;
+                    break;
+                }
+            }
+            if (first == QStringLiteral("РАСЧЕТНАЯ")) {
+                break;
+            }
+        }
+        QCOMPARE(valueStarts.size(), 9);
+        const auto [lowest, highest] = std::minmax_element(valueStarts.begin(), valueStarts.end());
+        QVERIFY2(*highest - *lowest < 12.0,
+                 qPrintable(
+                     QStringLiteral("value columns from %1 to %2 pt").arg(*lowest).arg(*highest)));
+        // Inside the margins of the page: 20 mm on the left.
+        QVERIFY(*lowest > 56.0);
+    }
+
     void declinedPrintoutPrintsNothing() {
         int documents = 0;
-        QtToolkit toolkit([&] {
+        QtToolkit toolkit([&](const PrintoutInfo&) {
             ++documents;
             return std::unique_ptr<QPrinter>();
         });

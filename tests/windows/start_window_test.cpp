@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "session/session.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -21,9 +22,10 @@ class StartWindowTest : public QObject {
     void cleanup() { closeAllWindows(); }
 
     void optionsSetStandard() {
-        DesignCase dc;
+        Session session;
+        const DesignCase& dc = session.designCase();
         ScriptedToolkit tk;
-        StartWindow start(dc, tk);
+        StartWindow start(session, tk);
         start.show();
         QCOMPARE(dc.STANDARD, 1);  // the standard option is selected on opening
         QTest::mouseClick(control(&start, "F1_O1"), Qt::LeftButton);
@@ -34,9 +36,10 @@ class StartWindowTest : public QObject {
     }
 
     void enterStartsWithTheNamePrompt() {
-        DesignCase dc;
+        Session session;
+        const DesignCase& dc = session.designCase();
         ScriptedToolkit tk({"ntcn"});
-        StartWindow start(dc, tk);
+        StartWindow start(session, tk);
         start.show();
         // Enter on a control that does not take it presses the default button F1_K3.
         QWidget* option = control(&start, "F1_O0");
@@ -56,13 +59,14 @@ class StartWindowTest : public QObject {
     }
 
     void secondStartKeepsTheOpenInputWindow() {
-        DesignCase dc;
+        Session session;
+        const DesignCase& dc = session.designCase();
         ScriptedToolkit tk({"a"});
         for (const std::string& answer : stage1Answers()) {
             tk.addAnswer(answer);
         }
         tk.addAnswer("b");
-        StartWindow start(dc, tk);
+        StartWindow start(session, tk);
         start.show();
         QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
         InputWindow* input = start.inputWindow();
@@ -77,9 +81,9 @@ class StartWindowTest : public QObject {
     }
 
     void exitEndsTheProgram() {
-        DesignCase dc;
+        Session session;
         ScriptedToolkit tk;
-        StartWindow start(dc, tk);
+        StartWindow start(session, tk);
         start.show();
         QTest::mouseClick(control(&start, "F1_K1"), Qt::LeftButton);
         QCOMPARE(tk.ops(), std::vector<Op>{Op::EndProgram});

@@ -24,6 +24,7 @@
 #include "batch/case_runner.h"
 #include "report/number_text.h"
 #include "report/variants_table.h"
+#include "session/session.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -58,17 +59,6 @@ json batchJson(const char* name) {
     std::string out;
     batch::appendOutcomeJson(batch::runCaseText(exampleText(name)), out);
     return json::parse(out);
-}
-
-/// Opens a results window over `dc` (which it computes), as the input window does.
-ResultsWindow* openResults(DesignCase& dc, ScriptedToolkit& tk) {
-    auto* results = new ResultsWindow(dc, tk);
-    if (!results->open(nullptr)) {
-        delete results;
-        return nullptr;
-    }
-    results->show();
-    return results;
 }
 
 VariantsWindow* openVariants(ResultsWindow* results) {
@@ -139,8 +129,10 @@ class VariantsWindowTest : public QObject {
         const int chosen = expected.at("fields").at("VARIANT_IDX").get<int>();
 
         ScriptedToolkit tk;
+        Session session;
         DesignCase dc = enteredCase(name.constData());
-        ResultsWindow* results = openResults(dc, tk);
+        openEntered(session, dc);
+        ResultsWindow* results = openResults(session, tk);
         QVERIFY(results != nullptr);
         VariantsWindow* window = openVariants(results);
         QVERIFY(window != nullptr);
@@ -187,8 +179,10 @@ class VariantsWindowTest : public QObject {
 
     void columnsSortByTheirNumbersOnAClick() {
         ScriptedToolkit tk;
+        Session session;
         DesignCase dc = enteredCase("standard-liquid.json");
-        VariantsWindow* window = openVariants(openResults(dc, tk));
+        openEntered(session, dc);
+        VariantsWindow* window = openVariants(openResults(session, tk));
         QTableView* table = tableOf(window);
         QHeaderView* header = table->horizontalHeader();
         const int column = static_cast<int>(VariantColumn::KT);
@@ -225,11 +219,13 @@ class VariantsWindowTest : public QObject {
 
     void selectedRowsCopyAsTabSeparatedText() {
         ScriptedToolkit tk;
+        Session session;
         DesignCase dc = enteredCase("standard-liquid.json");
+        openEntered(session, dc);
         std::vector<VariantOutcome> trace =
             batch::runCaseText(exampleText("standard-liquid.json")).trace;
         const std::vector<VariantRow> rows = VariantRows(trace, dc);
-        VariantsWindow* window = openVariants(openResults(dc, tk));
+        VariantsWindow* window = openVariants(openResults(session, tk));
         QTableView* table = tableOf(window);
         QApplication::clipboard()->clear();
         // Rows 1 (too fast) and 8 (chosen), selected in reverse order: the copy keeps the
@@ -255,10 +251,12 @@ class VariantsWindowTest : public QObject {
 
     void wholeTableSavesAsCsv() {
         ScriptedToolkit tk;
+        Session session;
         DesignCase dc = enteredCase("standard-liquid.json");
+        openEntered(session, dc);
         std::vector<VariantOutcome> trace =
             batch::runCaseText(exampleText("standard-liquid.json")).trace;
-        VariantsWindow* window = openVariants(openResults(dc, tk));
+        VariantsWindow* window = openVariants(openResults(session, tk));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("варианты.csv"));
@@ -272,8 +270,10 @@ class VariantsWindowTest : public QObject {
 
     void csvThatCannotBeWrittenSaysWhy() {
         ScriptedToolkit tk;
+        Session session;
         DesignCase dc = enteredCase("standard-liquid.json");
-        VariantsWindow* window = openVariants(openResults(dc, tk));
+        openEntered(session, dc);
+        VariantsWindow* window = openVariants(openResults(session, tk));
         const QString path = QStringLiteral("/nonexistent-folder/варианты.csv");
         QVERIFY(!window->writeCsv(path));
         auto* message = window->findChild<QMessageBox*>(QStringLiteral("fileMessage"));
@@ -285,8 +285,10 @@ class VariantsWindowTest : public QObject {
 
     void saveButtonAsksForTheFile() {
         ScriptedToolkit tk;
+        Session session;
         DesignCase dc = enteredCase("standard-liquid.json");
-        VariantsWindow* window = openVariants(openResults(dc, tk));
+        openEntered(session, dc);
+        VariantsWindow* window = openVariants(openResults(session, tk));
         QTest::mouseClick(control(window, "saveCsvButton"), Qt::LeftButton);
         auto* dialog = window->findChild<QFileDialog*>(QStringLiteral("saveFileDialog"));
         QVERIFY(dialog != nullptr);
@@ -302,8 +304,10 @@ class VariantsWindowTest : public QObject {
 
     void profileRunsFromInletToOutletOverTheRequiredLength() {
         ScriptedToolkit tk;
+        Session session;
         DesignCase dc = enteredCase("standard-liquid.json");
-        VariantsWindow* window = openVariants(openResults(dc, tk));
+        openEntered(session, dc);
+        VariantsWindow* window = openVariants(openResults(session, tk));
         auto* stack = control<QStackedWidget>(window, "variantsProfile");
         auto* view = control<QChartView>(window, "profileChart");
         QCOMPARE(stack->currentWidget(), view);
@@ -332,9 +336,11 @@ class VariantsWindowTest : public QObject {
     void equalRatesDrawStraightLines() {
         // The medium falls by as many kelvin as the water rises: equal heat-capacity rates.
         ScriptedToolkit tk;
+        Session session;
         DesignCase dc = enteredCase("standard-balanced.json");
+        openEntered(session, dc);
         QCOMPARE(double{dc.T1n} - dc.T1k, double{dc.T2k} - dc.T2n);
-        VariantsWindow* window = openVariants(openResults(dc, tk));
+        VariantsWindow* window = openVariants(openResults(session, tk));
         QVERIFY(window != nullptr);
         auto* view = control<QChartView>(window, "profileChart");
         QCOMPARE(control<QStackedWidget>(window, "variantsProfile")->currentWidget(), view);
@@ -363,61 +369,78 @@ class VariantsWindowTest : public QObject {
         QFETCH(QString, example);
         QFETCH(QString, message);
         ScriptedToolkit tk;
+        Session session;
         DesignCase dc = enteredCase(example.toLatin1().constData());
-        VariantsWindow* window = openVariants(openResults(dc, tk));
+        openEntered(session, dc);
+        VariantsWindow* window = openVariants(openResults(session, tk));
         auto* stack = control<QStackedWidget>(window, "variantsProfile");
         auto* label = control<QLabel>(window, "profileMessage");
         QCOMPARE(stack->currentWidget(), label);
         QCOMPARE(label->text(), message);
     }
 
-    void followsTheResultsWindow() {
+    void followsTheSessionsCalculation() {
         ScriptedToolkit tk;
-        DesignCase dc = enteredCase("standard-liquid.json");
-        ResultsWindow* results = openResults(dc, tk);
+        Session session;
+        openEntered(session, enteredCase("standard-liquid.json"));
+        ResultsWindow* results = openResults(session, tk);
         VariantsWindow* window = openVariants(results);
         const QStringList before = shownRows(tableOf(window));
+        auto* outOfDate = control<QLabel>(window, "variantsOutOfDate");
+        QVERIFY(outOfDate != nullptr);
+        QVERIFY(!outOfDate->isVisible());
 
-        // Back to the input: the window stays. A looser limit for the water and a new
-        // calculation: pairs 5 to 7 and 9 pass now, and the window shows it.
+        // Back to the input: the window stays. A looser limit for the water: the table stays
+        // as it was calculated, under a line that says it is out of date.
         QTest::mouseClick(control(results, "F5_K2"), Qt::LeftButton);
         QCOMPARE(VariantsWindow::existing(), window);
-        dc.DELTAP2 = 8;
-        results = openResults(dc, tk);
-        QVERIFY(results != nullptr);
+        session.enterRow(14, 8);
+        QVERIFY(outOfDate->isVisible());
+        QCOMPARE(outOfDate->text(),
+                 QStringLiteral("Исходные данные изменены после расчета — нажмите РАСЧЕТ"));
+        QCOMPARE(shownRows(tableOf(window)), before);
+
+        // The next calculation: pairs 5 to 7 and 9 pass now, and the window shows it.
+        session.calculate();
         QCOMPARE(VariantsWindow::existing(), window);
+        QVERIFY(!outOfDate->isVisible());
         const QStringList after = shownRows(tableOf(window));
+        const std::int16_t chosen = session.snapshot()->result.VARIANT_IDX;
         QVERIFY(after != before);
         QVERIFY(before[7].endsWith(QStringLiteral("\tрекомендуется")));
-        QVERIFY(dc.VARIANT_IDX != 8);
-        QVERIFY(after[dc.VARIANT_IDX - 1].endsWith(QStringLiteral("\tрекомендуется")));
+        QVERIFY(chosen != 8);
+        QVERIFY(after[chosen - 1].endsWith(QStringLiteral("\tрекомендуется")));
         QVERIFY(after[7].endsWith(QStringLiteral("\tподходит")));
 
-        // A calculation that fails leaves no variants of an earlier input on the screen.
-        QTest::mouseClick(control(results, "F5_K2"), Qt::LeftButton);
-        DesignCase broken = dc;
-        broken.D1 = 0;  // non-standard with no bore
-        broken.STANDARD = 0;
-        broken.DELTA1 = 4;
-        broken.LS(0) = 6;
-        QVERIFY(openResults(broken, tk) == nullptr);
-        QTRY_VERIFY(VariantsWindow::existing() == nullptr);
-        for (QMessageBox* m : qApp->findChildren<QMessageBox*>()) {
-            m->close();
+        // A calculation that fails (the water leaving hotter than the medium enters) leaves
+        // the last one on the screen, out of date.
+        session.enterRow(5, 95);
+        for (std::int16_t row : session.rowsToEnterAgain()) {
+            session.enterRow(row, session.value(row));
         }
+        QVERIFY_THROWS_EXCEPTION(CalculationFailure, session.calculate());
+        QCOMPARE(VariantsWindow::existing(), window);
+        QCOMPARE(shownRows(tableOf(window)), after);
+        QVERIFY(outOfDate->isVisible());
 
         // The end of the calculation closes it.
-        results = openResults(dc, tk);
-        window = openVariants(results);
-        QVERIFY(window != nullptr);
+        session.enterRow(5, 35);
+        for (std::int16_t row : session.rowsToEnterAgain()) {
+            session.enterRow(row, session.value(row));
+        }
+        results = openResults(session, tk);
+        QVERIFY(results != nullptr);
+        QVERIFY(!outOfDate->isVisible());
         QTest::mouseClick(control(results, "F5_K3"), Qt::LeftButton);
         QVERIFY(VariantsWindow::existing() == nullptr);
     }
 
     void variantsButtonHidesNothingAndAnswersItsAccessKey() {
         ScriptedToolkit tk;
+        Session session;
         DesignCase dc = enteredCase("standard-liquid.json");
-        ResultsWindow* results = openResults(dc, tk);
+        openEntered(session, dc);
+        ResultsWindow* results = openResults(session, tk);
         auto* button = control<QPushButton>(results, "variantsButton");
         QCOMPARE(button->text(), QStringLiteral("&ВАРИАНТЫ"));
         for (const char* designed : {"F5_T", "F5_WARNINGS", "F5_K1", "F5_K2", "F5_K3"}) {

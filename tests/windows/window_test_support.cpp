@@ -4,10 +4,13 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "cases/case_file.h"
 #include "core/calculation.h"
 #include "report/report.h"
 #include "rules/input_rows.h"
+#include "session/session.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/results_window.h"
 
 namespace hx::test {
 
@@ -77,10 +80,26 @@ QString reportShown() {
     return results == nullptr ? QString() : control<QPlainTextEdit>(results, "F5_T")->toPlainText();
 }
 
-std::vector<float> inputFields(DesignCase& dc) {
+void openEntered(Session& session, const DesignCase& dc) {
+    const std::int16_t lastRow = dc.STANDARD == 1 ? kLastStandardRow : kLastRow;
+    session.openCase(CaseEntries{dc, lastRow, {}}, CaseOrigin::File);
+}
+
+ResultsWindow* openResults(Session& session, Toolkit& toolkit) {
+    try {
+        session.calculate();
+    } catch (const CalculationError&) {
+        return nullptr;
+    }
+    auto* results = new ResultsWindow(session, toolkit);
+    results->show();
+    return results;
+}
+
+std::vector<float> inputFields(const DesignCase& dc) {
     std::vector<float> values;
     for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
-        values.push_back(rowField(dc, row));
+        values.push_back(rowValue(dc, row));
     }
     return values;
 }

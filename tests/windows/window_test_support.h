@@ -9,6 +9,12 @@
 
 #include "core/design_case.h"
 
+namespace hx {
+class ResultsWindow;
+class Session;
+class Toolkit;
+}  // namespace hx
+
 namespace hx::test {
 
 /// A control of `window` by its name; fails the test (returns nullptr) when there is none.
@@ -51,7 +57,15 @@ ExpectedReport reportOf(const DesignCase& dc);
 /// The report the visible results window shows; empty when none is shown.
 QString reportShown();
 
+/// Puts the inputs of `dc` into the session as a complete case of its mode, as a design case
+/// file of them would.
+void openEntered(Session& session, const DesignCase& dc);
+
+/// Calculates the session's case and opens a results window over it, shown; nullptr (and the
+/// window not made) when the calculation fails.
+ResultsWindow* openResults(Session& session, Toolkit& toolkit);
+
 /// The 19 input fields, in row order.
-std::vector<float> inputFields(DesignCase& dc);
+std::vector<float> inputFields(const DesignCase& dc);
 
 }  // namespace hx::test

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QPointer>
-#include <array>
+#include <QString>
 #include <cstdint>
 
 #include "rules/input_rows.h"
+#include "session/session_observers.h"
 #include "ui/windows/form_window.h"
+#include "ui/windows/input_lists.h"
 
 class QButtonGroup;
 class QLabel;
@@ -13,105 +15,75 @@ class QRadioButton;
 
 namespace hx {
 
-struct CaseEntries;
-struct DesignCase;
-class StateFile;
+class Session;
 class Toolkit;
-class RowList;
 class ResultsWindow;
 class WrappedButton;
 
-/// The input window HX_F6: the design case entered in three stages, every value through the
-/// value prompt, the accepted rows listed and open to re-entry by selecting them; the kind of
-/// cooled medium; the button that opens the results.
+/// The input window HX_F6, a view of the session: the design case entered in three stages,
+/// every value through the value prompt into the session, the rows listed (marked where they
+/// are to be entered again, and named in a red notice) and open to re-entry by selecting them;
+/// the kind of cooled medium; the button that calculates and shows the results.
 ///
-/// It keeps no values of its own: every accepted value goes straight into the design case.
+/// It keeps no values of its own: it changes the session and shows it whenever it changes.
 class InputWindow : public FormWindow {
     Q_OBJECT
 
   public:
-    /// With `state`, every accepted value, option and name is kept in that state file as soon
-    /// as a value has been entered in this window.
-    InputWindow(DesignCase& dc, Toolkit& toolkit, const StateFile* state = nullptr);
+    /// `stateNotice`, when not empty, stays visible below the lists: the line that says why this
+    /// copy of the program keeps no state.
+    InputWindow(Session& session, Toolkit& toolkit, const QString& stateNotice = {});
 
-    /// WWOD: asks row `row` with its current range into `value` and lists it. Returns false
-    /// when the user ended the program instead; the caller must then return at once.
-    bool askRow(std::int16_t row, float& value);
-    /// Asks rows first..last into their fields, from the first one not yet listed; false once
-    /// the program was ended.
-    bool askRows(std::int16_t first, std::int16_t last);
-
-    /// Shows a design case read from a file as if its values had just been typed: the design
-    /// case takes them, every row is listed, the medium option and the stage buttons stand as
-    /// after the last complete stage. A results window still open closes.
-    void showCase(const CaseEntries& entries);
-    /// Opens a design case file (ОТКРЫТЬ). A file the input window would not accept changes
-    /// nothing and shows a message naming the file, the key, the value and the range.
+    /// Opens a design case file (ОТКРЫТЬ without its question; see openCaseFile).
     bool openCase(const QString& file);
-    /// Saves the values entered so far to a design case file (СОХРАНИТЬ).
+    /// Saves the values entered so far to a design case file (СОХРАНИТЬ without its dialog).
     bool saveCase(const QString& file);
-    /// Writes the values entered so far to the state file, once there is at least one.
-    void keepState();
-    /// The last row entered in input order (0 before the first value).
-    std::int16_t lastRow() const { return lastRow_; }
+    /// The last row entered in input order (0 before the first).
+    std::int16_t lastRow() const;
 
   signals:
     /// The window has closed, by a button of the results window or its title bar.
     void windowClosed();
-    /// A design case from a file is shown; STANDARD may have changed.
-    void caseShown();
+    /// ОКОНЧАНИЕ РАСЧЕТА: the calculation is over; this window closes right after.
+    void calculationEnded();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    /// The sizes of a non-standard exchanger as the user entered them in this window (rows 15
-    /// to 19). A standard calculation writes its catalogue pairs into the same fields; these
-    /// are put back before a non-standard calculation or a re-entry of a size.
-    struct EnteredSizes {
-        std::array<float, 5> values{};
-        bool complete = false;
-    };
-
     void open();
     void enterStage1();
     void enterStage2();
     void enterStage3();
+    /// РАСЧЕТ: asks the sizes a non-standard exchanger still lacks, refuses while rows are to
+    /// be entered again, calculates, and shows the results.
+    void calculate();
     void showResults();
     void chooseMedium(int index);
     void reenter(InputList list, int position);
-    RowList* listOf(InputList list) const;
+    /// Asks rows first..last, from the first one without a value; false once the program was
+    /// ended.
+    bool askRows(std::int16_t first, std::int16_t last);
+    /// Asks the sizes of a non-standard exchanger (rows 15 to 19).
+    bool askSizes();
     void setNextStep(const char* caption);
     /// Gives the keyboard focus to the button of the next step, so that Enter continues.
     void handFocusTo(QWidget* next);
-    /// Asks the sizes of a non-standard exchanger (rows 15 to 19) and keeps them.
-    bool askSizes();
-    void rememberSizes();
-    void restoreSizes();
-    /// After a temperature changed: the property temperatures, the water at TM2, the prompts
-    /// of the properties and the head of the water's pressure drop follow it; properties
-    /// already entered are marked as given at the old temperatures.
-    void followTemperatures();
-    void showStaleNotice();
+    /// What the session says: the lists, the notice, the medium, and after a new case the
+    /// stage it stands at.
+    void showSession(unsigned changes);
+    void showNotice();
+    /// The sizes of a non-standard exchanger are shown once they are asked or listed.
+    void showSizes(bool asked);
     /// The visibility of the controls after stage `completed` (0 to 3), with every list that
     /// holds rows shown; the focus on the button of the next step.
     void showStage(int completed);
-    /// The design case as entered here: the user's own sizes in place of a catalogue pair.
-    DesignCase enteredCase() const;
+    /// The last stage the rows of the session complete.
+    int completedStage() const;
 
-    DesignCase& dc_;
+    Session& session_;
     Toolkit& toolkit_;
-    const StateFile* state_;
-    /// The last row entered, in input order; rows up to it are listed.
-    std::int16_t lastRow_ = 0;
-    /// The state file could not be written once; the user has been told.
-    bool stateWarned_ = false;
     QPointer<ResultsWindow> results_;
-    EnteredSizes sizes_;
-    /// The property temperatures are set (stage 2 has begun).
-    bool temperaturesSet_ = false;
-    /// Property rows 6..12 whose listed value was given at earlier mean temperatures.
-    std::array<bool, 7> staleProperties_{};
 
     WrappedButton* enterDataButton_;  ///< F6_K0
     WrappedButton* stage2Button_;     ///< F6_K1
@@ -121,18 +93,20 @@ class InputWindow : public FormWindow {
     QRadioButton* liquidOption_;      ///< F6_O(0)
     QRadioButton* gasOption_;         ///< F6_O(1)
     QButtonGroup* mediumGroup_;
-    std::array<RowList*, 4> lists_{};  ///< F6_L, F6_L1, F6_L2, F6_L3
-    QLabel* beginHint_;                ///< F6_M0
-    QLabel* mainHeading_;              ///< F6_M1
-    QLabel* checkRequest_;             ///< F6_M2
-    QLabel* nextStep_;                 ///< F6_M3
-    QLabel* propertiesHeading_;        ///< F6_M4
-    QLabel* mediumHeading_;            ///< F6_M5
-    QLabel* mediumHint_;               ///< F6_M6
-    QLabel* sizesHeading_;             ///< F6_M7
-    QLabel* staleNotice_;              ///< F6_M8: properties given at old mean temperatures
-    WrappedButton* openButton_;        ///< opens a design case file (Ctrl+O)
-    WrappedButton* saveButton_;        ///< saves the values entered so far (Ctrl+S)
+    InputLists lists_;           ///< F6_L, F6_L1, F6_L2, F6_L3
+    QLabel* beginHint_;          ///< F6_M0
+    QLabel* mainHeading_;        ///< F6_M1
+    QLabel* checkRequest_;       ///< F6_M2
+    QLabel* nextStep_;           ///< F6_M3
+    QLabel* propertiesHeading_;  ///< F6_M4
+    QLabel* mediumHeading_;      ///< F6_M5
+    QLabel* mediumHint_;         ///< F6_M6
+    QLabel* sizesHeading_;       ///< F6_M7
+    QLabel* enterAgainNotice_;   ///< F6_M8: the rows to enter again, and why
+    QLabel* stateNotice_;        ///< F6_M9: this copy keeps no state
+    WrappedButton* openButton_;  ///< opens a design case file (Ctrl+O)
+    WrappedButton* saveButton_;  ///< saves the values entered so far (Ctrl+S)
+    Subscription subscription_;
 };
 
 }  // namespace hx

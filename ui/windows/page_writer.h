@@ -1,37 +1,40 @@
 #pragma once
 
-#include <QPainter>
 #include <QString>
+#include <QStringList>
+
+#include "ui/printout_document.h"
 
 class QPrinter;
 
 namespace hx {
 
-/// Writes text onto a printer's pages line by line, in Arial 8.25, from the top of the
-/// printable area down, starting a new page when a line no longer fits.
+/// Writes text onto A4 pages of a printer, in the report's font (Arial metrics), from the top
+/// of the printable area down.
 ///
 /// Each CRLF (or LF) ends a line; a text's final line end does not add an empty line. Blanks
-/// are drawn as they are, so columns made of blanks keep their places.
+/// are drawn as they are: the report's columns are counted in blanks of that font, so on paper
+/// they stand where they stand on screen. The text is laid out when the document ends: at the
+/// report's size of 8.25 points when it fits one page, smaller (down to 6 points) so that it
+/// does, and over further pages only beyond that.
 class PageWriter {
   public:
-    /// Starts the document on `printer`; ok() tells whether the printer accepted it.
-    explicit PageWriter(QPrinter& printer);
-    ~PageWriter();
+    /// A document on `printer` that names itself by `info` (a PDF keeps it as its document
+    /// information).
+    PageWriter(QPrinter& printer, PrintoutInfo info);
     PageWriter(const PageWriter&) = delete;
     PageWriter& operator=(const PageWriter&) = delete;
 
-    bool ok() const { return painter_.isActive(); }
     /// Writes a text below what was written before.
     void write(const QString& text);
-    /// Ends the document, releasing it to the printer. Returns false when the printer failed.
+    /// Lays out the pages and ends the document, releasing it to the printer. Returns false
+    /// when the printer failed.
     bool finish();
 
   private:
-    void writeLine(const QString& line);
-
     QPrinter& printer_;
-    QPainter painter_;
-    double y_ = 0;  ///< top of the next line [device pixels]
+    PrintoutInfo info_;
+    QStringList lines_;
 };
 
 }  // namespace hx

@@ -22,6 +22,7 @@ PrintingWindow::PrintingWindow(const DesignCase& dc, Toolkit& toolkit)
 void PrintingWindow::open() {
     resize(width(), px(12000));
     text_->resize(text_->width(), px(7000));
+    toolkit_.setDocumentAuthor(dc_.USER_NAME);
     toolkit_.printText(PrintoutText(dc_));
     toolkit_.endDocument();
 }

@@ -1,8 +1,10 @@
 #include "ui/windows/printout_pdf.h"
 
+#include <QDate>
 #include <QPrinter>
 
 #include "report/report.h"
+#include "ui/printout_document.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/page_writer.h"
 
@@ -15,9 +17,15 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
     return pdf;
 }
 
+QString printoutFileNameToday(const std::string& userName) {
+    const QDate today = QDate::currentDate();
+    return QString::fromStdString(
+        printoutFileName(userName, today.year(), today.month(), today.day()));
+}
+
 bool writePrintoutPdf(const DesignCase& dc, const QString& file) {
     const std::unique_ptr<QPrinter> printer = pdfPrinter(file);
-    PageWriter page(*printer);
+    PageWriter page(*printer, printoutInfo(dc.USER_NAME));
     page.write(qtText(PrintoutText(dc)));
     return page.finish();
 }

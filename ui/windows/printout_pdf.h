@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <string>
 
 class QPrinter;
 
@@ -11,6 +12,9 @@ struct DesignCase;
 
 /// A printer that writes its pages to the PDF file `file`, at the printer's high resolution.
 std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
+
+/// The file name offered for the printout of `userName` made today (see printoutFileName).
+QString printoutFileNameToday(const std::string& userName);
 
 /// Writes the printout, report pieces 1 to 5 as the last report left them, to the PDF file
 /// `file`: the same pages the printer gets. Returns false when the file cannot be written.

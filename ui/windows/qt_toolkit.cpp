@@ -17,13 +17,13 @@
 
 namespace hx {
 
-std::unique_ptr<QPrinter> systemPrinterOrPdfFile() {
+std::unique_ptr<QPrinter> systemPrinterOrPdfFile(const PrintoutInfo& info) {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (!printer.isNull()) {
         return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
     }
     QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8(window_text::kSavePrintout),
-                       QDir::home().filePath(QString::fromUtf8(window_text::kPrintoutFileName)),
+                       QDir::home().filePath(printoutFileNameToday(info.author)),
                        QString::fromUtf8(window_text::kPdfFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -78,12 +78,16 @@ void QtToolkit::startDocument() {
     if (page_ || declined_) {
         return;
     }
-    printer_ = printers_();
+    printer_ = printers_(printoutInfo(author_));
     if (!printer_) {
         declined_ = true;
         return;
     }
-    page_ = std::make_unique<PageWriter>(*printer_);
+    page_ = std::make_unique<PageWriter>(*printer_, printoutInfo(author_));
+}
+
+void QtToolkit::setDocumentAuthor(const std::string& author) {
+    author_ = author;
 }
 
 void QtToolkit::printText(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/printout_document.h"
 #include "ui/toolkit.h"
 
 class QPrinter;
@@ -16,8 +17,9 @@ class PageWriter;
 /// the printer and the end of the program.
 class QtToolkit final : public Toolkit {
   public:
-    /// Gives the printer of a new print document, or nullptr when the user declines to print.
-    using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
+    /// Gives the printer of a new print document described by its information, or nullptr
+    /// when the user declines to print.
+    using PrinterSource = std::function<std::unique_ptr<QPrinter>(const PrintoutInfo& info)>;
 
     /// Prints on the system's default printer; where there is none, offers to save the
     /// printout as a PDF file.
@@ -33,6 +35,7 @@ class QtToolkit final : public Toolkit {
     void hideErrorWindow() override;
     void activateKeyboardLayout(std::uint32_t layout) override;
     void beep() override;
+    void setDocumentAuthor(const std::string& author) override;
     void printText(const std::string& text) override;
     void endDocument() override;
     void endProgram() override;
@@ -50,10 +53,12 @@ class QtToolkit final : public Toolkit {
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<PageWriter> page_;
     bool declined_ = false;  ///< the user declined the current document: print nothing
+    std::string author_;     ///< the author of the documents printed from now on
 };
 
 /// The system's default printer; where there is none, a PDF file the user names in a file
-/// dialog (nullptr when the dialog is cancelled).
-std::unique_ptr<QPrinter> systemPrinterOrPdfFile();
+/// dialog that offers a name made of the author and the date (nullptr when the dialog is
+/// cancelled).
+std::unique_ptr<QPrinter> systemPrinterOrPdfFile(const PrintoutInfo& info);
 
 }  // namespace hx

@@ -5,9 +5,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
-#include "core/numeric.h"
 #include "report/messages.h"
-#include "report/report.h"
+#include "session/session.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/printing_window.h"
@@ -22,12 +21,22 @@ namespace {
 const QColor kGrey(128, 128, 128);
 const QColor kRed(255, 0, 0);
 const QColor kPaleYellow(255, 255, 192);
+const QColor kOutOfDateRed(192, 0, 0);
+
+/// The report's place (left, top, width) and its full height, in twips; the out-of-date line
+/// takes the top of it, the warnings the bottom.
+constexpr int kReportLeft = 120;
+constexpr int kReportTop = 120;
+constexpr int kReportWidth = 7215;
+constexpr int kReportHeight = 5655;
+constexpr int kOutOfDateHeight = 495;
+constexpr int kWarningsHeight = 1275;
 }  // namespace
 
-ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
-    : dc_(dc),
+ResultsWindow::ResultsWindow(Session& session, Toolkit& toolkit)
+    : session_(session),
       toolkit_(toolkit),
-      calculation_(dc),
+      outOfDate_(makeLabel(this, "F5_OUT_OF_DATE", window_text::kOutOfDate)),
       report_(new QPlainTextEdit(this)),
       warnings_(new QLabel(this)),
       endButton_(makeButton(this, "F5_K3", window_text::kEndCalculationButton)),
@@ -47,7 +56,17 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
     report_->setFont(arialFont(8.25));
     report_->setReadOnly(true);
     report_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(report_, 120, 120, 7215, 5655);
+
+    // Red on the window's grey, bold, where the eye starts reading the report.
+    outOfDate_->setFont(arialFont(9.75, false, true));
+    outOfDate_->setAlignment(Qt::AlignCenter);
+    outOfDate_->setAutoFillBackground(true);
+    setBackgroundColour(outOfDate_, kPaleYellow);
+    QPalette red = outOfDate_->palette();
+    red.setColor(QPalette::WindowText, kOutOfDateRed);
+    outOfDate_->setPalette(red);
+    outOfDate_->setFrameShape(QFrame::Box);
+    outOfDate_->hide();
 
     // Warnings take the lower part of the report's place when there are any (see open()),
     // never the button column on the right.
@@ -59,7 +78,8 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
     warnings_->setMargin(4);
     warnings_->setAutoFillBackground(true);
     setBackgroundColour(warnings_, kPaleYellow);
-    place(warnings_, 120, 4500, 7215, 1275);
+    place(warnings_, kReportLeft, kReportTop + kReportHeight - kWarningsHeight, kReportWidth,
+          kWarningsHeight);
     warnings_->hide();
 
     setBackgroundColour(endButton_, kRed);
@@ -76,57 +96,57 @@ ResultsWindow::ResultsWindow(DesignCase& dc, Toolkit& toolkit)
     connect(changeButton_, &QPushButton::clicked, this, [this] { changeInput(); });
     connect(endButton_, &QPushButton::clicked, this, [this] { endCalculation(); });
     connect(variantsButton_, &QPushButton::clicked, this, [this] { showVariants(); });
-}
 
-bool ResultsWindow::open(QWidget* messageParent) {
-    std::string screenText;
-    variants_.clear();
-    try {
-        calculation_.run(&variants_);
-        screenText = BuildReport(dc_);
-    } catch (const CalculationError& failure) {
-        // The input stays as it was; the message says what is wrong and what to change, and
-        // waits without blocking the program.
-        auto* message = new QMessageBox(
-            QMessageBox::Critical, QString::fromUtf8(window_text::kProgramTitle),
-            QString::fromUtf8(window_text::kCalculationFailed) + QString::fromUtf8(failure.what()),
-            QMessageBox::Ok, messageParent);
-        message->setObjectName(QStringLiteral("calculationFailure"));
-        message->setInformativeText(qtText(FailureText(failure, dc_)));
-        message->setAttribute(Qt::WA_DeleteOnClose);
-        message->open();
-        // The variants of an earlier calculation no longer belong to the input.
-        if (VariantsWindow* variants = VariantsWindow::existing()) {
-            variants->close();
+    subscription_ = session_.subscribe([this](unsigned changes) {
+        if ((changes & SessionChange::kCalculation) != 0) {
+            showCalculation();
+        } else {
+            showOutOfDate();
         }
-        return false;
-    }
-    report_->setPlainText(qtText(screenText));
-    showWarnings();
-    if (VariantsWindow* variants = VariantsWindow::existing()) {
-        variants->showCalculation(dc_, variants_, calculation_.hasResult());
-    }
-    return true;
+    });
+    showCalculation();
 }
 
-void ResultsWindow::showWarnings() {
+void ResultsWindow::showCalculation() {
+    shown_ = session_.snapshot();
     QStringList lines;
-    for (const Warning& warning : ResultWarnings(dc_)) {
-        lines << QStringLiteral("! ") + qtText(warning.message);
+    if (shown_) {
+        report_->setPlainText(qtText(shown_->screenText));
+        for (const Warning& warning : ResultWarnings(shown_->result)) {
+            lines << QStringLiteral("! ") + qtText(warning.message);
+        }
+    } else {
+        report_->clear();
     }
     warnings_->setText(lines.join(QLatin1Char('\n')));
     warnings_->setVisible(!lines.isEmpty());
-    // The report keeps its top and its full width; it ends where the warnings begin.
-    place(report_, 120, 120, 7215, lines.isEmpty() ? 5655 : 4335);
+    showOutOfDate();
+}
+
+void ResultsWindow::showOutOfDate() {
+    outOfDate_->setVisible(session_.changedSinceCalculation());
+    layOut();
+}
+
+void ResultsWindow::layOut() {
+    // The report keeps its full width; it begins below the out-of-date line and ends where the
+    // warnings begin.
+    const int top = outOfDate_->isVisibleTo(this) ? kOutOfDateHeight : 0;
+    const int bottom = warnings_->isVisibleTo(this) ? kWarningsHeight : 0;
+    place(outOfDate_, kReportLeft, kReportTop, kReportWidth, kOutOfDateHeight - 60);
+    place(report_, kReportLeft, kReportTop + top, kReportWidth, kReportHeight - top - bottom);
 }
 
 void ResultsWindow::print() {
+    if (!shown_) {
+        return;
+    }
     endButton_->setVisible(false);
     changeButton_->setVisible(false);
     printButton_->setVisible(false);
     variantsButton_->setVisible(false);
     {
-        PrintingWindow printing(dc_, toolkit_);
+        PrintingWindow printing(shown_->result, toolkit_);
         printing.open();
     }
     endButton_->setVisible(true);
@@ -136,10 +156,15 @@ void ResultsWindow::print() {
 }
 
 void ResultsWindow::savePdf() {
+    if (!shown_) {
+        return;
+    }
+    // The pages of the calculation shown when the button was pressed, whatever the dialog's
+    // wait brings.
     askFileToSave(
-        this, window_text::kSavePdfCaption, QString::fromUtf8(window_text::kPrintoutFileName),
-        window_text::kPdfFilter, "pdf", [this](const QString& file) {
-            if (!writePrintoutPdf(dc_, file)) {
+        this, window_text::kSavePdfCaption, printoutFileNameToday(shown_->result.USER_NAME),
+        window_text::kPdfFilter, "pdf", [this, snapshot = shown_](const QString& file) {
+            if (!writePrintoutPdf(snapshot->result, file)) {
                 showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
                                           QString::fromUtf8(window_text::kFileNameClose));
             }
@@ -162,9 +187,8 @@ void ResultsWindow::endCalculation() {
 void ResultsWindow::showVariants() {
     VariantsWindow* variants = VariantsWindow::existing();
     if (variants == nullptr) {
-        variants = new VariantsWindow;
+        variants = new VariantsWindow(session_);
     }
-    variants->showCalculation(dc_, variants_, calculation_.hasResult());
     variants->show();
     variants->raise();
     variants->activateWindow();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <vector>
+#include <memory>
 
-#include "core/calculation.h"
+#include "session/calculation_snapshot.h"
+#include "session/session_observers.h"
 #include "ui/windows/form_window.h"
 
 class QLabel;
@@ -10,25 +11,26 @@ class QPlainTextEdit;
 
 namespace hx {
 
-struct DesignCase;
+class Session;
 class Toolkit;
 class WrappedButton;
 
-/// The results window HX_F5: the report of the calculation, and the buttons to print it, to
-/// save it as a PDF file, to change the input and to end the calculation.
+/// The results window HX_F5, a view of the session's last calculation: its report with the
+/// warnings of the result below it, and the buttons to print it, to save it as a PDF file, to
+/// change the input, to end the calculation and to show the variants.
 ///
-/// It owns the calculation: open() runs it and builds the report. A window whose calculation
-/// failed is never shown.
+/// It shows one snapshot until the next calculation replaces it; while the input differs from
+/// what it was calculated from, a red line above the report says so. The printout and the PDF
+/// are those of the snapshot shown.
 class ResultsWindow : public FormWindow {
     Q_OBJECT
 
   public:
-    ResultsWindow(DesignCase& dc, Toolkit& toolkit);
+    /// Shows the session's last calculation, which must exist.
+    ResultsWindow(Session& session, Toolkit& toolkit);
 
-    /// The opening action: runs the calculation and shows the report, with the warnings of the
-    /// result below it. On a failure returns false and shows its message (what is wrong, the
-    /// values, what to change) over `messageParent`.
-    bool open(QWidget* messageParent);
+    /// The calculation shown.
+    std::shared_ptr<const CalculationSnapshot> shown() const { return shown_; }
 
   signals:
     /// F5_K2: the user wants to change the input; this window has closed.
@@ -42,7 +44,11 @@ class ResultsWindow : public FormWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void showWarnings();
+    /// The session's last calculation, with its warnings.
+    void showCalculation();
+    /// The line that the input has changed since, and the report's place below it.
+    void showOutOfDate();
+    void layOut();
     void print();
     void savePdf();
     void changeInput();
@@ -50,17 +56,18 @@ class ResultsWindow : public FormWindow {
     /// Shows the variants window with this calculation's outcomes.
     void showVariants();
 
-    DesignCase& dc_;
+    Session& session_;
     Toolkit& toolkit_;
-    Calculation calculation_;
-    std::vector<VariantOutcome> variants_;  ///< what the calculation found for each variant
-    QPlainTextEdit* report_;                ///< F5_T
+    std::shared_ptr<const CalculationSnapshot> shown_;
+    QLabel* outOfDate_;            ///< above the report while the input has changed since
+    QPlainTextEdit* report_;       ///< F5_T
     QLabel* warnings_;             ///< the result's warnings, below the report; hidden if none
     WrappedButton* endButton_;     ///< F5_K3
     WrappedButton* changeButton_;  ///< F5_K2
     WrappedButton* printButton_;   ///< F5_K1
     WrappedButton* pdfButton_;     ///< saves the printout as a PDF file
     WrappedButton* variantsButton_;
+    Subscription subscription_;
 };
 
 }  // namespace hx

@@ -14,8 +14,11 @@ class RowList : public QListWidget {
   public:
     explicit RowList(QWidget* parent = nullptr);
 
-    /// Adds an entry at its sorted place.
-    void addEntry(const QString& text);
+    /// Adds an entry at its sorted place. A marked entry (a value to enter again) is drawn in
+    /// red on pink.
+    void addEntry(const QString& text, bool marked = false);
+    /// True when the entry at a position is marked.
+    bool isMarked(int position) const;
     /// Removes the entry at a position, counted from 0.
     void removeEntry(int position);
     /// Leaves no entry selected, so that any later click or arrow key selects anew.
@@ -29,6 +32,7 @@ class RowList : public QListWidget {
     void entryChosen(int position);
 
   protected:
+    void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

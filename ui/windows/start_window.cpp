@@ -7,11 +7,11 @@
 #include <exception>
 
 #include "cases/case_file.h"
-#include "core/design_case.h"
-#include "rules/input_rows.h"
-#include "ui/name_prompt.h"
+#include "session/session.h"
 #include "session/state_file.h"
+#include "ui/name_prompt.h"
 #include "ui/toolkit.h"
+#include "ui/windows/case_file_actions.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/input_window.h"
@@ -37,10 +37,12 @@ constexpr int kNonStandardIndex = 1;
 
 }  // namespace
 
-StartWindow::StartWindow(DesignCase& dc, Toolkit& toolkit, const StateFile* state)
-    : dc_(dc),
+StartWindow::StartWindow(Session& session, Toolkit& toolkit, const StateFile* state,
+                         const QString& stateNotice)
+    : session_(session),
       toolkit_(toolkit),
       state_(state),
+      stateNotice_(stateNotice),
       startButton_(makeButton(this, "F1_K3", window_text::kStartButton)),
       exitButton_(makeButton(this, "F1_K1", window_text::kStartExitButton)),
       standardOption_(makeOption(this, "F1_O0", window_text::kStandardOption, kGrey)),
@@ -96,6 +98,11 @@ StartWindow::StartWindow(DesignCase& dc, Toolkit& toolkit, const StateFile* stat
     connect(exitButton_, &QPushButton::clicked, this, [this] { toolkit_.endProgram(); });
     connect(exchangerGroup_, &QButtonGroup::idClicked, this,
             [this](int id) { chooseExchanger(id); });
+    subscription_ = session_.subscribe([this](unsigned changes) {
+        if ((changes & (SessionChange::kOptions | SessionChange::kCase)) != 0) {
+            showExchanger();
+        }
+    });
 
     open();
 }
@@ -106,55 +113,55 @@ InputWindow* StartWindow::inputWindow() const {
 
 void StartWindow::open() {
     fillScreen();
-    dc_.STANDARD = nonStandardOption_->isChecked() ? kNonStandard : kStandard;
+    showExchanger();
 }
 
 void StartWindow::chooseExchanger(int index) {
-    dc_.STANDARD = index == kNonStandardIndex ? kNonStandard : kStandard;
-    if (input_) {
-        input_->keepState();
-    }
+    session_.setStandard(index == kNonStandardIndex ? kNonStandard : kStandard);
 }
 
 void StartWindow::start() {
     toolkit_.activateKeyboardLayout(kLayoutRussian);
-    dc_.USER_NAME = userNameFromAnswer(toolkit_.askText(std::string(kNamePromptMessage)));
-    InputWindow& input = ensureInputWindow();
-    input.keepState();
-    input.show();
-    input.raise();
-    input.activateWindow();
+    const std::string name = userNameFromAnswer(toolkit_.askText(std::string(kNamePromptMessage)));
+    // With the input window open the name changes and its values stay; a new input window
+    // begins a new case.
+    if (input_) {
+        session_.setName(name);
+    } else {
+        session_.beginNewCase(name);
+    }
+    showInputWindow();
 }
 
-InputWindow& StartWindow::ensureInputWindow() {
+void StartWindow::showInputWindow() {
     if (!input_) {
-        input_ = new InputWindow(dc_, toolkit_, state_);
+        input_ = new InputWindow(session_, toolkit_, stateNotice_);
         connect(input_, &InputWindow::windowClosed, this, [this] { input_ = nullptr; });
-        connect(input_, &InputWindow::caseShown, this, [this] { showExchanger(); });
+        connect(input_, &InputWindow::calculationEnded, this, [this] { comeBack(); });
     }
-    return *input_;
+    input_->show();
+    input_->raise();
+    input_->activateWindow();
 }
 
 void StartWindow::showExchanger() {
-    (dc_.STANDARD == kNonStandard ? nonStandardOption_ : standardOption_)->setChecked(true);
+    (session_.designCase().STANDARD == kNonStandard ? nonStandardOption_ : standardOption_)
+        ->setChecked(true);
 }
 
-void StartWindow::startWithCase(const CaseEntries& entries) {
-    InputWindow& input = ensureInputWindow();
-    input.showCase(entries);
-    input.keepState();
-    input.show();
-    input.raise();
-    input.activateWindow();
+void StartWindow::comeBack() {
+    // Shown before the input window closes: closed by its title bar, this window would
+    // otherwise leave the program without a window, and end it.
+    show();
+    raise();
+    activateWindow();
 }
 
 bool StartWindow::startWithFile(const QString& file) {
-    try {
-        startWithCase(readCaseFile(file.toStdString(), dc_));
-    } catch (const InputError& refused) {
-        showFileMessage(this, qtText(refused.what()));
+    if (!openCaseFile(this, session_, file)) {
         return false;
     }
+    showInputWindow();
     return true;
 }
 
@@ -164,7 +171,7 @@ void StartWindow::offerLastSession() {
     }
     CaseEntries saved;
     try {
-        saved = state_->read(dc_);
+        saved = state_->read(session_.designCase());
     } catch (const InputError& unreadable) {
         QString message =
             QString::fromUtf8(window_text::kStateUnreadable) + qtText(unreadable.what());
@@ -178,9 +185,6 @@ void StartWindow::offerLastSession() {
         showFileMessage(this, message);
         return;
     }
-    if (saved.lastRow < kFirstRow) {
-        return;
-    }
     auto* question = new QMessageBox(
         QMessageBox::Question, QString::fromUtf8(window_text::kProgramTitle),
         QString::fromUtf8(window_text::kRestoreQuestion), QMessageBox::Yes | QMessageBox::No, this);
@@ -192,7 +196,8 @@ void StartWindow::offerLastSession() {
     question->setAttribute(Qt::WA_DeleteOnClose);
     connect(question, &QMessageBox::finished, this, [this, question, saved] {
         if (question->standardButton(question->clickedButton()) == QMessageBox::Yes) {
-            startWithCase(saved);
+            session_.openCase(saved, CaseOrigin::KeptSession);
+            showInputWindow();
         }
     });
     question->open();

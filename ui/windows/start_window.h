@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 
+#include "session/session_observers.h"
 #include "ui/windows/form_window.h"
 
 class QButtonGroup;
@@ -9,50 +11,54 @@ class QRadioButton;
 
 namespace hx {
 
-struct CaseEntries;
-struct DesignCase;
+class Session;
 class StateFile;
 class Toolkit;
 class InputWindow;
 class WrappedButton;
 
-/// The start window HX_F1: the choice of a standard or a non-standard exchanger, the start
-/// (the user's name, then the input window) and the exit.
+/// The start window HX_F1: the choice of a standard or a non-standard exchanger (a view of the
+/// session's mode), the start (the user's name, then the input window) and the exit. The end of
+/// a calculation always comes back to it.
 class StartWindow : public FormWindow {
     Q_OBJECT
 
   public:
-    /// With `state`, the input window keeps what is entered in that state file, and the
-    /// start can continue from it.
-    StartWindow(DesignCase& dc, Toolkit& toolkit, const StateFile* state = nullptr);
+    /// With `state`, the start can continue from the last session that state file kept.
+    /// `stateNotice`, when not empty, is the line each input window shows to say why this copy
+    /// keeps no state.
+    StartWindow(Session& session, Toolkit& toolkit, const StateFile* state = nullptr,
+                const QString& stateNotice = {});
 
     /// The input window while it is open; nullptr before a start and after it has closed.
     InputWindow* inputWindow() const;
 
     /// Starts straight with a design case file: the input window filled from it, the name
-    /// from its USER_NAME. A file the input window would not accept shows a message naming
-    /// the file, the key, the value and the range, and the start window stays as it is.
+    /// from its USER_NAME. A file that does not parse as a design case shows a message naming
+    /// the file, the key, the value and what is admissible, and the start window stays as it is.
     bool startWithFile(const QString& file);
-    /// If the last session left a state file with at least one value, asks once, without
-    /// blocking, whether to continue with that data; yes starts with it as with a file, no
-    /// leaves the file until the first new value replaces it. A state file that cannot be read
-    /// is set aside (renamed, never deleted) with a message, and the program starts clean.
+    /// If the last session left a state file, asks once, without blocking, whether to continue
+    /// with that data; yes takes it back into the input window, no leaves it for the first
+    /// change of the new session to replace (after a dated copy). A state file that does not
+    /// parse is set aside (renamed, never deleted) with a message, and the program starts
+    /// clean.
     void offerLastSession();
 
   private:
     void open();
     void chooseExchanger(int index);
     void start();
-    /// The input window, opened if it is not.
-    InputWindow& ensureInputWindow();
-    /// Shows a design case in the input window and brings it to the front.
-    void startWithCase(const CaseEntries& entries);
+    /// Shows the input window, opened if it is not, in front.
+    void showInputWindow();
     /// The option that says STANDARD.
     void showExchanger();
+    /// Back from the end of a calculation: this window in front, whether it was open or not.
+    void comeBack();
 
-    DesignCase& dc_;
+    Session& session_;
     Toolkit& toolkit_;
     const StateFile* state_;
+    QString stateNotice_;
     QPointer<InputWindow> input_;
 
     WrappedButton* startButton_;       ///< F1_K3
@@ -60,6 +66,7 @@ class StartWindow : public FormWindow {
     QRadioButton* standardOption_;     ///< F1_O(0)
     QRadioButton* nonStandardOption_;  ///< F1_O(1)
     QButtonGroup* exchangerGroup_;
+    Subscription subscription_;
 };
 
 }  // namespace hx

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 #include "report/variants_table.h"
+#include "session/session.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/profile_view.h"
@@ -25,6 +27,8 @@ namespace hx {
 namespace {
 
 const QColor kGrey(128, 128, 128);  // the results window's background
+const QColor kPaleYellow(255, 255, 192);
+const QColor kOutOfDateRed(192, 0, 0);
 
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -40,8 +44,10 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-VariantsWindow::VariantsWindow()
-    : model_(new VariantsModel(this)),
+VariantsWindow::VariantsWindow(Session& session)
+    : session_(session),
+      outOfDate_(makeLabel(this, "variantsOutOfDate", window_text::kOutOfDate)),
+      model_(new VariantsModel(this)),
       sorted_(new VariantsSortModel(this)),
       tabs_(new QTabWidget(this)),
       table_(new QTableView),
@@ -89,13 +95,34 @@ VariantsWindow::VariantsWindow()
     tabs_->setObjectName(QStringLiteral("variantsTabs"));
     tabs_->addTab(tablePage, text(window_text::kTableTab));
     tabs_->addTab(profile_, text(window_text::kProfileTab));
+    // As in the results window: red, bold, on pale yellow, above everything it qualifies.
+    outOfDate_->setFont(arialFont(9.75, false, true));
+    outOfDate_->setAlignment(Qt::AlignCenter);
+    outOfDate_->setAutoFillBackground(true);
+    setBackgroundColour(outOfDate_, kPaleYellow);
+    QPalette red = outOfDate_->palette();
+    red.setColor(QPalette::WindowText, kOutOfDateRed);
+    outOfDate_->setPalette(red);
+    outOfDate_->setFrameShape(QFrame::Box);
+    outOfDate_->setMargin(4);
+    outOfDate_->hide();
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(outOfDate_);
     layout->addWidget(tabs_);
 
     connect(copyButton_, &QPushButton::clicked, this, [this] { copySelection(); });
     connect(saveButton_, &QPushButton::clicked, this, [this] { saveCsv(); });
     resize(1140, 540);
     table_->setFocus();
+
+    subscription_ = session_.subscribe([this](unsigned changes) {
+        if ((changes & SessionChange::kCalculation) != 0) {
+            showCalculation();
+        } else {
+            outOfDate_->setVisible(session_.changedSinceCalculation());
+        }
+    });
+    showCalculation();
 }
 
 VariantsWindow* VariantsWindow::existing() {
@@ -109,11 +136,15 @@ VariantsWindow* VariantsWindow::existing() {
     return nullptr;
 }
 
-void VariantsWindow::showCalculation(const DesignCase& dc, const std::vector<VariantOutcome>& trace,
-                                     bool hasResult) {
-    model_->setRows(VariantRows(trace, dc));
+void VariantsWindow::showCalculation() {
+    shown_ = session_.snapshot();
+    outOfDate_->setVisible(session_.changedSinceCalculation());
+    if (!shown_) {
+        return;
+    }
+    model_->setRows(VariantRows(shown_->variants, shown_->result));
     table_->resizeColumnsToContents();
-    profile_->showExchanger(dc, hasResult);
+    profile_->showExchanger(shown_->result, shown_->hasResult);
 }
 
 void VariantsWindow::copySelection() {

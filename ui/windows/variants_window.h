@@ -1,18 +1,20 @@
 #pragma once
 
 #include <QWidget>
-#include <vector>
+#include <memory>
 
-#include "core/calculation.h"
+#include "session/calculation_snapshot.h"
+#include "session/session_observers.h"
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableView;
 
 namespace hx {
 
-struct DesignCase;
 class ProfileView;
+class Session;
 class VariantsModel;
 class VariantsSortModel;
 
@@ -20,22 +22,19 @@ class VariantsSortModel;
 /// its velocities, flow numbers, coefficient, area, length, pressure drops and why it was or was
 /// not taken, in a sortable table; and the temperatures along the recommended exchanger.
 ///
-/// It shows what a finished calculation left and computes nothing of its own beyond the
-/// profile's curve. The selected rows copy to the clipboard as tab-separated text; the whole
-/// table saves as CSV.
+/// A view of the session's last calculation: it shows what that calculation left and computes
+/// nothing of its own beyond the profile's curve; a new calculation refreshes it, and while the
+/// input differs from what it was calculated from, a red line above the tabs says so. The
+/// selected rows copy to the clipboard as tab-separated text; the whole table saves as CSV.
 class VariantsWindow : public QWidget {
     Q_OBJECT
 
   public:
-    VariantsWindow();
+    /// Shows the session's last calculation, which must exist.
+    explicit VariantsWindow(Session& session);
 
     /// The variants window that is open, if any: there is at most one.
     static VariantsWindow* existing();
-
-    /// Shows the outcomes of a finished calculation: `trace` as the run recorded it, `dc` as it
-    /// left the design case, `hasResult` whether it found an exchanger.
-    void showCalculation(const DesignCase& dc, const std::vector<VariantOutcome>& trace,
-                         bool hasResult);
 
     /// Copies the selected rows, in the order shown, with the heading row, as tab-separated
     /// text to the clipboard.
@@ -46,9 +45,14 @@ class VariantsWindow : public QWidget {
     bool writeCsv(const QString& path);
 
   private:
+    /// The session's last calculation.
+    void showCalculation();
     /// Asks for the file without blocking, then writes it.
     void saveCsv();
 
+    Session& session_;
+    std::shared_ptr<const CalculationSnapshot> shown_;
+    QLabel* outOfDate_;  ///< above the tabs while the input has changed since
     VariantsModel* model_;
     VariantsSortModel* sorted_;
     QTabWidget* tabs_;
@@ -56,6 +60,7 @@ class VariantsWindow : public QWidget {
     ProfileView* profile_;
     QPushButton* copyButton_;
     QPushButton* saveButton_;
+    Subscription subscription_;
 };
 
 }  // namespace hx

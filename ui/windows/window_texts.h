@@ -49,13 +49,12 @@ inline constexpr char kNextAfterStage2[] =
     " Закончив проверку, для продолжения ввода данных щелкните мышью кнопку 2";
 inline constexpr char kNextAfterStage3[] =
     " Закончив ввод всех данных щелкните мышью кнопку - РАСЧЕТ -";
-/// Shown after a temperature is entered again once the properties were asked: the mean
-/// temperatures follow it, the properties already listed do not.
-inline constexpr char kNewMeanTemperatures[] = "Средние температуры изменились: TM1 = ";
-inline constexpr char kNewMeanWaterTemperature[] = ", TM2 = ";
-inline constexpr char kPropertiesAtOldTemperatures[] =
-    " гр.Цельс. Свойства охлаждаемой среды введены при прежних температурах: щелкните их "
-    "строки и введите заново.";
+/// Below the lists of a second copy of the program, for as long as it runs: the state folder
+/// is another copy's; its name follows, then kStateNotKeptEnd.
+inline constexpr char kStateNotKept[] =
+    "Эта копия программы не сохраняет введенные данные для следующего сеанса: папкой «";
+inline constexpr char kStateNotKeptEnd[] =
+    "» пользуется другая запущенная копия. Сохраните данные кнопкой СОХРАНИТЬ.";
 
 // --- Results window ---
 inline constexpr char kResultsCaption[] = "РЕЗУЛЬТАТЫ РАСЧЕТА";
@@ -69,6 +68,9 @@ inline constexpr char kSavePdfCaption[] = "Сохранить отчет в фа
 inline constexpr char kCalculationFailed[] = "Расчет прерван: ";
 /// Opens the variants window.
 inline constexpr char kVariantsButton[] = "&ВАРИАНТЫ";
+/// Above the results and the variants while the input differs from what they were calculated
+/// from; they stay as they are until the next calculation.
+inline constexpr char kOutOfDate[] = "Исходные данные изменены после расчета — нажмите РАСЧЕТ";
 
 // --- Variants window: the examined tube pairs and the temperatures along the exchanger ---
 inline constexpr char kVariantsCaption[] = "ВАРИАНТЫ ТЕПЛООБМЕННИКА";
@@ -137,7 +139,6 @@ inline constexpr char kErrorText[] = "  ОШИБКА!!!    ПОВТОРИТЕ В
 // --- Printing ---
 /// Caption of the file dialog offered where the system has no printer.
 inline constexpr char kSavePrintout[] = "Принтер не найден. Сохранить распечатку в файл PDF";
-inline constexpr char kPrintoutFileName[] = "Расчет холодильника.pdf";
 inline constexpr char kPdfFilter[] = "Документ PDF (*.pdf)";
 inline constexpr char kPrintFailed[] = "Печать не удалась: принтер или файл недоступен.";
 
@@ -154,6 +155,9 @@ inline constexpr char kOpenCaption[] = "Открыть файл исходных
 inline constexpr char kSaveCaption[] = "Сохранить исходные данные в файл";
 inline constexpr char kCaseFilter[] = "Исходные данные (*.json)";
 inline constexpr char kCaseFileName[] = "Исходные данные.json";
+/// ОТКРЫТЬ over values that are not in a design case file: Да saves them first, Нет opens
+/// without saving, Отмена opens nothing.
+inline constexpr char kSaveQuestion[] = "Сохранить введенные данные?";
 /// Asked once at the start when the last session left values behind.
 inline constexpr char kRestoreQuestion[] = "Продолжить с данными прошлого сеанса?";
 /// Below the question: the name, then how many values were entered.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+// The texts of the batch tool's sweeps (--sweep PARAM=FROM:TO:N), in one place.
+
+namespace hx::sweep_text {
+
+// --- Command line ---
+inline constexpr std::string_view kSweepOption =
+    "исследовать случай из ФАЙЛА при N значениях одного параметра от ОТ до ДО включительно "
+    "(G1, T1n, T1k, T2n, T2k, DELTAP1, DELTAP2, L); по результату JSON на точку";
+inline constexpr std::string_view kSweepTypeName = "ПАРАМЕТР=ОТ:ДО:N";
+inline constexpr std::string_view kCsvOption = "с --sweep: вывести таблицу точек в CSV вместо JSON";
+inline constexpr std::string_view kCsvWithoutSweep =
+    "Параметр --csv задается только вместе с --sweep.";
+inline constexpr std::string_view kCsvAndJson = "Задайте либо --csv, либо --json, но не оба.";
+
+// --- A request that cannot be run: each names what is wrong ---
+/// "Задание --sweep «T2k=25:45» неверно: ..."
+inline constexpr std::string_view kRequestOpen = "Задание --sweep «";
+inline constexpr std::string_view kRequestClose = "» неверно: ";
+inline constexpr std::string_view kExpectedForm =
+    "ожидается ПАРАМЕТР=ОТ:ДО:N, например T2k=25:45:21.";
+inline constexpr std::string_view kUnknownParameter = "параметр «";
+inline constexpr std::string_view kNotAParameter =
+    "» не исследуется; допустимы G1, T1n, T1k, T2n, T2k, DELTAP1, DELTAP2, L.";
+inline constexpr std::string_view kOnlyNonStandard =
+    "» задается только для нестандартного теплообменника (STANDARD = 0).";
+inline constexpr std::string_view kFrom = "начало диапазона ";
+inline constexpr std::string_view kTo = "конец диапазона ";
+inline constexpr std::string_view kNotANumber = " - не число.";
+/// "начало диапазона T2k = 10 вне диапазона строки: от 20 до 100 гр.Цельс. (границы
+/// включительно)."
+inline constexpr std::string_view kOutsideRow = " вне диапазона строки: от ";
+inline constexpr std::string_view kRowTo = " до ";
+inline constexpr std::string_view kBoundsIncluded =
+    " (границы включительно: значение на границе берется ближайшим допустимым внутри).";
+inline constexpr std::string_view kCount = "число точек «";
+inline constexpr std::string_view kCountRange = "» должно быть целым от 2 до 10001.";
+inline constexpr std::string_view kOnePoint =
+    "одна точка (N = 1) - только при совпадающих начале и конце диапазона.";
+
+// --- Results ---
+/// In front of the message of a point that failed: "точка 12, T2k = 95: ...".
+inline constexpr std::string_view kPointPrefix = "точка ";
+inline constexpr std::string_view kPointSeparator = ": ";
+
+}  // namespace hx::sweep_text

@@ -1,0 +1,64 @@
+#include "cases/row_values.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "cases/case_file.h"
+#include "cases/case_file_texts.h"
+#include "core/water.h"
+#include "report/number_text.h"
+#include "rules/input_rows.h"
+
+namespace hx {
+namespace {
+
+/// The JSON key of each input row, rows 1..19 (index 0 unused).
+constexpr std::array<std::string_view, 20> kRowKeys{
+    "",        "G1",      "T1n", "T2n",     "T1k",     "T2k", "Cp1",    "Cp2", "MU1",    "MU2",
+    "LAMBDA1", "LAMBDA2", "RO",  "DELTAP1", "DELTAP2", "D1",  "DELTA1", "D2",  "DELTA2", "L"};
+
+/// A bound in the shortest fixed notation that reads back to the same single value.
+std::string boundText(float x) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string_view rowKey(std::int16_t row) {
+    return kRowKeys.at(static_cast<std::size_t>(row));
+}
+
+void acceptRowValue(DesignCase& dc, std::int16_t row, float value, std::string_view valueText) {
+    const RowRange range = rowRange(row, dc);
+    if (!isAcceptedValue(value, range.lower, range.upper)) {
+        const std::string_view key = rowKey(row);
+        std::string message = std::string(case_text::kFieldOpen) + std::string(key) +
+                              std::string(case_text::kFieldClose) + " = " +
+                              (valueText.empty() ? ShortestText(value) : std::string(valueText)) +
+                              std::string(case_text::kOutOfRange) + boundText(range.lower) +
+                              std::string(case_text::kAndBelow) + boundText(range.upper) +
+                              rowUnit(row) + std::string(case_text::kAndNotZero);
+        if (!(range.lower < range.upper)) {
+            message += case_text::kEmptyRange;
+        }
+        throw InputError(std::string(key), message, value);
+    }
+    rowField(dc, row) = value;
+}
+
+void recheckRows(DesignCase& dc) {
+    const std::int16_t lastRow = dc.STANDARD == 1 ? kLastStandardRow : kLastRow;
+    for (std::int16_t row = kFirstRow; row <= lastRow; ++row) {
+        // The ranges of a row depend only on rows before it, so checking the case in place
+        // finds what reading it afresh finds.
+        acceptRowValue(dc, row, rowValue(dc, row));
+        if (row == kLastTemperatureRow) {  // the property temperatures follow the last one
+            setPropertyTemperatures(dc);
+        }
+    }
+}
+
+}  // namespace hx

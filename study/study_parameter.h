@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/design_case.h"
+
+namespace hx {
+
+// The inputs a trade-off study varies, one at a time: each is an input row of the design case,
+// with the row's key, label, unit and range.
+
+/// The inputs a study can vary, in the order they are offered.
+enum class StudyParameter : int {
+    G1,       ///< flow of the cooled medium [kg/s]
+    T1n,      ///< inlet temperature of the medium [°C]
+    T1k,      ///< outlet temperature of the medium [°C]
+    T2n,      ///< inlet temperature of the water [°C]
+    T2k,      ///< outlet temperature of the water [°C]
+    DELTAP1,  ///< allowed pressure drop of the medium [at]
+    DELTAP2,  ///< allowed pressure drop of the water [at]
+    L,        ///< section length of the user's own exchanger [m]
+};
+inline constexpr std::array<StudyParameter, 8> kStudyParameters{
+    StudyParameter::G1,  StudyParameter::T1n,     StudyParameter::T1k,     StudyParameter::T2n,
+    StudyParameter::T2k, StudyParameter::DELTAP1, StudyParameter::DELTAP2, StudyParameter::L,
+};
+
+/// The key of a parameter in a design case object, which names it on the batch tool's command
+/// line too: "G1", "T1n", ..., "L".
+std::string_view studyParameterKey(StudyParameter p);
+
+/// The parameter of a key, exactly as the design case object spells it; none for another text.
+std::optional<StudyParameter> studyParameterOfKey(std::string_view key);
+
+/// The label of its input row ("T2к") and its unit with the leading blank (" гр.Цельс.").
+std::string studyParameterLabel(StudyParameter p);
+std::string studyParameterUnit(StudyParameter p);
+
+/// True when a case can be studied along the parameter: the section length L only for the
+/// user's own exchanger (STANDARD 0), every other parameter always.
+bool isStudyParameterOf(StudyParameter p, const DesignCase& dc);
+
+/// The parameter's value in a design case, and the field that holds it.
+float studyParameterValue(const DesignCase& dc, StudyParameter p);
+void setStudyParameter(DesignCase& dc, StudyParameter p, float value);
+
+/// The values a parameter's row admits, in single precision: lower < value < upper, never 0.
+/// A study runs from one value to another within the bounds, the bounds included: a point on a
+/// bound, which the row does not admit, is taken at the nearest value inside.
+struct StudyRange {
+    float lower = 0;
+    float upper = 0;
+
+    /// True when the row accepts `value`.
+    bool admits(float value) const;
+    /// True when `value` lies within the bounds, the bounds included: a study may begin or end
+    /// there.
+    bool contains(float value) const;
+    /// `value` itself where the row accepts it or where it lies beyond the bounds; on a bound
+    /// (or at 0) the nearest single inside the bounds that the row accepts.
+    float inside(float value) const;
+};
+
+/// The range of the parameter's row with the other values of `dc` as they are (the rows before
+/// it set the bounds of T1k and T2k).
+StudyRange studyParameterRange(StudyParameter p, const DesignCase& dc);
+
+}  // namespace hx

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calculation.h"
+#include "core/design_case.h"
+
+namespace hx {
+
+/// The results a study follows along its parameter, in the order they are offered.
+enum class StudyQuantity : int {
+    L_REQ,    ///< required tube length of the recommended pair [m]
+    F_REQ,    ///< its required area [m²]
+    G2,       ///< water flow [kg/s]; it does not depend on the pair
+    KT,       ///< overall coefficient of the pair [W/(m²·K)]
+    DP1,      ///< pressure drop of the medium in the pair [at]
+    DP2,      ///< pressure drop of the water in the pair [at]
+    DT_MEAN,  ///< mean temperature difference [K]; it does not depend on the pair
+    NSEC,     ///< sections of the chosen length the pair needs [-]
+};
+inline constexpr int kStudyQuantities = 8;
+inline constexpr std::array<StudyQuantity, kStudyQuantities> kAllStudyQuantities{
+    StudyQuantity::L_REQ, StudyQuantity::F_REQ, StudyQuantity::G2,      StudyQuantity::KT,
+    StudyQuantity::DP1,   StudyQuantity::DP2,   StudyQuantity::DT_MEAN, StudyQuantity::NSEC,
+};
+
+/// What became of one point of a study.
+enum class PointOutcome : std::uint8_t {
+    Recommended,  ///< a pair was chosen (the user's exchanger is suitable)
+    NoPair,       ///< the run finished, and every examined pair was rejected
+    Failed,       ///< the run stopped: input out of range, contradicting data, a failure
+};
+
+/// Why a run stopped, as the batch tool reports it.
+struct PointFailure {
+    std::string kind;                 ///< "invalid_input", "division_by_zero", ...
+    std::string cause;                ///< "temperature_cross", ...; empty when none applies
+    std::string field;                ///< the field to correct or being computed; may be empty
+    std::optional<float> fieldValue;  ///< that field's value, where it has one
+    std::string message;              ///< what is wrong, the values, what to change
+};
+
+/// One point of a study: the parameter's value and what a complete run of the case gave there.
+struct StudyPoint {
+    float value = 0;  ///< the parameter's value at this point, as the run used it
+    PointOutcome outcome = PointOutcome::Failed;
+    /// The recommended pair (Recommended only): its catalogue number, 1 for the user's own
+    /// exchanger, and its tubes [mm].
+    std::int16_t pair = 0;
+    float D1 = 0, DELTA1 = 0, D2 = 0, DELTA2 = 0;
+    /// Each result where the point has one: all of them with a pair (the section count where the
+    /// pair is made in sections of the chosen length); G2 and DT_MEAN, which no pair changes,
+    /// also without one; none after a failure.
+    std::array<std::optional<float>, kStudyQuantities> results{};
+    /// Without a pair: how many examined pairs each limit rejected, and how many could not be
+    /// computed.
+    int tooFast = 0;
+    int tooMuchDrop = 0;
+    int notComputed = 0;
+    PointFailure failure;  ///< Failed only
+
+    const std::optional<float>& result(StudyQuantity q) const {
+        return results[static_cast<std::size_t>(q)];
+    }
+};
+
+/// The point of a run that finished: `dc` as the run left it, `trace` as it recorded the
+/// examined pairs. `sectionLength` [m] is the length the section count is for in standard mode:
+/// NSEC(k) of the pair's section length LS(k) equal to it, none where the pair is not made in
+/// such sections. The user's exchanger has one section length, its own, whatever is chosen.
+StudyPoint finishedPoint(float value, const DesignCase& dc,
+                         const std::vector<VariantOutcome>& trace, float sectionLength);
+
+/// The point of a run that stopped.
+StudyPoint failedPoint(float value, PointFailure failure);
+
+}  // namespace hx

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/calculation.h"
+#include "core/design_case.h"
+#include "study/study_parameter.h"
+#include "study/study_point.h"
+
+namespace hx {
+
+/// Points of a study unless the user asks for others, and the most it may have.
+inline constexpr int kDefaultStudyPoints = 101;
+inline constexpr int kMaxStudyPoints = 10001;
+/// The section length the section count is for unless the user chooses another [m]: every
+/// standard pair is made in sections of 6 m.
+inline constexpr float kDefaultStudySectionLength = 6.0f;
+
+/// What a study runs: `count` values of `parameter` from `from` to `to`, both included, evenly
+/// spaced; and the section length [m] its section count is for (standard mode).
+struct StudySettings {
+    StudyParameter parameter = StudyParameter::T2k;
+    float from = 0;
+    float to = 0;
+    int count = kDefaultStudyPoints;
+    float sectionLength = kDefaultStudySectionLength;
+};
+
+/// The `count` values from `from` to `to`, both included, evenly spaced: from + (to − from)·i /
+/// (count − 1) in double, each rounded to single; the last one is `to` itself. One value,
+/// `from`, for a count of 1.
+std::vector<float> studyValues(float from, float to, int count);
+
+/// The values of a study's points: studyValues of the settings, each taken inside the
+/// parameter's range (StudyRange::inside) as the rows before it in `inputs` give that range.
+std::vector<float> studyPointValues(const DesignCase& inputs, const StudySettings& settings);
+
+/// A design case of the inputs of `dc` alone, as a design case object holds them: the mode, the
+/// medium, the name and the values of the rows of the mode; every other field as in a new
+/// design case. Every point of a study starts from it, as every case of the batch tool starts
+/// from a new design case.
+DesignCase studyBase(const DesignCase& dc);
+
+/// One point: the case `base` (see studyBase) with the parameter at `value`, run exactly as the
+/// batch tool runs a case: every row checked in input order against the range the rows before
+/// it give (then TM1, TM2 and the water's properties), the whole calculation, the report's
+/// results. `trace` is room for the examined pairs, reused from point to point.
+StudyPoint runStudyPoint(const DesignCase& base, StudyParameter parameter, float value,
+                         float sectionLength, std::vector<VariantOutcome>& trace);
+
+/// Is called now and then during a study with the number of points done; returning false stops
+/// the study.
+using StudyProgress = std::function<bool(int done)>;
+
+/// A study, complete or stopped.
+struct StudyRun {
+    std::vector<StudyPoint> points;  ///< in the order of the values, as far as the study got
+    bool complete = false;
+};
+
+/// Runs a study of the case `inputs` (any design case: only its inputs count) at the values
+/// studyPointValues gives. `progress`, if given, hears from the study every few points.
+StudyRun runStudy(const DesignCase& inputs, const StudySettings& settings,
+                  const StudyProgress& progress = {});
+
+}  // namespace hx

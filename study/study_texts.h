@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string_view>
+
+// The texts of trade-off studies, exactly as the user reads them (UTF-8), in one place: the
+// names of the results, the labels of the bands along the parameter and the verdicts of the
+// table.
+
+namespace hx::study_text {
+
+// --- The results: a short name, what it is, and its unit ---
+struct QuantityText {
+    std::string_view name;  ///< as in the report and the batch tool's fields
+    std::string_view what;
+    std::string_view unit;  ///< without a leading blank
+};
+/// In the order of StudyQuantity.
+inline constexpr QuantityText kQuantities[] = {
+    {"L_REQ", "требуемая длина труб", "м"},
+    {"F_REQ", "требуемая поверхность", "м2"},
+    {"G2", "расход воды", "кг/с"},
+    {"KT", "коэффициент теплопередачи", "Вт/(м2*К)"},
+    {"DP1", "сопротивление для среды", "ат"},
+    {"DP2", "сопротивление для воды", "ат"},
+    {"DT_MEAN", "средняя движущая сила", "К"},
+    {"NSEC", "число секций", "шт."},
+};
+/// After the name of the section count: " по 6 м".
+inline constexpr std::string_view kSectionsOf = " по ";
+inline constexpr std::string_view kMetres = " м";
+
+// --- The table's columns besides the parameter and the results ---
+inline constexpr std::string_view kColumnPair = "№";
+inline constexpr std::string_view kColumnInnerTube = "Внутр. труба, мм";
+inline constexpr std::string_view kColumnOuterTube = "Наружн. труба, мм";
+inline constexpr std::string_view kColumnVerdict = "Вывод";
+/// Between a name and its unit in a heading: "L_REQ, м".
+inline constexpr std::string_view kHeadingUnit = ", ";
+
+// --- Bands and verdicts ---
+/// The recommended standard pair: "№ 8: 57×4 / 89×5".
+inline constexpr std::string_view kPairNumber = "№ ";
+inline constexpr std::string_view kPairNumberEnd = ": ";
+inline constexpr std::string_view kTubesBetween = " / ";
+/// Followed by why every standard pair was rejected: "нет пары: скорость, сопротивление".
+inline constexpr std::string_view kNoPair = "нет пары: ";
+/// Followed by why the user's exchanger was rejected.
+inline constexpr std::string_view kNotSuitable = "не подходит: ";
+inline constexpr std::string_view kTooFast = "скорость";
+inline constexpr std::string_view kTooMuchDrop = "сопротивление";
+inline constexpr std::string_view kReasonSeparator = ", ";
+/// After a reason in a verdict, how many pairs it rejected: "скорость (9)".
+inline constexpr std::string_view kCountOpen = " (";
+inline constexpr std::string_view kCountClose = ")";
+
+// --- Why a run stopped, in a few words ---
+/// After the row's label: "T1к вне диапазона".
+inline constexpr std::string_view kOutOfRange = " вне диапазона";
+inline constexpr std::string_view kMediumNotCooled = "среда не охлаждается";
+inline constexpr std::string_view kWaterNotHeated = "вода не нагревается";
+inline constexpr std::string_view kWaterLeavesTooHot = "T2к не ниже T1н";
+inline constexpr std::string_view kMediumLeavesTooCold = "T1к не выше T2н";
+inline constexpr std::string_view kEqualMeanTemperatures = "TM1 = TM2";
+inline constexpr std::string_view kNoBore = "нет сечения внутренней трубы";
+inline constexpr std::string_view kClosedAnnulus = "нет кольцевого зазора";
+inline constexpr std::string_view kWallBeyondWaterTable = "стенка за таблицей воды";
+inline constexpr std::string_view kTooManySections = "больше 32767 секций";
+inline constexpr std::string_view kNoConvergence = "расчет не сходится";
+/// A failure without a cause: its kind, then the quantity: "Деление на ноль (LAMBDA_TR)".
+inline constexpr std::string_view kFieldOpen = " (";
+inline constexpr std::string_view kFieldClose = ")";
+
+}  // namespace hx::study_text

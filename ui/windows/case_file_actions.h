@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace hx {
+
+class Session;
+
+// ОТКРЫТЬ and СОХРАНИТЬ of the input window, and a design case file given at the start: the
+// session read from a file and written to one, with the file dialogs and messages over
+// `parent`. None of them blocks.
+
+/// Opens a design case file into the session as a new case. A file that does not parse as a
+/// design case changes nothing and shows a message naming the file, the key, the value and what
+/// is admissible; a value outside its row's present range loads marked to enter again.
+/// Returns whether the file was opened.
+bool openCaseFile(QWidget* parent, Session& session, const QString& file);
+
+/// Writes the values entered so far, with the rows to enter again, to a design case file.
+/// Shows a message naming the file when it cannot be written. Returns whether it was written.
+bool saveCaseFile(QWidget* parent, Session& session, const QString& file);
+
+/// СОХРАНИТЬ: asks for the file, then saves to it; `saved` runs once the file is written.
+void askToSaveCase(QWidget* parent, Session& session, std::function<void()> saved = {});
+
+/// ОТКРЫТЬ: over values not saved to a design case file it first asks "Сохранить введенные
+/// данные?" — Да saves them (and opens only once they are saved), Нет opens without saving,
+/// Отмена opens nothing; then asks for the file and opens it.
+void askToOpenCase(QWidget* parent, Session& session);
+
+}  // namespace hx
