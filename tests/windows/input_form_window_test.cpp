@@ -12,10 +12,18 @@
 #include <QTest>
 #include <memory>
 
+#include "core/fixed_text.h"
+#include "report/report.h"
+#include "rules/input_rows.h"
 #include "session/session.h"
+#include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
+#include "ui/value_prompt.h"
+#include "ui/windows/controls.h"
 #include "ui/windows/input_form_window.h"
+#include "ui/windows/input_window.h"
+#include "ui/windows/row_list.h"
 
 namespace hx::test {
 
@@ -56,6 +64,39 @@ void altKey(QWidget* target, char16_t letter) {
     const QChar ch(letter);
     QTest::sendKeyEvent(QTest::Click, target, Qt::Key(ch.toUpper().unicode()), QString(ch),
                         Qt::AltModifier);
+}
+
+/// The input window of a session named as examples/standard-liquid.json names its user, and the
+/// form it opens by its access key.
+struct InputAndForm {
+    Session session;
+    ScriptedToolkit tk;
+    std::unique_ptr<InputWindow> input;
+    InputFormWindow* form = nullptr;
+
+    InputAndForm() {
+        session.setName(fitText("Петров П.П.", kUserNameLength));
+        input = std::make_unique<InputWindow>(session, tk);
+        input->show();
+        input->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(input.get()));
+        altKey(input->focusWidget() != nullptr ? input->focusWidget() : input.get(), u'Ф');
+        QTRY_VERIFY(visibleWindow("HX_FORM") != nullptr);
+        form = static_cast<InputFormWindow*>(visibleWindow("HX_FORM"));
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    QLineEdit* cell(int row) const {
+        return control<QLineEdit>(form, qPrintable(QStringLiteral("FORM_V%1").arg(row)));
+    }
+    RowList* list(const char* name) const { return control<RowList>(input.get(), name); }
+};
+
+/// Types texts into the focused cell one after the other, each confirmed by Enter.
+void typeRows(const QStringList& texts) {
+    for (const QString& text : texts) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
 }
 
 /// The rows of the standard liquid case as typed, decimal commas and all.
@@ -223,6 +264,84 @@ class InputFormWindowTest : public QObject {
         QVERIFY(control<QRadioButton>(f.window.get(), "FORM_M1")->isChecked());
         QVERIFY(control<QRadioButton>(f.window.get(), "FORM_O1")->isChecked());
         QVERIFY(!f.cell(19)->isVisible());
+    }
+
+    // examples/standard-liquid.json typed into the form opened by Alt+Ф, then Enter on
+    // РАСЧЕТ: the report hxcooler-batch prints for that file, line for line.
+    void theStandardExampleTypedGivesTheBatchToolsReport() {
+        InputAndForm w;
+        QCOMPARE(QApplication::focusWidget(), w.cell(1));
+        typeRows({"1.5", "90", "20", "40", "35", "2,1", "1,95", "1.1", "2.2", "0,13", "0,135",
+                  "800", "1", "1"});
+        auto* calculate = control<QPushButton>(w.form, "FORM_CALC");
+        QCOMPARE(QApplication::focusWidget(), calculate);
+        QTest::keyClick(calculate, Qt::Key_Return);
+        QVERIFY(visibleWindow("HX_F5") != nullptr);
+        QCOMPARE(withLineFeeds(PrintoutText(w.session.snapshot()->result)),
+                 fileText(QStringLiteral(HX_BATCH_EXPECTED_DIR "/standard-liquid.txt")));
+        QCOMPARE(reportShown(), reportOf(w.session.designCase()).screen);
+        // The input window stands where the stage flow would have left it.
+        QVERIFY(control(w.input.get(), "F6_K3")->isVisible());
+        QVERIFY(!control(w.input.get(), "F6_K0")->isVisible());
+        QCOMPARE(w.list("F6_L2")->count(), 2);
+
+        // A value changed on the form marks the results out of date, as any accepted value.
+        QWidget* results = visibleWindow("HX_F5");
+        QVERIFY(!control(results, "F5_OUT_OF_DATE")->isVisible());
+        w.form->activateWindow();
+        w.cell(1)->setFocus();
+        w.cell(1)->selectAll();
+        typeRows({"2"});
+        QVERIFY(control(results, "F5_OUT_OF_DATE")->isVisible());
+    }
+
+    // Entered again through the input window's list and prompt, a temperature shows on the
+    // form, with the property rows it marks; each row of the form agrees with its list entry.
+    void theFormAndTheListsAgreeAfterAReentryInTheInputWindow() {
+        InputAndForm w;
+        QGuiApplication::clipboard()->setText(kTyped.join('\n'));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.session.lastRow(), 14);
+        QVERIFY(control(w.input.get(), "F6_K3")->isVisible());
+
+        w.input->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.input.get()));
+        w.tk.addAnswer("50");
+        clickEntry(w.list("F6_L"), 3);  // T1k
+        QCOMPARE(w.tk.answersLeft(), std::size_t{0});
+        QCOMPARE(w.cell(4)->text(), QStringLiteral("50"));
+
+        const char* const lists[] = {"F6_L", "F6_L1", "F6_L2"};
+        const DesignCase& dc = w.session.designCase();
+        for (std::int16_t row = 1; row <= 14; ++row) {
+            RowList* list = w.list(lists[static_cast<int>(listOfRow(row))]);
+            const int position = numberInList(row) - 1;
+            const std::optional<float> shown = readTypedAnswer(w.cell(row)->text().toStdString());
+            QVERIFY(shown.has_value());
+            QCOMPARE(list->item(position)->text(), qtText(listEntry(row, *shown, dc)));
+            const QString state =
+                control<QLabel>(w.form, qPrintable(QStringLiteral("FORM_S%1").arg(row)))->text();
+            QCOMPARE(list->isMarked(position), state.startsWith(QStringLiteral("ввести снова")));
+        }
+        QVERIFY(w.list("F6_L1")->isMarked(0));  // Cp1, at the medium's mean temperature
+        QVERIFY(!control<QPushButton>(w.form, "FORM_CALC")->isEnabled());
+    }
+
+    // Values typed on the form before the input window's stages: the stages then ask only what
+    // the form left, and the lists show what it entered.
+    void theStagesAskOnlyWhatTheFormLeft() {
+        InputAndForm w;
+        typeRows({"1.5", "90", "20"});
+        QVERIFY(control(w.input.get(), "F6_L")->isVisible());
+        QCOMPARE(w.list("F6_L")->count(), 3);
+        w.input->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.input.get()));
+        w.tk.addAnswer("40");
+        w.tk.addAnswer("30");
+        QTest::mouseClick(control(w.input.get(), "F6_K0"), Qt::LeftButton);
+        QCOMPARE(w.tk.answersLeft(), std::size_t{0});
+        QVERIFY(control(w.input.get(), "F6_K1")->isVisible());
+        QCOMPARE(w.cell(5)->text(), QStringLiteral("30"));
     }
 };
 
