@@ -12,8 +12,11 @@ inline constexpr std::string_view kNotEntered = "не введено";
 inline constexpr std::string_view kAccepted = "принято";
 /// A value the session marks, then why, the reasons joined by kBetweenReasons.
 inline constexpr std::string_view kEnterAgain = "ввести снова: ";
-inline constexpr std::string_view kOutsidePresentRange = "вне нынешнего диапазона";
-inline constexpr std::string_view kAtEarlierTemperature = "введено при прежней средней температуре";
+inline constexpr std::string_view kOutsidePresentRange = "вне диапазона";
+/// A property given before its mean temperature moved: "TM1 изменилась".
+inline constexpr std::string_view kTM1 = "TM1";
+inline constexpr std::string_view kTM2 = "TM2";
+inline constexpr std::string_view kMeanTemperatureMoved = " изменилась";
 inline constexpr std::string_view kListedInFile = "отмечено в файле";
 inline constexpr std::string_view kBetweenReasons = "; ";
 /// What is typed in the cell and not accepted.

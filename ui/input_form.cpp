@@ -208,7 +208,12 @@ std::string InputForm::stateText(std::int16_t row) const {
         if (why.outOfRange) {
             text += form_text::kBetweenReasons;
         }
-        text += isProperty(row) ? form_text::kAtEarlierTemperature : form_text::kListedInFile;
+        if (isProperty(row)) {
+            text += isAtTM1(row) ? form_text::kTM1 : form_text::kTM2;
+            text += form_text::kMeanTemperatureMoved;
+        } else {
+            text += form_text::kListedInFile;
+        }
     }
     return text;
 }

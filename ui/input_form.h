@@ -85,7 +85,7 @@ class InputForm {
     std::string unitText(std::int16_t row) const;
     /// The range as the other rows stand: "больше 20 и меньше 90" (rowRangeText).
     std::string rangeText(std::int16_t row) const;
-    /// The state in words, with the reason: "ввести снова: вне нынешнего диапазона".
+    /// The state in words, with the reason: "ввести снова: TM1 изменилась".
     std::string stateText(std::int16_t row) const;
     /// True when every row of the mode shows an accepted value: the case can be calculated.
     bool readyToCalculate() const;

@@ -210,7 +210,7 @@ TEST(InputForm, AChangedTemperatureMarksThePropertiesGivenAtTheOldOne) {
     f.form.type(4, "50");  // TM1 70
     EXPECT_EQ(f.form.labelText(6), "Cp1 при 70");
     EXPECT_EQ(f.form.state(6), FormRowState::EnterAgain);
-    EXPECT_EQ(f.form.stateText(6), "ввести снова: введено при прежней средней температуре");
+    EXPECT_EQ(f.form.stateText(6), "ввести снова: TM1 изменилась");
     EXPECT_EQ(f.form.state(7), FormRowState::Accepted);  // at TM2, which stayed
     EXPECT_FALSE(f.form.readyToCalculate());
     // Entered again, the same value is now given at the new mean temperature.
@@ -226,7 +226,7 @@ TEST(InputForm, RangesFollowTheOtherRowsAndTheMedium) {
     f.form.type(2, "35");  // T1n below T1k 40: T1k is out of its range now
     EXPECT_EQ(f.form.rangeText(4), "больше 20 и меньше 35");
     EXPECT_EQ(f.form.state(4), FormRowState::EnterAgain);
-    EXPECT_EQ(f.form.stateText(4), "ввести снова: вне нынешнего диапазона");
+    EXPECT_EQ(f.form.stateText(4), "ввести снова: вне диапазона");
 
     // A gas's density typed while the medium is a liquid goes in once the medium is a gas.
     Fixture g;

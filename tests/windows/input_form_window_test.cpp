@@ -51,7 +51,7 @@ struct FormFixture {
     }
     QString state(int row) const { return text("FORM_S", row); }
     QString range(int row) const { return text("FORM_R", row); }
-    QWidget* focus() const { return QApplication::focusWidget(); }
+    QWidget* focus() const { return window->focusWidget(); }
     /// Types a text where the focus is, then a key (Enter by default).
     void type(const QString& text, Qt::Key key = Qt::Key_Return) {
         QTest::keyClicks(focus(), text);
@@ -91,11 +91,11 @@ struct InputAndForm {
     RowList* list(const char* name) const { return control<RowList>(input.get(), name); }
 };
 
-/// Types texts into the focused cell one after the other, each confirmed by Enter.
-void typeRows(const QStringList& texts) {
+/// Types texts into the focused cell of a window one after the other, each confirmed by Enter.
+void typeRows(QWidget* window, const QStringList& texts) {
     for (const QString& text : texts) {
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(window->focusWidget(), text);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
     }
 }
 
@@ -234,8 +234,7 @@ class InputFormWindowTest : public QObject {
         f.cell(4)->selectAll();
         f.type("50");
         QCOMPARE(f.text("FORM_L", 6), QStringLiteral("Cp1 при 70"));
-        QCOMPARE(f.state(6),
-                 QStringLiteral("ввести снова: введено при прежней средней температуре"));
+        QCOMPARE(f.state(6), QStringLiteral("ввести снова: TM1 изменилась"));
         QCOMPARE(f.state(6 + 1), QStringLiteral("принято"));  // Cp2 is at TM2, which stayed
         QVERIFY(!control<QPushButton>(f.window.get(), "FORM_CALC")->isEnabled());
         // Passing through the row does not take the old value as given anew.
@@ -270,11 +269,11 @@ class InputFormWindowTest : public QObject {
     // РАСЧЕТ: the report hxcooler-batch prints for that file, line for line.
     void theStandardExampleTypedGivesTheBatchToolsReport() {
         InputAndForm w;
-        QCOMPARE(QApplication::focusWidget(), w.cell(1));
-        typeRows({"1.5", "90", "20", "40", "35", "2,1", "1,95", "1.1", "2.2", "0,13", "0,135",
-                  "800", "1", "1"});
+        QTRY_COMPARE(w.form->focusWidget(), w.cell(1));
+        typeRows(w.form, {"1.5", "90", "20", "40", "35", "2,1", "1,95", "1.1", "2.2", "0,13",
+                          "0,135", "800", "1", "1"});
         auto* calculate = control<QPushButton>(w.form, "FORM_CALC");
-        QCOMPARE(QApplication::focusWidget(), calculate);
+        QCOMPARE(w.form->focusWidget(), calculate);
         QTest::keyClick(calculate, Qt::Key_Return);
         QVERIFY(visibleWindow("HX_F5") != nullptr);
         QCOMPARE(withLineFeeds(PrintoutText(w.session.snapshot()->result)),
@@ -291,7 +290,7 @@ class InputFormWindowTest : public QObject {
         w.form->activateWindow();
         w.cell(1)->setFocus();
         w.cell(1)->selectAll();
-        typeRows({"2"});
+        typeRows(w.form, {"2"});
         QVERIFY(control(results, "F5_OUT_OF_DATE")->isVisible());
     }
 
@@ -300,7 +299,7 @@ class InputFormWindowTest : public QObject {
     void theFormAndTheListsAgreeAfterAReentryInTheInputWindow() {
         InputAndForm w;
         QGuiApplication::clipboard()->setText(kTyped.join('\n'));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(w.form->focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.session.lastRow(), 14);
         QVERIFY(control(w.input.get(), "F6_K3")->isVisible());
 
@@ -331,7 +330,7 @@ class InputFormWindowTest : public QObject {
     // the form left, and the lists show what it entered.
     void theStagesAskOnlyWhatTheFormLeft() {
         InputAndForm w;
-        typeRows({"1.5", "90", "20"});
+        typeRows(w.form, {"1.5", "90", "20"});
         QVERIFY(control(w.input.get(), "F6_L")->isVisible());
         QCOMPARE(w.list("F6_L")->count(), 3);
         w.input->activateWindow();

@@ -36,6 +36,9 @@ constexpr int kGas = 2;
 /// The grid's columns.
 enum Column { kLabelColumn, kValueColumn, kUnitColumn, kRangeColumn, kStateColumn, kColumns };
 
+/// The lines the window keeps room for below its rows, for the line after a paste.
+constexpr int kSummaryLines = 3;
+
 /// Room between the form and what it keeps clear of [px].
 constexpr int kGap = 8;
 
@@ -127,13 +130,15 @@ InputFormWindow::InputFormWindow(Session& session, QWidget* parent)
             [this](int id) { form_.setMedium(static_cast<std::int16_t>(id)); });
 
     showForm();
-    // As wide as its grid and as high as its rows need; placeBeside may leave it less height.
+    // As wide as its grid and as high as its rows need, with room for a paste line of three
+    // lines; placeBeside may leave it less height.
     const QMargins margins = layout->contentsMargins();
     const int width = scroll_->widget()->sizeHint().width() +
                       scroll_->verticalScrollBar()->sizeHint().width() + margins.left() +
                       margins.right();
     resize(width, layout->totalHeightForWidth(width) - scroll_->sizeHint().height() +
-                      scroll_->widget()->sizeHint().height());
+                      scroll_->widget()->sizeHint().height() +
+                      kSummaryLines * summary_->fontMetrics().lineSpacing());
 }
 
 QWidget* InputFormWindow::makeOptions() {
@@ -188,10 +193,10 @@ QWidget* InputFormWindow::makeGrid() {
     ++line;
 
     // The widest texts a column shows: the cell holds a number of seven digits with its sign,
-    // point and exponent; a long state wraps into lines.
+    // point and exponent; a state of two reasons wraps into lines.
     const int valueWidth = fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000E-00"));
     const int stateWidth =
-        fontMetrics().horizontalAdvance(QStringLiteral("вне диапазона, не принято"));
+        fontMetrics().horizontalAdvance(QStringLiteral("ввести снова: отмечено в файле  "));
     std::size_t group = 0;
     for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
         if (group < std::size(kGroups) && kGroups[group].first == row) {
