@@ -4,6 +4,7 @@
 
 #include "core/numeric.h"
 #include "core/screening_limits.h"
+#include "report/messages.h"
 #include "report/number_text.h"
 #include "report/report_texts.h"
 
@@ -13,7 +14,7 @@ namespace {
 namespace rt = report_text;
 
 /// Sorting order of the verdicts: the chosen pair first, the rejected ones last.
-enum class VerdictOrder : int { Recommended, Suitable, PressureDrop, Velocity };
+enum class VerdictOrder : int { Recommended, Suitable, PressureDrop, Velocity, Failure };
 
 /// NumberText without its leading blank: "57", "3.5", "12".
 template <typename Number>
@@ -49,6 +50,29 @@ void appendExcess(std::string& text, bool& first, std::string_view name, float l
     text += unit;
 }
 
+/// Why a pair could not be computed, in a few words.
+std::string failureVerdict(const PairFailure& failure) {
+    std::string text;
+    if (failure.cause == FailureCause::WallBeyondWaterTable && failure.value) {
+        text = rt::kWallBeyondTable;
+        text += FormatValue(*failure.value);
+        text += rt::kExceeds;
+        text += rt::kWaterTableEnd;
+        text += rt::kUnitCelsiusFull;
+    } else if (failure.cause == FailureCause::NoConvergence) {
+        text = rt::kVerdictNoConvergence;
+    } else {
+        text = rt::kVerdictFailed;
+        text += FailureKindPhrase(failure.kind);
+        if (!failure.field.empty()) {
+            text += " (";
+            text += failure.field;
+            text += ")";
+        }
+    }
+    return text;
+}
+
 TableCell verdict(const VariantOutcome& v, const DesignCase& dc, bool recommended) {
     std::string text;
     VerdictOrder order = VerdictOrder::Suitable;
@@ -70,6 +94,9 @@ TableCell verdict(const VariantOutcome& v, const DesignCase& dc, bool recommende
             appendExcess(text, first, rt::kVelocityW2, kWaterVelocityLimit,
                          rt::kUnitMetrePerSecond);
         }
+    } else if (v.rejectedBy == Rejection::Failure) {
+        order = VerdictOrder::Failure;
+        text = failureVerdict(v.failure);
     } else {
         order = VerdictOrder::PressureDrop;
         text = rt::kTooMuchDrop;
@@ -98,8 +125,9 @@ VariantRow rowOf(const VariantOutcome& v, const DesignCase& dc) {
     set(VariantColumn::OuterTube, tube(v.D2, v.DELTA2));
     set(VariantColumn::W1, quantity(v.W1));
     set(VariantColumn::W2, quantity(v.W2));
-    // A pair that failed the velocity test never reached the rest: those cells stay empty.
-    if (v.rejectedBy != Rejection::Velocity) {
+    // A pair that failed the velocity test never reached the rest, and one that could not be
+    // computed has no values of its own: those cells stay empty.
+    if (v.computed()) {
         set(VariantColumn::RE1, quantity(v.RE1));
         set(VariantColumn::RE2, quantity(v.RE2));
         set(VariantColumn::KT, quantity(v.KT));

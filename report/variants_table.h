@@ -55,7 +55,9 @@ std::string_view VariantHeading(VariantColumn c);
 /// Verdicts: "рекомендуется" for the pair a standard run chose; "подходит" for another accepted
 /// pair or the user's accepted exchanger; "скорость: " with each velocity over its limit
 /// ("W2 > 5 м/с"); "сопротивление: " with each pressure drop over half its allowed drop
-/// ("DP1 0.623 > 0.5 ат"). Their order, for sorting, is the same.
+/// ("DP1 0.623 > 0.5 ат"); for a pair that could not be computed, the failure: "стенка: Tст2
+/// 158 > 80 гр.Цельс." for a wall beyond the water table, "расчет не сходится", or "расчет
+/// невозможен: " with the failure and the quantity. Their order, for sorting, is the same.
 std::vector<VariantRow> VariantRows(const std::vector<VariantOutcome>& trace, const DesignCase& dc);
 
 /// The rows as CSV (RFC 4180): a heading row, then one line per row, fields separated by ","

@@ -50,6 +50,19 @@ VariantOutcome tooMuchDrop(std::int16_t index, float DP1, float DP2) {
     return v;
 }
 
+/// A catalogue pair that could not be computed: 159×4.5 in 219×6.
+VariantOutcome failedPair(std::int16_t index, PairFailure failure) {
+    return {.index = index,
+            .D1 = 159,
+            .DELTA1 = 4.5f,
+            .D2 = 219,
+            .DELTA2 = 6,
+            .W1 = 62.5f,
+            .W2 = 0.26f,
+            .rejectedBy = Rejection::Failure,
+            .failure = failure};
+}
+
 /// A standard liquid run with 1 at allowed for each stream that chose pair 8.
 DesignCase standardRun() {
     DesignCase dc;
@@ -109,7 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"both lose too much", tooMuchDrop(3, 0.21f, 3.1582515f), 1, 1, 0.3f, 1.2f,
                     "сопротивление: DP1 0.21 > 0.15 ат, DP2 3.15 > 0.6 ат"},
         VerdictCase{"the user's exchanger loses too much", tooMuchDrop(1, 0.1875024f, 0.2310642f),
-                    0, 1, 0.3f, 1, "сопротивление: DP1 0.187 > 0.15 ат"}),
+                    0, 1, 0.3f, 1, "сопротивление: DP1 0.187 > 0.15 ат"},
+        VerdictCase{"a wall beyond the water table",
+                    failedPair(17, {FailureKind::OutOfRange, FailureCause::WallBeyondWaterTable,
+                                    "T_ST2", 158.3427f}),
+                    1, 2, 9, 9, "стенка: Tст2 158 > 80 гр.Цельс."},
+        VerdictCase{"an iteration that does not settle",
+                    failedPair(16, {FailureKind::NoConvergence, FailureCause::NoConvergence, "KT",
+                                    std::nullopt}),
+                    1, 1, 1, 1, "расчет не сходится"},
+        VerdictCase{
+            "an arithmetic failure names its quantity",
+            failedPair(1, {FailureKind::Overflow, FailureCause::None, "LAMBDA_TR", std::nullopt}),
+            1, 1, 1, 1,
+            "расчет невозможен: переполнение (число вне допустимого диапазона) "
+            "(LAMBDA_TR)"}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c != '\0'; ++c) {
@@ -149,6 +176,24 @@ TEST(VariantRows, ValuesAPairNeverReachedStayEmpty) {
     EXPECT_EQ(rows[0][VariantColumn::W2].text, "8.9");
     EXPECT_FALSE(rows[0].recommended);
     EXPECT_FALSE(rows[1].recommended);
+}
+
+TEST(VariantRows, APairThatCouldNotBeComputedHasOnlyItsTubesAndVelocities) {
+    const VariantRow row =
+        VariantRows({failedPair(17, {FailureKind::OutOfRange, FailureCause::WallBeyondWaterTable,
+                                     "T_ST2", 158.3427f})},
+                    standardRun())
+            .at(0);
+    EXPECT_EQ(row[VariantColumn::InnerTube].text, "159×4.5");
+    EXPECT_EQ(row[VariantColumn::W1].text, "62.5");
+    for (VariantColumn c :
+         {VariantColumn::RE1, VariantColumn::RE2, VariantColumn::KT, VariantColumn::F_REQ,
+          VariantColumn::L_REQ, VariantColumn::DP1, VariantColumn::DP2}) {
+        EXPECT_EQ(row[c].text, "") << VariantHeading(c);
+    }
+    // Sorted after the pairs that were too fast.
+    const VariantRow tooFastRow = VariantRows({tooFast(1, 1.34f, 8.9f)}, standardRun()).at(0);
+    EXPECT_LT(*tooFastRow[VariantColumn::Verdict].order, *row[VariantColumn::Verdict].order);
 }
 
 TEST(VariantRows, VerdictsSortFromTheChosenToTheTooFast) {

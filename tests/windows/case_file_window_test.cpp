@@ -742,8 +742,9 @@ class CaseFileWindowTest : public QObject {
         QVERIFY(control(input, "F6_K3")->isVisible());
         QTest::mouseClick(control(input, "F6_K3"), Qt::LeftButton);
         QVERIFY(visibleWindow("HX_F5"));
-        QCOMPARE(withLineFeeds(PrintoutText(session.snapshot()->result)),
-                 fileText(QStringLiteral(HX_BATCH_EXPECTED_DIR "/standard-liquid.txt")));
+        QCOMPARE(
+            withLineFeeds(PrintoutText(session.snapshot()->result, session.snapshot()->warnings)),
+            fileText(QStringLiteral(HX_BATCH_EXPECTED_DIR "/standard-liquid.txt")));
         QCOMPARE(reportShown(), reportOf(dc).screen);
     }
 

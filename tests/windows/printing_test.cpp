@@ -12,9 +12,11 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/fixed_text.h"
 #include "core/water.h"
+#include "report/messages.h"
 #include "report/report.h"
 #include "session/session.h"
 #include "tests/windows/test_classes.h"
@@ -238,6 +240,56 @@ class PrintingTest : public QObject {
                      QStringLiteral("value columns from %1 to %2 pt").arg(*lowest).arg(*highest)));
         // Inside the margins of the page: 20 mm on the left.
         QVERIFY(*lowest > 56.0);
+    }
+
+    // A printed design carries its warnings: after the report, under their heading, on the
+    // printer's pages and in the saved PDF alike.
+    void printoutCarriesTheWarnings() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        QtToolkit toolkit([&](const PrintoutInfo&) { return pdfPrinter(printed); });
+        // Flue gas 530 -> 250 °C: the water at the wall is beyond the table's 80 °C.
+        DesignCase entered = enteredCase();
+        entered.MEDIUM = 2;
+        entered.G1 = 0.25F;
+        entered.T1n = 530;
+        entered.T2n = 15;
+        entered.T1k = 250;
+        entered.T2k = 80;
+        setPropertyTemperatures(entered);
+        entered.Cp1 = 1.066F;
+        entered.Cp2 = 1.005F;
+        entered.MU1 = 0.0327F;
+        entered.MU2 = 0.0195F;
+        entered.LAMBDA1 = 0.0515F;
+        entered.LAMBDA2 = 0.0281F;
+        entered.RO = 1.08F;
+        entered.DELTAP1 = 0.16F;
+        entered.DELTAP2 = 1.1F;
+        Session session;
+        openEntered(session, entered);
+        session.calculate();
+        ResultsWindow results(session, toolkit);
+        results.show();
+        const CalculationSnapshot& shown = *results.shown();
+        QCOMPARE(shown.warnings.size(), std::size_t{1});
+        QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
+        const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+        QVERIFY(writePrintoutPdf(shown.result, shown.warnings, saved));
+
+        const QString text = pdfText(printed);
+        if (text.isNull()) {
+            QSKIP("pdftotext is not installed");
+        }
+        const QStringList lines = wordsOfLines(text);
+        QCOMPARE(lines, wordsOfLines(qtText(PrintoutText(shown.result, shown.warnings))));
+        const auto heading = lines.indexOf(QStringLiteral("ПРЕДУПРЕЖДЕНИЯ:"));
+        QVERIFY(heading > 0);
+        QVERIFY(lines.at(heading + 1).startsWith(QStringLiteral("! Таблица свойств воды")));
+        // Below the last line of the report's figures.
+        QVERIFY(lines.at(heading - 1).startsWith(QStringLiteral("ДЛЯ ВОДЫ НЕ МЕНЬШЕ")));
+        QCOMPARE(pdfText(saved), text);
     }
 
     void declinedPrintoutPrintsNothing() {

@@ -112,7 +112,7 @@ void ResultsWindow::showCalculation() {
     QStringList lines;
     if (shown_) {
         report_->setPlainText(qtText(shown_->screenText));
-        for (const Warning& warning : ResultWarnings(shown_->result)) {
+        for (const Warning& warning : shown_->warnings) {
             lines << QStringLiteral("! ") + qtText(warning.message);
         }
     } else {
@@ -146,7 +146,7 @@ void ResultsWindow::print() {
     printButton_->setVisible(false);
     variantsButton_->setVisible(false);
     {
-        PrintingWindow printing(shown_->result, toolkit_);
+        PrintingWindow printing(shown_->result, shown_->warnings, toolkit_);
         printing.open();
     }
     endButton_->setVisible(true);
@@ -164,7 +164,7 @@ void ResultsWindow::savePdf() {
     askFileToSave(
         this, window_text::kSavePdfCaption, printoutFileNameToday(shown_->result.USER_NAME),
         window_text::kPdfFilter, "pdf", [this, snapshot = shown_](const QString& file) {
-            if (!writePrintoutPdf(snapshot->result, file)) {
+            if (!writePrintoutPdf(snapshot->result, snapshot->warnings, file)) {
                 showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
                                           QString::fromUtf8(window_text::kFileNameClose));
             }
