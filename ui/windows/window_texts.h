@@ -123,8 +123,7 @@ inline constexpr char kFormStateColumn[] = "Состояние";
 /// The headings of the groups of rows, as the lists of the input window group them.
 inline constexpr char kFormMainGroup[] = "ОСНОВНЫЕ ПАРАМЕТРЫ ТЕПЛОНОСИТЕЛЕЙ";
 inline constexpr char kFormPropertiesGroup[] = "СВОЙСТВА ОХЛАЖДАЕМОЙ СРЕДЫ";
-inline constexpr char kFormPressureGroup[] =
-    "МАКСИМАЛЬНО-ДОПУСТИМОЕ ГИДРАВЛИЧЕСКОЕ СОПРОТИВЛЕНИЕ";
+inline constexpr char kFormPressureGroup[] = "МАКСИМАЛЬНО-ДОПУСТИМОЕ ГИДРАВЛИЧЕСКОЕ СОПРОТИВЛЕНИЕ";
 inline constexpr char kFormSizesGroup[] = "РАЗМЕРЫ НЕСТАНДАРТНОГО ТЕПЛООБМЕННИКА";
 inline constexpr char kFormKeys[] =
     "Enter, Tab — следующая строка; Shift+Tab — предыдущая; Esc — прежнее значение; "
