@@ -14,6 +14,7 @@ packages=(
     fonts-liberation                   # Arial metrics (Liberation Sans)
     poppler-utils                      # pdftotext, to read printouts back in tests
     xvfb xdotool xclip imagemagick     # the keyboard test on a real X server, its screenshots
+    x11-xkb-utils                      # setxkbmap: a Russian layout for its access keys
     clang-format                       # the formatting check
     locales-all                        # a comma-decimal locale, to test locale-free number text
     clang-14 libclang-rt-14-dev        # libFuzzer and sanitizer runtimes for the fuzz targets

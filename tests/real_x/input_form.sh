@@ -15,6 +15,11 @@ shots=${2:-}
 
 source "$(dirname "$0")/session.sh"
 
+# The Russian layout beside the US one: xdotool then presses Alt+Ф and types the name on keys of
+# that layout, instead of remapping a spare key code for a moment, a race a loaded machine can
+# lose (the program then reads the key after the mapping is back).
+setxkbmap -layout us,ru
+
 example=$(dirname "$0")/../../examples/standard-liquid.json
 state=$XDG_STATE_HOME/hxcooler/state.json
 
@@ -35,9 +40,17 @@ start=$(windowNamed "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ")
 enter "$start" "Enter in the start window"
 answer "Петров П.П."
 input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
-xdotool windowfocus --sync "$input"
-sleep 0.2
-xdotool key alt+Cyrillic_ef
+# An access key works in the active window only, which a loaded machine makes of the focused
+# one a while later: pressed again until the form is there (again, it only raises the form).
+for _ in $(seq 10); do
+    xdotool windowfocus --sync "$input"
+    sleep 0.5
+    xdotool key alt+Cyrillic_ef
+    for _ in $(seq 30); do
+        xdotool search --onlyvisible --name "ИСХОДНЫЕ ДАННЫЕ — ФОРМА" >/dev/null 2>&1 && break 2
+        sleep 0.1
+    done
+done
 form=$(windowNamed "ИСХОДНЫЕ ДАННЫЕ — ФОРМА")
 alive "Alt+Ф in the input window"
 xdotool windowfocus --sync "$form"
