@@ -255,6 +255,8 @@ inline constexpr std::size_t kWarningWidth = codePoints(kTitle) + codePoints(kTi
 static_assert(kWarningWidth == 76);
 
 // --- The variants table: one row per examined tube pair ---
+/// The name of its sheet in a workbook.
+inline constexpr std::string_view kVariantsSheet = "Варианты";
 // Column headings, with the report's units.
 inline constexpr std::string_view kColumnNumber = "№";
 inline constexpr std::string_view kColumnInnerTube = "Внутр. труба, мм";

@@ -1,5 +1,6 @@
 #include "report/variants_table.h"
 
+#include <charconv>
 #include <utility>
 
 #include "core/numeric.h"
@@ -140,43 +141,24 @@ VariantRow rowOf(const VariantOutcome& v, const DesignCase& dc) {
     return row;
 }
 
-/// The heading row and the rows, each field passed through `field`.
-template <typename Field>
-std::string joined(const std::vector<VariantRow>& rows, char separator, std::string_view lineEnd,
-                   Field field) {
-    std::string text;
-    for (int c = 0; c < kVariantColumns; ++c) {
-        if (c > 0) {
-            text += separator;
-        }
-        text += field(VariantHeading(static_cast<VariantColumn>(c)));
+/// A cell as a spreadsheet gets it: a quantity's value is the single the table shows, written
+/// as the shortest decimal that reads back to it, so that 0.7208087f arrives as 0.7208087 and
+/// not as 0.72080868482589722.
+ExportCell exportCell(const TableCell& cell, bool numeric) {
+    ExportCell out{cell.text, std::nullopt};
+    if (numeric && cell.order) {
+        const std::string shortest = ShortestText(static_cast<float>(*cell.order));
+        double value = 0;
+        std::from_chars(shortest.data(), shortest.data() + shortest.size(), value);
+        out.number = value;
     }
-    text += lineEnd;
-    for (const VariantRow& row : rows) {
-        for (int c = 0; c < kVariantColumns; ++c) {
-            if (c > 0) {
-                text += separator;
-            }
-            text += field(row.cells[c].text);
-        }
-        text += lineEnd;
-    }
-    return text;
+    return out;
 }
 
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') {
-            quoted += '"';
-        }
-        quoted += c;
-    }
-    quoted += '"';
-    return quoted;
+/// The columns whose cells are numbers: the catalogue number and the quantities.
+bool isNumericColumn(VariantColumn c) {
+    return c != VariantColumn::InnerTube && c != VariantColumn::OuterTube &&
+           c != VariantColumn::Verdict;
 }
 
 }  // namespace
@@ -223,13 +205,21 @@ std::vector<VariantRow> VariantRows(const std::vector<VariantOutcome>& trace,
     return rows;
 }
 
-std::string VariantsCsv(const std::vector<VariantRow>& rows) {
-    return joined(rows, ',', "\r\n", csvField);
-}
-
-std::string VariantsTsv(const std::vector<VariantRow>& rows) {
-    // No text of the table holds a tab or a line end.
-    return joined(rows, '\t', "\n", [](std::string_view text) { return std::string(text); });
+ExportTable VariantsExportTable(const std::vector<VariantRow>& rows) {
+    ExportTable table;
+    table.name = rt::kVariantsSheet;
+    for (int c = 0; c < kVariantColumns; ++c) {
+        table.headings.emplace_back(VariantHeading(static_cast<VariantColumn>(c)));
+    }
+    table.rows.reserve(rows.size());
+    for (const VariantRow& row : rows) {
+        std::vector<ExportCell>& cells = table.rows.emplace_back();
+        for (int c = 0; c < kVariantColumns; ++c) {
+            cells.push_back(
+                exportCell(row.cells[c], isNumericColumn(static_cast<VariantColumn>(c))));
+        }
+    }
+    return table;
 }
 
 }  // namespace hx

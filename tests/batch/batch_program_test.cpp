@@ -1,6 +1,8 @@
 // The executable hxcooler-batch run as a process: the example cases with their whole printouts,
 // and its exit statuses.
+#include <cctype>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,33 @@ TEST(Program, InvalidInputExitsWith2AndPrintsNoReport) {
               "{\"ok\":false,\"error\":{\"kind\":\"invalid_input\",\"cause\":null,"
               "\"field\":\"MEDIUM\",\"value\":3,\"message\":\"Поле «MEDIUM» = 3: допустимы "
               "значения 1 (жидкость) и 2 (газ)\"}}\n");
+}
+
+TEST(Program, HelpIsRussianThroughout) {
+    for (const char* flag : {"--help", "-h"}) {
+        const ToolRun help = runTool(flag);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        EXPECT_NE(help.out.find("\nИспользование: hxcooler-batch [--json] [--sweep "
+                                "ПАРАМЕТР=ОТ:ДО:N [--csv]] [ФАЙЛ]\n"),
+                  std::string::npos)
+            << help.out;
+        EXPECT_NE(help.out.find("\n  ФАЙЛ "), std::string::npos) << help.out;
+        // Latin only in the names of the tool, its options, the formats and the inputs a
+        // sweep varies (G1, T1n, ..., L).
+        const std::set<std::string> names = {"hxcooler", "batch", "json", "h",      "help", "sweep",
+                                             "csv",      "JSON",  "CSV",  "Lines",  "N",    "G",
+                                             "T",        "n",     "k",    "DELTAP", "L"};
+        std::string word;
+        for (char c : help.out + ' ') {
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                word += c;
+            } else if (!word.empty()) {
+                EXPECT_TRUE(names.contains(word)) << "Latin \"" << word << "\" in\n" << help.out;
+                word.clear();
+            }
+        }
+    }
 }
 
 TEST(Program, UsageErrorsExitWith1) {

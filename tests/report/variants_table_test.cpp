@@ -217,22 +217,27 @@ TEST(VariantRows, NoPairRecommendedWhenNoneWasAccepted) {
 }
 
 const char kHeadingsCsv[] =
+    "\xEF\xBB\xBF"
     "№,\"Внутр. труба, мм\",\"Наружн. труба, мм\",\"W1, м/с\",\"W2, м/с\",RE1,RE2,"
     "\"KT, Вт/(м2*К)\",\"F, м2\",\"L, м\",\"DP1, ат\",\"DP2, ат\",Вывод\r\n";
+
+std::string csvOf(const std::vector<VariantRow>& rows) {
+    return tableCsv(VariantsExportTable(rows));
+}
 
 TEST(VariantTexts, CsvOfTwoRows) {
     const std::vector<VariantRow> rows =
         VariantRows({tooFast(1, 1.34f, 8.9f), acceptedPair(8)}, standardRun());
-    EXPECT_EQ(VariantsCsv(rows), std::string(kHeadingsCsv) +
-                                     "1,25×3,57×3,1.34,8.9,,,,,,,,скорость: W2 > 5 м/с\r\n"
-                                     "8,57×3.5,89×4,0.720,1.28,12500,75200,423,10.7,59.9,0.187,"
-                                     "0.231,рекомендуется\r\n");
+    EXPECT_EQ(csvOf(rows), std::string(kHeadingsCsv) +
+                               "1,25×3,57×3,1.34,8.9,,,,,,,,скорость: W2 > 5 м/с\r\n"
+                               "8,57×3.5,89×4,0.720,1.28,12500,75200,423,10.7,59.9,0.187,"
+                               "0.231,рекомендуется\r\n");
 }
 
 TEST(VariantTexts, CsvQuotesAVerdictWithTwoLimits) {
     DesignCase dc = standardRun();
     dc.MEDIUM = 2;
-    const std::string csv = VariantsCsv(VariantRows({tooFast(1, 120, 7)}, dc));
+    const std::string csv = csvOf(VariantRows({tooFast(1, 120, 7)}, dc));
     EXPECT_EQ(csv.substr(csv.find("\r\n") + 2),
               "1,25×3,57×3,120,7,,,,,,,,\"скорость: W1 > 100 м/с, W2 > 5 м/с\"\r\n");
 }
@@ -240,7 +245,7 @@ TEST(VariantTexts, CsvQuotesAVerdictWithTwoLimits) {
 TEST(VariantTexts, TabSeparatedTextOfTwoRows) {
     const std::vector<VariantRow> rows =
         VariantRows({tooMuchDrop(2, 2.525373f, 0.4f), acceptedPair(9)}, standardRun());
-    EXPECT_EQ(VariantsTsv(rows),
+    EXPECT_EQ(tableTsv(VariantsExportTable(rows)),
               "№\tВнутр. труба, мм\tНаружн. труба, мм\tW1, м/с\tW2, м/с\tRE1\tRE2\t"
               "KT, Вт/(м2*К)\tF, м2\tL, м\tDP1, ат\tDP2, ат\tВывод\n"
               "2\t57×3.5\t89×4\t0.720\t1.28\t12500\t75200\t423\t10.7\t59.9\t2.52\t0.4\t"
@@ -250,7 +255,32 @@ TEST(VariantTexts, TabSeparatedTextOfTwoRows) {
 }
 
 TEST(VariantTexts, NoRowsLeaveTheHeadings) {
-    EXPECT_EQ(VariantsCsv({}), kHeadingsCsv);
+    EXPECT_EQ(csvOf({}), kHeadingsCsv);
+}
+
+TEST(VariantTexts, SpreadsheetGetsTheNumbersAsTheSinglesHold) {
+    const std::vector<VariantRow> rows =
+        VariantRows({tooFast(1, 1.34f, 8.9f), acceptedPair(8)}, standardRun());
+    const ExportTable table = VariantsExportTable(rows);
+    EXPECT_EQ(table.name, "Варианты");
+    ASSERT_EQ(table.headings.size(), static_cast<std::size_t>(kVariantColumns));
+    const auto cell = [&table](std::size_t row, VariantColumn c) {
+        return table.rows.at(row).at(static_cast<std::size_t>(c));
+    };
+    EXPECT_EQ(cell(1, VariantColumn::Number).number, 8.0);
+    // The shortest decimal of each single, not the three digits shown nor the single's binary
+    // value widened to double.
+    EXPECT_EQ(cell(1, VariantColumn::W1).number, 0.7208087);
+    EXPECT_EQ(cell(1, VariantColumn::W1).text, "0.720");
+    EXPECT_EQ(cell(1, VariantColumn::RE1).number, 12543.7);
+    EXPECT_EQ(cell(1, VariantColumn::DP2).number, 0.2310642);
+    // Sizes and verdicts stay texts; values a pair never reached stay empty.
+    EXPECT_FALSE(cell(1, VariantColumn::InnerTube).number.has_value());
+    EXPECT_EQ(cell(1, VariantColumn::InnerTube).text, "57×3.5");
+    EXPECT_FALSE(cell(1, VariantColumn::Verdict).number.has_value());
+    EXPECT_FALSE(cell(0, VariantColumn::KT).number.has_value());
+    EXPECT_EQ(cell(0, VariantColumn::KT).text, "");
+    EXPECT_EQ(cell(0, VariantColumn::W2).number, 8.9);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
     failures += hx::test::runCaseFileWindowTests(argc, argv);
     failures += hx::test::runVariantsWindowTests(argc, argv);
     failures += hx::test::runKeyboardRoadTests(argc, argv);
+    failures += hx::test::runFittingTests(argc, argv);
     failures += hx::test::runInputFormWindowTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

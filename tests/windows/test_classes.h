@@ -10,5 +10,6 @@ int runErrorWindowTests(int argc, char* argv[]);
 int runCaseFileWindowTests(int argc, char* argv[]);
 int runVariantsWindowTests(int argc, char* argv[]);
 int runKeyboardRoadTests(int argc, char* argv[]);
+int runFittingTests(int argc, char* argv[]);
 int runInputFormWindowTests(int argc, char* argv[]);
 }  // namespace hx::test
