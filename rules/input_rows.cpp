@@ -10,6 +10,7 @@ namespace hx {
 namespace {
 
 // Row numbers named where a rule singles them out.
+constexpr std::int16_t kRowT2n = 3;              // inlet temperature of the water
 constexpr std::int16_t kRowT1k = 4;              // outlet temperature of the cooled medium
 constexpr std::int16_t kRowT2k = 5;              // outlet temperature of the water
 constexpr std::int16_t kRowCp1 = 6;              // first property row
@@ -139,7 +140,7 @@ bool isAcceptedValue(float value, float lower, float upper) {
     return value > lower && value < upper && value != 0.0F;
 }
 
-std::string rangeLine(float lower, float upper) {
+std::string rangeText(float lower, float upper) {
     // NumberText puts a blank before a number that is not negative; a negative bound gets the
     // blank before its sign.
     const auto bound = [](float x) {
@@ -151,6 +152,33 @@ std::string rangeLine(float lower, float upper) {
     };
     return std::string(row_text::kRangeLead) + bound(lower) + std::string(row_text::kRangeAnd) +
            bound(upper);
+}
+
+std::string rangeLine(float lower, float upper) {
+    return std::string(row_text::kAdmissible) + rangeText(lower, upper);
+}
+
+std::int16_t lastRowOfRange(std::int16_t row) {
+    checkRow(row);
+    switch (row) {
+        case kRowT1k:  // T2n and T1n
+        case kRowT2k:  // T2n
+            return kRowT2n;
+        case kRowD2:  // D1
+            return kRowD1;
+        case kRowDelta2:  // D1 and D2
+            return kRowD2;
+        default:
+            return 0;
+    }
+}
+
+std::string rowRangeText(std::int16_t row, const DesignCase& dc, std::int16_t lastRowWithValue) {
+    if (lastRowWithValue < lastRowOfRange(row)) {
+        return std::string(row_text::kRangeFormulas[static_cast<std::size_t>(row)]);
+    }
+    const RowRange range = rowRange(row, dc);
+    return rangeText(range.lower, range.upper);
 }
 
 InputList listOfRow(std::int16_t row) {

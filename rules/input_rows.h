@@ -63,10 +63,22 @@ RowRange rowRange(std::int16_t row, const DesignCase& dc);
 /// The acceptance rule, in single precision: lower < value < upper and value != 0.
 bool isAcceptedValue(float value, float lower, float upper);
 
-/// The open range a value must lie in, each bound as NumberText writes it: "Допустимо: больше
-/// 20 и меньше 120", "Допустимо: больше .02 и меньше 1000000". The value prompt shows it above
-/// its advice; the input window names it for a value that no longer fits.
+/// The open range a value must lie in, each bound as NumberText writes it: "больше 20 и меньше
+/// 120", "больше .02 и меньше 1000000".
+std::string rangeText(float lower, float upper);
+
+/// rangeText after "Допустимо: ": "Допустимо: больше 20 и меньше 120". The value prompt shows
+/// it above its advice; the input window names it for a value that no longer fits.
 std::string rangeLine(float lower, float upper);
+
+/// The last row whose value a row's range reads (T1к reads T1н and T2н: 3), or 0 for a range
+/// of fixed bounds (which may still depend on MEDIUM).
+std::int16_t lastRowOfRange(std::int16_t row);
+
+/// The range of a row as it stands while rows 1..`lastRowWithValue` have values: rangeText of
+/// rowRange when every row the range reads has a value; otherwise the range as a formula of
+/// those rows, "больше T2н и меньше T1н".
+std::string rowRangeText(std::int16_t row, const DesignCase& dc, std::int16_t lastRowWithValue);
 
 /// The list that shows a row.
 InputList listOfRow(std::int16_t row);

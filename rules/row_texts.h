@@ -9,9 +9,35 @@ namespace hx::row_text {
 // (UTF-8, blanks included).
 
 /// The open range of a row's value, each bound as NumberText writes it (with its own leading
-/// blank), "Допустимо: больше 20 и меньше 120".
-inline constexpr std::string_view kRangeLead = "Допустимо: больше";
+/// blank), "больше 20 и меньше 120"; the prompt puts "Допустимо: " before it.
+inline constexpr std::string_view kAdmissible = "Допустимо: ";
+inline constexpr std::string_view kRangeLead = "больше";
 inline constexpr std::string_view kRangeAnd = " и меньше";
+
+/// The ranges that take a bound from other rows, as formulas of those rows, for as long as
+/// they have no value: rows 4, 5, 17 and 18 (index 0 unused, "" for a range of fixed bounds).
+inline constexpr std::array<std::string_view, 20> kRangeFormulas{{
+    "",
+    "",
+    "",
+    "",
+    "больше T2н и меньше T1н",  // T1к
+    "больше T2н и меньше 100",  // T2к
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "больше D1 + 6 и меньше 500",       // D2
+    "больше 1 и меньше (D2 - D1) / 2",  // DELTA2
+    "",
+}};
 
 /// The fixed texts of one input row. For rows 6..12 `prompt` is only the head of the prompt:
 /// the property temperature follows it (see input_rows.h).

@@ -17,6 +17,7 @@ packages=(
     poppler-utils                      # pdftotext, to read printouts back in tests
     xvfb xdotool xclip imagemagick     # the keyboard test on a real X server, its screenshots
     openbox x11-utils                  # the windows under a window manager, its frames (xprop)
+    x11-xkb-utils                      # setxkbmap: a Russian layout for its access keys
     clang-format                       # the formatting check
     locales-all                        # a comma-decimal locale, to test locale-free number text
     clang-14 libclang-rt-14-dev        # libFuzzer and sanitizer runtimes for the fuzz targets

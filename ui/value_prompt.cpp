@@ -69,16 +69,17 @@ PromptResult PromptValue(Toolkit& toolkit, const std::string& prompt, const std:
     toolkit.activateKeyboardLayout(kLayoutEnglishUs);
     const std::string message = valuePromptMessage(prompt, label, unit, low, high);
     for (bool firstAttempt = true;; firstAttempt = false) {
-        std::string answer = toolkit.askText(message);
+        const std::string answer = toolkit.askText(message);
         // Latin capitals: the decimal point and the exponent letters come out right whichever
         // layout the answer was typed in.
-        ConvertLayout(answer, kToLatinCapitals);
-        if (!firstAttempt && isQuitAnswer(answer)) {
+        std::string repaired = answer;
+        ConvertLayout(repaired, kToLatinCapitals);
+        if (!firstAttempt && isQuitAnswer(repaired)) {
             toolkit.hideErrorWindow();
             toolkit.endProgram();
             return PromptResult::EndProgram;
         }
-        const std::optional<float> number = readPromptValue(answer);
+        const std::optional<float> number = readTypedValue(answer);
         if (number) {
             value = *number;
         }

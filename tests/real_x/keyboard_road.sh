@@ -27,28 +27,6 @@ source "$(dirname "$0")/session.sh"
 "$program" </dev/null >"$work/program.log" 2>&1 &
 app=$!
 
-shot() {
-    [ -n "$shots" ] || return 0
-    sleep 0.5
-    import -window "$1" "$shots/$2"
-    echo "screenshot $shots/$2"
-}
-
-batch=${HXCOOLER_BATCH:-$(dirname "$program")/../batch/hxcooler-batch}
-
-# The report the results window $1 shows ends as the batch tool's printout of the design case
-# $2 (JSON) does: the screen shows the last pieces of the printout.
-reportIsBatchs() {
-    local shown printed
-    shown=$(copied "$1" | sed 's/[[:space:]]*$//')
-    printed=$(printf '%s' "$2" | "$batch" | sed 's/[[:space:]]*$//')
-    [ -n "$shown" ] || fail "the results window shows nothing"
-    case "$printed" in
-        *"$shown") ;;
-        *) fail "the results window shows a report that hxcooler-batch does not print for $2: ${shown:0:400}" ;;
-    esac
-}
-
 # The pixels of the out-of-date line's pale yellow (255, 255, 192) in the top strip of the
 # results window $1, where the line stands above the report while it is shown.
 outOfDatePixels() {
@@ -58,31 +36,6 @@ outOfDatePixels() {
     import -window "$1" "$work/results.png"
     convert "$work/results.png" -gravity NorthWest -crop 75%x10%+0+0 +repage \
         -format %c histogram:info:- | awk 'tolower($0) ~ /#ffffc0/ { n += $1 } END { print n + 0 }'
-}
-
-# Keys pressed in the focused window, each after the last has been handled.
-keys() {
-    local k
-    for k in "$@"; do
-        xdotool key "$k"
-        sleep 0.3
-    done
-}
-
-# The text the program puts on the clipboard at Ctrl+A Ctrl+C in window $1. The clipboard is
-# first set to a marker, so that a copy the program has not made yet is never read as made.
-copied() {
-    local text
-    printf 'nothing copied yet' | xclip -selection clipboard -i >/dev/null 2>&1
-    xdotool windowfocus --sync "$1"
-    sleep 0.2
-    xdotool key ctrl+a ctrl+c
-    for _ in $(seq 100); do
-        sleep 0.2
-        text=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [ "$text" = "nothing copied yet" ] || break
-    done
-    printf '%s' "$text"
 }
 
 start=$(windowNamed "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ")

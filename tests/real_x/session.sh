@@ -3,7 +3,7 @@
 # keyboard steps a user takes. The sourcing script sets `program` and starts the program into
 # `app`; everything is stopped and removed on exit. With HX_WINDOW_MANAGER set (openbox, say)
 # the same steps run under that window manager.
-# Needs xvfb and xdotool.
+# Needs xvfb, xdotool, xclip (copies) and imagemagick (screenshots).
 
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
@@ -105,4 +105,52 @@ enter() {
     xdotool key Return
     sleep 0.3
     alive "$2"
+}
+
+# A screenshot of window $1 (or "root") as $2 in the caller's `shots` folder, if it gave one.
+shot() {
+    [ -n "${shots:-}" ] || return 0
+    sleep 0.5
+    import -window "$1" "$shots/$2"
+    echo "screenshot $shots/$2"
+}
+
+batch=${HXCOOLER_BATCH:-$(dirname "$program")/../batch/hxcooler-batch}
+
+# The report the results window $1 shows ends as the batch tool's printout of the design case
+# $2 (JSON) does: the screen shows the last pieces of the printout.
+reportIsBatchs() {
+    local shown printed
+    shown=$(copied "$1" | sed 's/[[:space:]]*$//')
+    printed=$(printf '%s' "$2" | "$batch" | sed 's/[[:space:]]*$//')
+    [ -n "$shown" ] || fail "the results window shows nothing"
+    case "$printed" in
+        *"$shown") ;;
+        *) fail "the results window shows a report that hxcooler-batch does not print for $2: ${shown:0:400}" ;;
+    esac
+}
+
+# Keys pressed in the focused window, each after the last has been handled.
+keys() {
+    local k
+    for k in "$@"; do
+        xdotool key "$k"
+        sleep 0.3
+    done
+}
+
+# The text the program puts on the clipboard at Ctrl+A Ctrl+C in window $1. The clipboard is
+# first set to a marker, so that a copy the program has not made yet is never read as made.
+copied() {
+    local text
+    printf 'nothing copied yet' | xclip -selection clipboard -i >/dev/null 2>&1
+    xdotool windowfocus --sync "$1"
+    sleep 0.2
+    xdotool key ctrl+a ctrl+c
+    for _ in $(seq 100); do
+        sleep 0.2
+        text=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$text" = "nothing copied yet" ] || break
+    done
+    printf '%s' "$text"
 }

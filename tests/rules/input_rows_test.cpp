@@ -166,6 +166,41 @@ TEST(RowRange, BoundsOfEveryRow) {
     }
 }
 
+// The range a form shows beside each row: the numbers once every row the range reads has a
+// value, a formula of those rows before. T1n = 90, T2n = 20, D1 = 48, D2 = 76 stand in the
+// fields all along, as values of an earlier case do: they must not show before their rows have
+// values again.
+TEST(RowRangeText, NumbersOnceTheRowsItReadsHaveValuesFormulaBefore) {
+    DesignCase dc;
+    dc.MEDIUM = 1;
+    dc.T1n = 90;
+    dc.T2n = 20;
+    dc.D1 = 48;
+    dc.D2 = 76;
+    const struct {
+        std::int16_t row;
+        std::int16_t lastRowWithValue;
+        const char* text;
+    } cases[] = {
+        {1, 0, "больше 0 и меньше 100"},              // fixed bounds need nothing
+        {4, 2, "больше T2н и меньше T1н"},            // T2n still missing
+        {4, 3, "больше 20 и меньше 90"},              // the issue's own example
+        {5, 2, "больше T2н и меньше 100"},            // T2k reads T2n
+        {5, 3, "больше 20 и меньше 100"},             //
+        {8, 0, "больше .02 и меньше 1000000"},        // the liquid's viscosity, NumberText bounds
+        {17, 14, "больше D1 + 6 и меньше 500"},       // D2 reads D1
+        {17, 15, "больше 54 и меньше 500"},           //
+        {18, 16, "больше 1 и меньше (D2 - D1) / 2"},  // DELTA2 reads D1 and D2
+        {18, 17, "больше 1 и меньше 14"},             //
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rowRangeText(c.row, dc, c.lastRowWithValue), c.text) << "row " << c.row;
+    }
+    dc.MEDIUM = 2;
+    EXPECT_EQ(rowRangeText(8, dc, 0), "больше 0 и меньше .2");
+    EXPECT_THROW(lastRowOfRange(20), std::out_of_range);
+}
+
 TEST(RowRange, DerivedBoundsAreRoundedToSingle) {
     DesignCase dc;
     dc.D1 = 38.1F;

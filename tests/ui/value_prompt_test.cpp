@@ -9,7 +9,6 @@
 
 #include "rules/input_rows.h"
 #include "tests/ui/scripted_toolkit.h"
-#include "ui/layout_conversion.h"
 
 namespace hx {
 namespace {
@@ -29,9 +28,7 @@ class PromptReadingTest : public ::testing::TestWithParam<ReadingCase> {};
 
 TEST_P(PromptReadingTest, RepairedAnswerReadsAsNumber) {
     const ReadingCase& c = GetParam();
-    std::string text = c.typed;
-    ConvertLayout(text, kToLatinCapitals);
-    EXPECT_EQ(readPromptValue(text), c.expected);
+    EXPECT_EQ(readTypedValue(c.typed), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PromptReadingTest,
@@ -51,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, PromptReadingTest,
                                            ReadingCase{"TrailingPoint", "5.", 5.0F},
                                            ReadingCase{"TrailingLetters", "12abc", std::nullopt},
                                            ReadingCase{"NoNumber", "ф", std::nullopt},
+                                           ReadingCase{"Empty", "", std::nullopt},
+                                           ReadingCase{"ExponentTypedInCyrillic", " 1ю76у-4 ",
+                                                       1.76E-4F},
                                            ReadingCase{"OnlyASign", "-", std::nullopt},
                                            ReadingCase{"RoundedToSingle", "0.1", 0.1F},
                                            ReadingCase{"BeyondFloatRange", "1E39", INFINITY},
@@ -86,15 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptanceCase{"HugeMagnitudeRefused", "1E39", 0, 1000000, false},
                       AcceptanceCase{"EmptyRange", "20", 20, 20, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// A field of a dialog reads its text as the value prompt reads an answer.
-TEST(TypedValue, ReadsInEitherLayoutWithAComma) {
-    EXPECT_EQ(readTypedValue("2,5"), 2.5f);
-    EXPECT_EQ(readTypedValue(" 1ю76у-4 "), 1.76e-4f);  // "1.76E-4" typed in the Russian layout
-    EXPECT_EQ(readTypedValue("385"), 385.0f);
-    EXPECT_EQ(readTypedValue("12abc"), std::nullopt);
-    EXPECT_EQ(readTypedValue(""), std::nullopt);
-}
 
 TEST(QuitRule, AnswersThatDoNotEndInADigit) {
     EXPECT_TRUE(isQuitAnswer(""));

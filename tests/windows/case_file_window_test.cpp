@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "cases/case_file.h"
 #include "report/report.h"
@@ -40,13 +39,6 @@ const char* const kLists[] = {"F6_L", "F6_L1", "F6_L2", "F6_L3"};
 /// The controls whose visibility tells the stage.
 const char* const kStageControls[] = {"F6_K0", "F6_K1", "F6_K2", "F6_K3", "F6_M0", "F6_M2",
                                       "F6_M3", "F6_L",  "F6_L1", "F6_L2", "F6_L3", "F6_M7"};
-
-std::string fileText(const QString& file) {
-    std::ifstream in(file.toStdString(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeFile(const QString& file, const std::string& text) {
     std::ofstream(file.toStdString(), std::ios::binary) << text;
@@ -751,12 +743,9 @@ class CaseFileWindowTest : public QObject {
         QVERIFY(control(input, "F6_K3")->isVisible());
         QTest::mouseClick(control(input, "F6_K3"), Qt::LeftButton);
         QVERIFY(visibleWindow("HX_F5"));
-        std::string printout =
-            PrintoutText(session.snapshot()->result, session.snapshot()->warnings);
-        for (std::size_t at; (at = printout.find("\r\n")) != std::string::npos;) {
-            printout.replace(at, 2, "\n");
-        }
-        QCOMPARE(printout, fileText(QStringLiteral(HX_BATCH_EXPECTED_DIR "/standard-liquid.txt")));
+        QCOMPARE(
+            withLineFeeds(PrintoutText(session.snapshot()->result, session.snapshot()->warnings)),
+            fileText(QStringLiteral(HX_BATCH_EXPECTED_DIR "/standard-liquid.txt")));
         QCOMPARE(reportShown(), reportOf(dc).screen);
     }
 

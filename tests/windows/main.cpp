@@ -18,5 +18,6 @@ int main(int argc, char* argv[]) {
     failures += hx::test::runFittingTests(argc, argv);
     failures += hx::test::runHostileFilesTests(argc, argv);
     failures += hx::test::runMarginsDialogTests(argc, argv);
+    failures += hx::test::runInputFormWindowTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

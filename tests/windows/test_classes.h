@@ -13,4 +13,5 @@ int runKeyboardRoadTests(int argc, char* argv[]);
 int runFittingTests(int argc, char* argv[]);
 int runHostileFilesTests(int argc, char* argv[]);
 int runMarginsDialogTests(int argc, char* argv[]);
+int runInputFormWindowTests(int argc, char* argv[]);
 }  // namespace hx::test

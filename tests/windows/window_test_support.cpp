@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <fstream>
+#include <sstream>
 
 #include "cases/case_file.h"
 #include "core/calculation.h"
@@ -96,6 +98,20 @@ ResultsWindow* openResults(Session& session, Toolkit& toolkit) {
     auto* results = new ResultsWindow(session, toolkit);
     results->show();
     return results;
+}
+
+std::string fileText(const QString& file) {
+    std::ifstream in(file.toStdString(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string withLineFeeds(std::string text) {
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) {
+        text.replace(at, 2, "\n");
+    }
+    return text;
 }
 
 std::vector<float> inputFields(const DesignCase& dc) {

@@ -65,6 +65,12 @@ void openEntered(Session& session, const DesignCase& dc);
 /// window not made) when the calculation fails.
 ResultsWindow* openResults(Session& session, Toolkit& toolkit);
 
+/// The bytes of a file; empty when it cannot be read.
+std::string fileText(const QString& file);
+
+/// A text of the program with its CRLF line ends as LF, as the batch tool writes them on Linux.
+std::string withLineFeeds(std::string text);
+
 /// The 19 input fields, in row order.
 std::vector<float> inputFields(const DesignCase& dc);
 

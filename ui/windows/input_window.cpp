@@ -17,6 +17,7 @@
 #include "ui/windows/case_file_actions.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/margins_dialog.h"
+#include "ui/windows/input_form_window.h"
 #include "ui/windows/results_window.h"
 #include "ui/windows/row_list.h"
 #include "ui/windows/window_texts.h"
@@ -78,7 +79,8 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
       openButton_(makeButton(this, "F6_OPEN", window_text::kOpenButton)),
       saveButton_(makeButton(this, "F6_SAVE", window_text::kSaveButton)),
       marginsButton_(makeButton(this, "F6_MARGINS", window_text::kMarginsButton)),
-      marginsShown_(makeLabel(this, "F6_MARGINS_SHOWN", "")) {
+      marginsShown_(makeLabel(this, "F6_MARGINS_SHOWN", "")),
+      formButton_(makeButton(this, "F6_FORM", window_text::kFormButton)) {
     setObjectName(QStringLiteral("HX_F6"));
     setWindowTitle(QString::fromUtf8(window_text::kInputCaption));
     setBackground(kLightYellow);
@@ -116,6 +118,8 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
     // every stage. The values the calculation uses stand under it.
     place(marginsButton_, 5790, 2160, 1935, 555);
     place(marginsShown_, 5790, 2775, 2460, 660);
+    // Above the lists and the check request, left of the medium: free in every stage.
+    place(formButton_, 4560, 120, 1335, 495);
     openButton_->setToolTip(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText));
     saveButton_->setToolTip(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText));
 
@@ -139,6 +143,7 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
     connect(stage2Button_, &QPushButton::clicked, this, [this] { enterStage2(); });
     connect(stage3Button_, &QPushButton::clicked, this, [this] { enterStage3(); });
     connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
+    connect(formButton_, &QPushButton::clicked, this, [this] { showForm(); });
     connect(exitButton_, &QPushButton::clicked, this, [this] { toolkit_.endProgram(); });
     connect(mediumGroup_, &QButtonGroup::idClicked, this, [this](int id) { chooseMedium(id); });
     const auto askToOpen = [this] { askToOpenCase(this, session_); };
@@ -182,13 +187,17 @@ std::int16_t InputWindow::lastRow() const {
 }
 
 bool InputWindow::askRows(std::int16_t first, std::int16_t last) {
-    // Rows with a value already, from a file or the last session, are not asked again.
+    asking_ = true;
+    // Rows with a value already, from a file, the last session or the form, are not asked
+    // again.
     for (std::int16_t row = std::max<std::int16_t>(first, session_.lastRow() + 1); row <= last;
          ++row) {
         if (promptRow(toolkit_, session_, row) == PromptResult::EndProgram) {
+            asking_ = false;
             return false;
         }
     }
+    asking_ = false;
     return true;
 }
 
@@ -303,6 +312,26 @@ void InputWindow::showResults() {
     results_->activateWindow();
 }
 
+void InputWindow::showForm() {
+    if (!form_) {
+        form_ = new InputFormWindow(session_, this);
+        connect(form_, &InputFormWindow::calculateRequested, this, [this] { calculate(); });
+        // Beside the designed controls, whatever stage shows: the notices below them may be
+        // covered, for the form shows each row's mark itself.
+        QRect designed;
+        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow() && control != enterAgainNotice_ && control != stateNotice_) {
+                designed |= control->geometry();
+            }
+        }
+        form_->placeBeside(QRect(mapToGlobal(designed.topLeft()), designed.size()));
+    }
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
+    form_->focusFirstOpenRow();
+}
+
 void InputWindow::chooseMedium(int index) {
     session_.setMedium(index == kGasIndex ? kGas : kLiquid);
 }
@@ -313,7 +342,10 @@ void InputWindow::reenter(InputList list, int position) {
     // The entry leaves its list until the new value is accepted.
     entries->removeEntry(position);
     entries->clearChoice();
-    if (promptRow(toolkit_, session_, row) == PromptResult::EndProgram) {
+    asking_ = true;
+    const PromptResult result = promptRow(toolkit_, session_, row);
+    asking_ = false;
+    if (result == PromptResult::EndProgram) {
         return;
     }
     // The arrow keys move on from the row just entered.
@@ -327,6 +359,10 @@ void InputWindow::showSession(unsigned changes) {
     (session_.designCase().MEDIUM == kGas ? gasOption_ : liquidOption_)->setChecked(true);
     if ((changes & SessionChange::kCase) != 0) {
         showStage(completedStage());
+    } else if ((changes & SessionChange::kValues) != 0 && !asking_) {
+        // Values entered on the form: the lists they fill show, and the steps stand at the
+        // stage the rows complete, never behind the one shown.
+        showStage(std::max(completedStage(), stageShown()));
     } else if ((changes & SessionChange::kOptions) != 0) {
         showSizes(false);
     }
@@ -375,6 +411,17 @@ int InputWindow::completedStage() const {
         return 2;
     }
     return last >= kLastTemperatureRow ? 1 : 0;
+}
+
+int InputWindow::stageShown() const {
+    const QWidget* const next[] = {enterDataButton_, stage2Button_, stage3Button_,
+                                   calculateButton_};
+    for (int stage = 3; stage > 0; --stage) {
+        if (next[stage]->isVisibleTo(this)) {
+            return stage;
+        }
+    }
+    return 0;
 }
 
 void InputWindow::showStage(int completed) {

@@ -15,6 +15,7 @@ class QRadioButton;
 
 namespace hx {
 
+class InputFormWindow;
 class Session;
 class Toolkit;
 class ResultsWindow;
@@ -61,6 +62,8 @@ class InputWindow : public FormWindow {
     /// be entered again, calculates, and shows the results.
     void calculate();
     void showResults();
+    /// ФОРМА: the form with every row, beside the designed controls of this window.
+    void showForm();
     void chooseMedium(int index);
     void reenter(InputList list, int position);
     /// Asks rows first..last, from the first one without a value; false once the program was
@@ -84,10 +87,15 @@ class InputWindow : public FormWindow {
     void showStage(int completed);
     /// The last stage the rows of the session complete.
     int completedStage() const;
+    /// The stage whose next button is shown (0 to 3), while no stage is being asked.
+    int stageShown() const;
 
     Session& session_;
     Toolkit& toolkit_;
     QPointer<ResultsWindow> results_;
+    QPointer<InputFormWindow> form_;
+    /// True while a value prompt of this window asks: the stage flow shows its own steps.
+    bool asking_ = false;
 
     WrappedButton* enterDataButton_;  ///< F6_K0
     WrappedButton* stage2Button_;     ///< F6_K1
@@ -112,6 +120,7 @@ class InputWindow : public FormWindow {
     WrappedButton* saveButton_;     ///< saves the values entered so far (Ctrl+S)
     WrappedButton* marginsButton_;  ///< opens the dialog of the design margins (Alt+З)
     QLabel* marginsShown_;          ///< the design margins the calculation uses
+    WrappedButton* formButton_;     ///< opens the form with every row (Alt+Ф)
     Subscription subscription_;
 };
 

@@ -134,6 +134,33 @@ inline constexpr char kWaterWall[] = "Стенка со стороны воды:
 /// The line between the two streams where both are at their mean temperatures.
 inline constexpr char kMeanTemperatures[] = "Средние температуры потоков";
 
+// --- Input form: every row of the case on one form, beside the input window ---
+inline constexpr char kFormCaption[] = "ИСХОДНЫЕ ДАННЫЕ — ФОРМА";
+/// Opens the form from the input window.
+inline constexpr char kFormButton[] = "&ФОРМА";
+inline constexpr char kFormStandardOption[] = "&СТАНДАРТНЫЙ";
+inline constexpr char kFormNonStandardOption[] = "&НЕСТАНДАРТНЫЙ";
+inline constexpr char kFormLiquidOption[] = "&ЖИДКОСТЬ";
+inline constexpr char kFormGasOption[] = "&ГАЗ";
+inline constexpr char kFormExchangerHeading[] = "ТЕПЛООБМЕННИК:";
+inline constexpr char kFormMediumHeading[] = "ОХЛАЖДАЕМАЯ СРЕДА:";
+/// The headings of the grid's columns.
+inline constexpr char kFormLabelColumn[] = "Величина";
+inline constexpr char kFormValueColumn[] = "Значение";
+inline constexpr char kFormUnitColumn[] = "Единица";
+inline constexpr char kFormRangeColumn[] = "Допустимо";
+inline constexpr char kFormStateColumn[] = "Состояние";
+/// The headings of the groups of rows, as the lists of the input window group them.
+inline constexpr char kFormMainGroup[] = "ОСНОВНЫЕ ПАРАМЕТРЫ ТЕПЛОНОСИТЕЛЕЙ";
+inline constexpr char kFormPropertiesGroup[] = "СВОЙСТВА ОХЛАЖДАЕМОЙ СРЕДЫ";
+inline constexpr char kFormPressureGroup[] = "МАКСИМАЛЬНО-ДОПУСТИМОЕ ГИДРАВЛИЧЕСКОЕ СОПРОТИВЛЕНИЕ";
+inline constexpr char kFormSizesGroup[] = "РАЗМЕРЫ НЕСТАНДАРТНОГО ТЕПЛООБМЕННИКА";
+inline constexpr char kFormKeys[] =
+    "Enter, Tab — следующая строка; Shift+Tab — предыдущая; Esc — прежнее значение; "
+    "Ctrl+V — вставить столбец или строку из электронной таблицы.";
+inline constexpr char kFormCalculateButton[] = "&РАСЧЕТ";
+inline constexpr char kFormCloseButton[] = "&ЗАКРЫТЬ";
+
 // --- Error window ---
 inline constexpr char kErrorCaption[] = "ОШИБКА!";
 inline constexpr char kErrorText[] = "  ОШИБКА!!!    ПОВТОРИТЕ ВВОД!";

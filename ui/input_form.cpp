@@ -1,0 +1,337 @@
+#include "ui/input_form.h"
+
+#include <algorithm>
+
+#include "report/number_text.h"
+#include "session/session.h"
+#include "ui/form_texts.h"
+#include "ui/value_prompt.h"
+
+namespace hx {
+namespace {
+
+std::size_t at(std::int16_t row) {
+    return static_cast<std::size_t>(row);
+}
+
+bool isBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+bool isProperty(std::int16_t row) {
+    return row > kLastTemperatureRow && row <= kLastPropertyRow;
+}
+
+/// Rows 6, 8, 10 and 12 are at the medium's mean temperature TM1, rows 7, 9 and 11 at the
+/// water's TM2.
+bool isAtTM1(std::int16_t row) {
+    return (row - kLastTemperatureRow) % 2 == 1;
+}
+
+void addLabel(std::string& labels, std::int16_t row) {
+    if (!labels.empty()) {
+        labels += form_text::kBetweenRows;
+    }
+    labels += rowLabel(row);
+}
+
+/// " Вне диапазона: T1к, T2к." for a non-empty list.
+void addSentence(std::string& text, std::string_view lead, const std::string& labels) {
+    if (labels.empty()) {
+        return;
+    }
+    text += lead;
+    text += labels;
+    text += form_text::kSentenceEnd;
+}
+
+/// Marks the form as the one changing the session for as long as it lives.
+class Acting {
+  public:
+    explicit Acting(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Acting() { flag_ = false; }
+    Acting(const Acting&) = delete;
+    Acting& operator=(const Acting&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+std::vector<std::string> pastedValues(std::string_view text) {
+    std::vector<std::string> values(1);
+    for (char c : text) {
+        if (c == '\n' || c == '\t') {
+            values.emplace_back();
+        } else if (c != '\r') {
+            values.back() += c;
+        }
+    }
+    while (!values.empty() && isBlank(values.back())) {
+        values.pop_back();
+    }
+    return values;
+}
+
+std::string pasteSummary(const PasteOutcome& outcome) {
+    std::string outOfRange;
+    std::string notANumber;
+    std::string waiting;
+    for (const auto& [row, state] : outcome.refused) {
+        addLabel(state == FormRowState::NotANumber ? notANumber
+                 : state == FormRowState::Waiting  ? waiting
+                                                   : outOfRange,
+                 row);
+    }
+    std::string text(form_text::kPasted);
+    text += NumberText(static_cast<std::int16_t>(outcome.values)).substr(1);
+    text += form_text::kAcceptedCount;
+    text += NumberText(static_cast<std::int16_t>(outcome.accepted.size())).substr(1);
+    text += form_text::kSentenceEnd;
+    addSentence(text, form_text::kOutOfRangeRows, outOfRange);
+    addSentence(text, form_text::kNotANumberRows, notANumber);
+    if (!waiting.empty()) {
+        addSentence(text,
+                    std::string(form_text::kWaitingRows) + rowLabel(outcome.waitingFor) +
+                        std::string(form_text::kWaitingRowsColon),
+                    waiting);
+    }
+    if (outcome.beyondLastRow > 0) {
+        addSentence(text, form_text::kBeyondLastRow,
+                    NumberText(static_cast<std::int16_t>(outcome.beyondLastRow)).substr(1));
+    }
+    return text;
+}
+
+InputForm::InputForm(Session& session, std::function<void()> shown)
+    : session_(session), shown_(std::move(shown)) {
+    noteSession();
+    subscription_ = session_.subscribe([this](unsigned changes) { sessionChanged(changes); });
+}
+
+std::int16_t InputForm::lastRow() const {
+    return session_.lastRowOfMode();
+}
+
+std::optional<float> InputForm::typedNumber(std::int16_t row) const {
+    return readTypedValue(*typed_[at(row)]);
+}
+
+FormRowState InputForm::state(std::int16_t row) const {
+    if (!typed_[at(row)]) {
+        switch (session_.status(row)) {
+            case RowStatus::NotEntered:
+                return FormRowState::NotEntered;
+            case RowStatus::Entered:
+                return FormRowState::Accepted;
+            case RowStatus::EnterAgain:
+                return FormRowState::EnterAgain;
+        }
+    }
+    const std::optional<float> number = typedNumber(row);
+    if (!number) {
+        return FormRowState::NotANumber;
+    }
+    const std::int16_t withValue = session_.lastRow();
+    // A range of fixed bounds can refuse a value already; one that reads rows without a value
+    // cannot tell yet.
+    const bool rangeKnown = lastRowOfRange(row) <= withValue;
+    const RowRange range = rowRange(row, session_.designCase());
+    if (rangeKnown && !isAcceptedValue(*number, range.lower, range.upper)) {
+        return FormRowState::OutOfRange;
+    }
+    return row > withValue + 1 ? FormRowState::Waiting : FormRowState::Unconfirmed;
+}
+
+std::string InputForm::valueText(std::int16_t row) const {
+    if (typed_[at(row)]) {
+        return *typed_[at(row)];
+    }
+    if (session_.status(row) == RowStatus::NotEntered) {
+        return {};
+    }
+    return ShortestText(session_.value(row));
+}
+
+std::string InputForm::labelText(std::int16_t row) const {
+    std::string label = rowLabel(row);
+    if (isProperty(row) && session_.hasMeanTemperatures()) {
+        const DesignCase& dc = session_.designCase();
+        label += form_text::kPropertyAt;
+        label += FormatValue(isAtTM1(row) ? dc.TM1 : dc.TM2);
+    }
+    return label;
+}
+
+std::string InputForm::description(std::int16_t row) const {
+    if (isProperty(row) && !session_.hasMeanTemperatures()) {
+        return rowLabel(row);
+    }
+    const std::string prompt = rowPrompt(row, session_.designCase());
+    return prompt.substr(prompt.find_first_not_of(' '));
+}
+
+std::string InputForm::unitText(std::int16_t row) const {
+    const std::string unit = rowUnit(row);
+    return unit.substr(unit.find_first_not_of(' '));
+}
+
+std::string InputForm::rangeText(std::int16_t row) const {
+    return rowRangeText(row, session_.designCase(), session_.lastRow());
+}
+
+std::string InputForm::stateText(std::int16_t row) const {
+    switch (state(row)) {
+        case FormRowState::NotEntered:
+            return std::string(form_text::kNotEntered);
+        case FormRowState::Accepted:
+            return std::string(form_text::kAccepted);
+        case FormRowState::OutOfRange:
+            return std::string(form_text::kOutOfRange);
+        case FormRowState::NotANumber:
+            return std::string(form_text::kNotANumber);
+        case FormRowState::Waiting:
+            return std::string(form_text::kWaitingFor) +
+                   rowLabel(static_cast<std::int16_t>(session_.lastRow() + 1));
+        case FormRowState::Unconfirmed:
+            return std::string(form_text::kUnconfirmed);
+        case FormRowState::EnterAgain:
+            break;
+    }
+    const EnterAgainReasons why = session_.reasons(row);
+    std::string text(form_text::kEnterAgain);
+    if (why.outOfRange) {
+        text += form_text::kOutsidePresentRange;
+    }
+    if (why.earlier) {
+        if (why.outOfRange) {
+            text += form_text::kBetweenReasons;
+        }
+        if (isProperty(row)) {
+            text += isAtTM1(row) ? form_text::kTM1 : form_text::kTM2;
+            text += form_text::kMeanTemperatureMoved;
+        } else {
+            text += form_text::kListedInFile;
+        }
+    }
+    return text;
+}
+
+bool InputForm::readyToCalculate() const {
+    for (std::int16_t row = kFirstRow; row <= lastRow(); ++row) {
+        if (state(row) != FormRowState::Accepted) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void InputForm::type(std::int16_t row, const std::string& text) {
+    if (isBlank(text)) {
+        restore(row);
+        return;
+    }
+    typed_[at(row)] = text;
+    settle();
+    shown_();
+}
+
+PasteOutcome InputForm::paste(std::int16_t row, std::string_view text) {
+    PasteOutcome outcome;
+    std::vector<std::int16_t> rows;
+    std::int16_t target = row;
+    for (const std::string& value : pastedValues(text)) {
+        if (isBlank(value)) {
+            ++target;
+            continue;
+        }
+        ++outcome.values;
+        if (target > lastRow()) {
+            ++outcome.beyondLastRow;
+            continue;
+        }
+        typed_[at(target)] = value;
+        rows.push_back(target++);
+    }
+    settle();
+    for (std::int16_t r : rows) {
+        if (typed_[at(r)]) {
+            outcome.refused.emplace_back(r, state(r));
+        } else {
+            outcome.accepted.push_back(r);
+        }
+    }
+    outcome.waitingFor = static_cast<std::int16_t>(session_.lastRow() + 1);
+    shown_();
+    return outcome;
+}
+
+void InputForm::restore(std::int16_t row) {
+    typed_[at(row)].reset();
+    shown_();
+}
+
+void InputForm::setStandard(std::int16_t standard) {
+    {
+        const Acting acting(acting_);
+        session_.setStandard(standard);
+    }
+    settle();
+    shown_();
+}
+
+void InputForm::setMedium(std::int16_t medium) {
+    {
+        const Acting acting(acting_);
+        session_.setMedium(medium);
+    }
+    settle();
+    shown_();
+}
+
+void InputForm::settle() {
+    {
+        const Acting acting(acting_);
+        for (std::int16_t row = kFirstRow; row <= lastRow() && row <= session_.lastRow() + 1;
+             ++row) {
+            if (!typed_[at(row)]) {
+                continue;
+            }
+            const std::optional<float> number = typedNumber(row);
+            const RowRange range = rowRange(row, session_.designCase());
+            if (number && isAcceptedValue(*number, range.lower, range.upper)) {
+                typed_[at(row)].reset();
+                session_.enterRow(row, *number);
+            }
+        }
+    }
+    noteSession();
+}
+
+InputForm::Seen InputForm::seen(std::int16_t row) const {
+    return {static_cast<std::uint8_t>(session_.status(row)), session_.value(row)};
+}
+
+void InputForm::noteSession() {
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        seen_[at(row)] = seen(row);
+    }
+}
+
+void InputForm::sessionChanged(unsigned changes) {
+    if (acting_) {
+        return;
+    }
+    // Another view changed the session: a row entered or opened there shows what the session
+    // holds now, not a text typed here before.
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        if ((changes & SessionChange::kCase) != 0 || seen(row) != seen_[at(row)]) {
+            typed_[at(row)].reset();
+        }
+    }
+    noteSession();
+    shown_();
+}
+
+}  // namespace hx

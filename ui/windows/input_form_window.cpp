@@ -1,0 +1,369 @@
+#include "ui/windows/input_form_window.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
+#include "session/session.h"
+#include "ui/windows/controls.h"
+#include "ui/windows/form_cell.h"
+#include "ui/windows/window_texts.h"
+
+namespace hx {
+
+namespace {
+
+const QColor kLightYellow(255, 255, 128);
+const QColor kRed(192, 0, 0);
+const QColor kGrey(96, 96, 96);
+
+/// STANDARD and MEDIUM as the option buttons' ids.
+constexpr int kStandard = 1;
+constexpr int kNonStandard = 0;
+constexpr int kLiquid = 1;
+constexpr int kGas = 2;
+
+/// The grid's columns.
+enum Column { kLabelColumn, kValueColumn, kUnitColumn, kRangeColumn, kStateColumn, kColumns };
+
+/// The lines the window keeps room for below its rows, for the line after a paste.
+constexpr int kSummaryLines = 3;
+
+/// Room between the form and what it keeps clear of [px].
+constexpr int kGap = 8;
+
+/// The first row of each group, its heading and the next group's first row.
+struct Group {
+    std::int16_t first;
+    const char* heading;
+};
+constexpr Group kGroups[] = {
+    {kFirstRow, window_text::kFormMainGroup},
+    {kLastTemperatureRow + 1, window_text::kFormPropertiesGroup},
+    {kLastPropertyRow + 1, window_text::kFormPressureGroup},
+    {kFirstSizeRow, window_text::kFormSizesGroup},
+};
+
+QString nameOf(const char* kind, std::int16_t row) {
+    return QString::fromLatin1(kind) + QString::number(row);
+}
+
+QLabel* makeCellLabel(QWidget* parent, const char* kind, std::int16_t row) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(nameOf(kind, row));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void setTextColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
+    QPalette p = control->palette();
+    p.setColor(role, colour);
+    control->setPalette(p);
+}
+
+bool isRefused(FormRowState state) {
+    return state == FormRowState::OutOfRange || state == FormRowState::NotANumber;
+}
+
+}  // namespace
+
+InputFormWindow::InputFormWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), form_(session, [this] { showForm(); }) {
+    setObjectName(QStringLiteral("HX_FORM"));
+    setWindowTitle(QString::fromUtf8(window_text::kFormCaption));
+    setFont(arialFont(8.25));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kLightYellow);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeOptions());
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("FORM_SCROLL"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(makeGrid());
+    scroll_->viewport()->setAutoFillBackground(false);
+    layout->addWidget(scroll_, 1);
+
+    summary_ = makeLabel(this, "FORM_SUMMARY", "");
+    summary_->setFont(arialFont(9, false, true));
+    layout->addWidget(summary_);
+    QLabel* keys = makeLabel(this, "FORM_KEYS", window_text::kFormKeys);
+    setTextColour(keys, QPalette::WindowText, kGrey);
+    layout->addWidget(keys);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    calculateButton_ = new QPushButton(QString::fromUtf8(window_text::kFormCalculateButton), this);
+    calculateButton_->setObjectName(QStringLiteral("FORM_CALC"));
+    calculateButton_->setAutoDefault(true);
+    closeButton_ = new QPushButton(QString::fromUtf8(window_text::kFormCloseButton), this);
+    closeButton_->setObjectName(QStringLiteral("FORM_CLOSE"));
+    closeButton_->setAutoDefault(true);
+    buttons->addWidget(calculateButton_);
+    buttons->addWidget(closeButton_);
+    layout->addLayout(buttons);
+
+    connect(calculateButton_, &QPushButton::clicked, this, [this] {
+        if (form_.readyToCalculate()) {
+            emit calculateRequested();
+        }
+    });
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(exchangerGroup_, &QButtonGroup::idClicked, this,
+            [this](int id) { form_.setStandard(static_cast<std::int16_t>(id)); });
+    connect(mediumGroup_, &QButtonGroup::idClicked, this,
+            [this](int id) { form_.setMedium(static_cast<std::int16_t>(id)); });
+
+    showForm();
+    // As wide as its grid and as high as its rows need, with room for a paste line of three
+    // lines; placeBeside may leave it less height.
+    const QMargins margins = layout->contentsMargins();
+    const int width = scroll_->widget()->sizeHint().width() +
+                      scroll_->verticalScrollBar()->sizeHint().width() + margins.left() +
+                      margins.right();
+    resize(width, layout->totalHeightForWidth(width) - scroll_->sizeHint().height() +
+                      scroll_->widget()->sizeHint().height() +
+                      kSummaryLines * summary_->fontMetrics().lineSpacing());
+}
+
+QWidget* InputFormWindow::makeOptions() {
+    auto* options = new QWidget(this);
+    auto* layout = new QGridLayout(options);
+    layout->setContentsMargins(0, 0, 0, 0);
+    standardOption_ =
+        makeOption(options, "FORM_O1", window_text::kFormStandardOption, kLightYellow);
+    nonStandardOption_ =
+        makeOption(options, "FORM_O0", window_text::kFormNonStandardOption, kLightYellow);
+    liquidOption_ = makeOption(options, "FORM_M1", window_text::kFormLiquidOption, kLightYellow);
+    gasOption_ = makeOption(options, "FORM_M2", window_text::kFormGasOption, kLightYellow);
+    exchangerGroup_ = new QButtonGroup(this);
+    exchangerGroup_->addButton(standardOption_, kStandard);
+    exchangerGroup_->addButton(nonStandardOption_, kNonStandard);
+    mediumGroup_ = new QButtonGroup(this);
+    mediumGroup_->addButton(liquidOption_, kLiquid);
+    mediumGroup_->addButton(gasOption_, kGas);
+    layout->addWidget(makeLabel(options, "FORM_EXCHANGER", window_text::kFormExchangerHeading), 0,
+                      0);
+    layout->addWidget(standardOption_, 0, 1);
+    layout->addWidget(nonStandardOption_, 0, 2);
+    layout->addWidget(makeLabel(options, "FORM_MEDIUM", window_text::kFormMediumHeading), 1, 0);
+    layout->addWidget(liquidOption_, 1, 1);
+    layout->addWidget(gasOption_, 1, 2);
+    layout->setColumnStretch(3, 1);
+    for (QLabel* heading : options->findChildren<QLabel*>()) {
+        heading->setWordWrap(false);
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        heading->setFont(arialFont(8.25, false, true));
+    }
+    return options;
+}
+
+QWidget* InputFormWindow::makeGrid() {
+    auto* grid = new QWidget;
+    grid->setObjectName(QStringLiteral("FORM_GRID"));
+    auto* layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    layout->setVerticalSpacing(1);
+    int line = 0;
+    const char* const columns[kColumns] = {
+        window_text::kFormLabelColumn, window_text::kFormValueColumn, window_text::kFormUnitColumn,
+        window_text::kFormRangeColumn, window_text::kFormStateColumn};
+    for (int c = 0; c < kColumns; ++c) {
+        QLabel* heading = makeLabel(grid, "", columns[c]);
+        heading->setWordWrap(false);
+        heading->setFont(arialFont(8.25, false, true));
+        layout->addWidget(heading, line, c);
+    }
+    ++line;
+
+    // The widest texts a column shows: the cell holds a number of seven digits with its sign,
+    // point and exponent; a state of two reasons wraps into lines.
+    const int valueWidth = fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000E-00"));
+    const int stateWidth =
+        fontMetrics().horizontalAdvance(QStringLiteral("ввести снова: отмечено в файле  "));
+    std::size_t group = 0;
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        if (group < std::size(kGroups) && kGroups[group].first == row) {
+            QLabel* heading = makeLabel(grid, "", kGroups[group].heading);
+            heading->setWordWrap(false);
+            heading->setFont(arialFont(8.25, true, true));
+            heading->setContentsMargins(0, fontMetrics().height() / 2, 0, 0);
+            layout->addWidget(heading, line++, 0, 1, kColumns);
+            if (row == kFirstSizeRow) {
+                sizesHeading_ = heading;
+            }
+            ++group;
+        }
+        Row& r = rowAt(row);
+        r.label = makeCellLabel(grid, "FORM_L", row);
+        r.value = new FormCell(grid);
+        r.value->setObjectName(nameOf("FORM_V", row));
+        r.value->setFixedWidth(valueWidth);
+        r.unit = makeCellLabel(grid, "FORM_U", row);
+        r.range = makeCellLabel(grid, "FORM_R", row);
+        r.state = makeCellLabel(grid, "FORM_S", row);
+        r.state->setWordWrap(true);
+        r.state->setMinimumWidth(stateWidth);
+        layout->addWidget(r.label, line, kLabelColumn);
+        layout->addWidget(r.value, line, kValueColumn);
+        layout->addWidget(r.unit, line, kUnitColumn);
+        layout->addWidget(r.range, line, kRangeColumn);
+        layout->addWidget(r.state, line, kStateColumn);
+        ++line;
+
+        connect(r.value, &FormCell::moveAsked, this,
+                [this, row](int step) { moveFrom(row, step); });
+        connect(r.value, &FormCell::left, this, [this, row] { confirm(row); });
+        connect(r.value, &FormCell::restoreAsked, this, [this, row] { restore(row); });
+        connect(r.value, &FormCell::pasted, this,
+                [this, row](const QString& text) { paste(row, text); });
+        connect(r.value, &FormCell::focused, this,
+                [this, row] { scroll_->ensureWidgetVisible(rowAt(row).value); });
+    }
+    layout->setColumnStretch(kStateColumn, 1);
+    layout->setRowStretch(line, 1);
+    return grid;
+}
+
+InputFormWindow::Row& InputFormWindow::rowAt(std::int16_t row) {
+    return rows_[static_cast<std::size_t>(row)];
+}
+
+void InputFormWindow::showForm() {
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        showRow(row);
+    }
+    sizesHeading_->setVisible(form_.lastRow() >= kFirstSizeRow);
+    const DesignCase& dc = session_.designCase();
+    (dc.STANDARD == kStandard ? standardOption_ : nonStandardOption_)->setChecked(true);
+    (dc.MEDIUM == kGas ? gasOption_ : liquidOption_)->setChecked(true);
+    calculateButton_->setEnabled(form_.readyToCalculate());
+}
+
+void InputFormWindow::showRow(std::int16_t row) {
+    Row& r = rowAt(row);
+    const bool shown = row <= form_.lastRow();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{r.label, r.value, r.unit, r.range, r.state}) {
+        control->setVisible(shown);
+    }
+    if (!shown) {
+        return;
+    }
+    const FormRowState state = form_.state(row);
+    r.label->setText(qtText(form_.labelText(row)));
+    r.label->setToolTip(qtText(form_.description(row)));
+    // A cell being typed in keeps what is typed until it is confirmed.
+    if (!r.value->isModified()) {
+        r.value->setText(qtText(form_.valueText(row)));
+    }
+    setTextColour(r.value, QPalette::Text,
+                  isRefused(state) ? kRed : palette().color(QPalette::Text));
+    r.unit->setText(qtText(form_.unitText(row)));
+    r.range->setText(qtText(form_.rangeText(row)));
+    r.state->setText(qtText(form_.stateText(row)));
+    const bool alarming = isRefused(state) || state == FormRowState::EnterAgain;
+    const bool waiting = state == FormRowState::NotEntered || state == FormRowState::Waiting;
+    setTextColour(r.state, QPalette::WindowText,
+                  alarming  ? kRed
+                  : waiting ? kGrey
+                            : palette().color(QPalette::WindowText));
+}
+
+void InputFormWindow::confirm(std::int16_t row) {
+    FormCell* cell = rowAt(row).value;
+    // An untouched cell confirms nothing: leaving a row marked to enter again must not take its
+    // old value as given anew. A typed text that fits since the other rows changed elsewhere
+    // goes in at Enter.
+    if (!cell->isModified() && form_.state(row) != FormRowState::Unconfirmed) {
+        return;
+    }
+    const QString text = cell->text();
+    cell->setModified(false);
+    summary_->clear();
+    form_.type(row, text.toStdString());
+}
+
+void InputFormWindow::moveFrom(std::int16_t row, int step) {
+    confirm(row);
+    const int next = row + step;
+    if (next < kFirstRow) {
+        return;
+    }
+    if (next > form_.lastRow()) {
+        if (form_.readyToCalculate()) {
+            calculateButton_->setFocus(Qt::TabFocusReason);
+        } else {
+            focusFirstOpenRow();
+        }
+        return;
+    }
+    focusRow(static_cast<std::int16_t>(next));
+}
+
+void InputFormWindow::restore(std::int16_t row) {
+    FormCell* cell = rowAt(row).value;
+    cell->setModified(false);
+    form_.restore(row);
+    cell->selectAll();
+}
+
+void InputFormWindow::paste(std::int16_t row, const QString& text) {
+    FormCell* cell = rowAt(row).value;
+    cell->setModified(false);
+    const PasteOutcome outcome = form_.paste(row, text.toStdString());
+    summary_->setText(qtText(pasteSummary(outcome)));
+    // On at the first row the paste left open.
+    focusFirstOpenRow();
+}
+
+void InputFormWindow::focusRow(std::int16_t row) {
+    FormCell* cell = rowAt(row).value;
+    cell->setFocus(Qt::TabFocusReason);
+    cell->selectAll();
+    scroll_->ensureWidgetVisible(cell);
+}
+
+void InputFormWindow::focusFirstOpenRow() {
+    for (std::int16_t row = kFirstRow; row <= form_.lastRow(); ++row) {
+        if (form_.state(row) != FormRowState::Accepted) {
+            focusRow(row);
+            return;
+        }
+    }
+    focusRow(kFirstRow);
+}
+
+void InputFormWindow::placeBeside(const QRect& keepClear) {
+    const QRect screen = this->screen()->availableGeometry();
+    // The frame a window manager adds is not known before the window is shown: allow a gap.
+    QRect place(QPoint(keepClear.right() + kGap, keepClear.top()), size());
+    if (place.right() > screen.right()) {
+        place.moveTopLeft(QPoint(keepClear.left(), keepClear.bottom() + kGap));
+        if (place.bottom() > screen.bottom()) {
+            place.moveTopLeft(QPoint(screen.right() - place.width(), keepClear.top()));
+        }
+    }
+    place.setHeight(std::min(place.height(), screen.bottom() - place.top() - kGap));
+    place.moveLeft(std::max(place.left(), screen.left()));
+    move(place.topLeft());
+    resize(place.size());
+}
+
+}  // namespace hx
