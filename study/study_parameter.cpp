@@ -6,6 +6,7 @@
 
 #include "cases/row_values.h"
 #include "rules/input_rows.h"
+#include "study/study_texts.h"
 
 namespace hx {
 namespace {
@@ -40,6 +41,10 @@ std::string studyParameterLabel(StudyParameter p) {
 
 std::string studyParameterUnit(StudyParameter p) {
     return rowUnit(rowOf(p));
+}
+
+std::string_view studyParameterWhat(StudyParameter p) {
+    return study_text::kParameters[static_cast<std::size_t>(p)];
 }
 
 bool isStudyParameterOf(StudyParameter p, const DesignCase& dc) {

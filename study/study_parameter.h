@@ -39,6 +39,9 @@ std::optional<StudyParameter> studyParameterOfKey(std::string_view key);
 std::string studyParameterLabel(StudyParameter p);
 std::string studyParameterUnit(StudyParameter p);
 
+/// What the parameter is, in a few words: "конечная температура воды".
+std::string_view studyParameterWhat(StudyParameter p);
+
 /// True when a case can be studied along the parameter: the section length L only for the
 /// user's own exchanger (STANDARD 0), every other parameter always.
 bool isStudyParameterOf(StudyParameter p, const DesignCase& dc);
