@@ -51,6 +51,7 @@ int main(int argc, char* argv[]) {
                           QString::fromUtf8(hx::window_text::kStateNotKeptEnd);
         } else {
             state.emplace(stateFolder);
+            state->tidy();
         }
     }
     hx::StartWindow start(session, toolkit, state ? &*state : nullptr, stateNotice);

@@ -12,13 +12,24 @@ inline constexpr std::string_view kLinePrefix = "строка ";
 inline constexpr std::string_view kLineSeparator = ": ";
 
 // --- Command line ---
+// The help is the tool's own (see main.cpp): the generated one would name the file argument in
+// Latin and align Cyrillic by bytes.
 inline constexpr std::string_view kDescription =
     "Расчет двухтрубного водяного холодильника без окон: исходные данные в JSON (один объект "
-    "или JSON Lines, по объекту в строке), результат - распечатка отчета или JSON.";
+    "или JSON Lines, по объекту в строке), результат — распечатка отчета или JSON.";
+inline constexpr std::string_view kHelpUsage =
+    "Использование: hxcooler-batch [--json] [--sweep ПАРАМЕТР=ОТ:ДО:N [--csv]] [ФАЙЛ]";
+inline constexpr std::string_view kArgumentsHeading = "Аргументы:";
+inline constexpr std::string_view kOptionsHeading = "Параметры:";
+inline constexpr std::string_view kFileArgument = "ФАЙЛ";
 inline constexpr std::string_view kFileOption =
-    "файл с исходными данными; без него или \"-\" - стандартный ввод";
-inline constexpr std::string_view kJsonOption = "вывести результаты в JSON, по объекту на расчет";
+    "файл с исходными данными; без него или \"-\" — стандартный ввод";
+inline constexpr std::string_view kHelpFlag = "-h, --help";
 inline constexpr std::string_view kHelpOption = "показать эту справку и выйти";
+inline constexpr std::string_view kJsonFlag = "--json";
+inline constexpr std::string_view kJsonOption = "вывести результаты в JSON, по объекту на расчет";
+inline constexpr std::string_view kSweepFlag = "--sweep ";
+inline constexpr std::string_view kCsvFlag = "--csv";
 inline constexpr std::string_view kUsageError = "Ошибка в командной строке.";
 inline constexpr std::string_view kUsage = "Использование: hxcooler-batch [--json] [ФАЙЛ]";
 inline constexpr std::string_view kCannotOpen = "Не удалось прочитать файл «";

@@ -73,7 +73,7 @@ void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumbe
         appendOutcomeJson(outcome, line);
         line += '\n';
     } else if (outcome.status == ExitStatus::Ok) {
-        appendPrintoutWithLf(outcome.dc, line);
+        appendPrintoutWithLf(outcome.dc, outcome.warnings, line);
     }
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }

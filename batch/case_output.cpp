@@ -5,20 +5,39 @@
 #include <string_view>
 
 #include "batch/json_writer.h"
+#include "core/design_margins.h"
+#include "report/messages.h"
+#include "report/report.h"
 
 namespace hx::batch {
 namespace {
 
-const char* rejectionName(Rejection r) {
-    switch (r) {
+/// Why a variant was rejected, as `rejected_by` names it: "velocity", "pressure_drop", or for a
+/// pair that could not be computed its failure's cause ("wall_beyond_water_table"), else its
+/// kind ("overflow"); empty for an accepted variant.
+std::string_view rejectionName(const VariantOutcome& v) {
+    switch (v.rejectedBy) {
         case Rejection::Velocity:
             return "velocity";
         case Rejection::PressureDrop:
             return "pressure_drop";
+        case Rejection::Failure:
+            return v.failure.cause != FailureCause::None ? FailureCauseId(v.failure.cause)
+                                                         : FailureKindId(v.failure.kind);
         case Rejection::None:
             break;
     }
-    return nullptr;
+    return {};
+}
+
+/// A text member, null when the text is empty.
+void textOrNull(std::string_view name, std::string_view utf8, JsonWriter& w) {
+    w.key(name);
+    if (utf8.empty()) {
+        w.null();
+    } else {
+        w.string(utf8);
+    }
 }
 
 void writeFields(const DesignCase& dc, JsonWriter& w) {
@@ -41,6 +60,9 @@ void writeFields(const DesignCase& dc, JsonWriter& w) {
     w.field("RO", dc.RO);
     w.field("DELTAP1", dc.DELTAP1);
     w.field("DELTAP2", dc.DELTAP2);
+    for (Margin m : kMargins) {
+        w.field(marginKey(m), marginValue(dc, m));
+    }
     w.field("TM1", dc.TM1);
     w.field("TM2", dc.TM2);
     w.field("CP_W", dc.CP_W);
@@ -76,6 +98,9 @@ void writeFields(const DesignCase& dc, JsonWriter& w) {
     w.field("ALFA1", dc.ALFA1);
     w.field("ALFA2", dc.ALFA2);
     w.field("KT", dc.KT);
+    w.field("KT_CLEAN", dc.KT_CLEAN);
+    w.field("T_ST1", dc.T_ST1);
+    w.field("T_ST2", dc.T_ST2);
     w.field("F_REQ", dc.F_REQ);
     w.field("L_REQ", dc.L_REQ);
     w.field("DP1", dc.DP1);
@@ -93,13 +118,8 @@ void writeVariant(const VariantOutcome& v, JsonWriter& w) {
     w.field("W1", v.W1);
     w.field("W2", v.W2);
     w.field("accepted", v.accepted);
-    w.key("rejected_by");
-    if (const char* rejection = rejectionName(v.rejectedBy)) {
-        w.string(rejection);
-    } else {
-        w.null();
-    }
-    if (v.rejectedBy != Rejection::Velocity) {
+    textOrNull("rejected_by", rejectionName(v), w);
+    if (v.computed()) {
         w.field("RE1", v.RE1);
         w.field("RE2", v.RE2);
         w.field("KT", v.KT);
@@ -109,16 +129,6 @@ void writeVariant(const VariantOutcome& v, JsonWriter& w) {
         w.field("DP2", v.DP2);
     }
     w.endObject();
-}
-
-/// A text member, null when the text is empty.
-void textOrNull(std::string_view name, std::string_view utf8, JsonWriter& w) {
-    w.key(name);
-    if (utf8.empty()) {
-        w.null();
-    } else {
-        w.string(utf8);
-    }
 }
 
 void writeError(const CaseOutcome& outcome, JsonWriter& w) {
@@ -142,12 +152,15 @@ void writeError(const CaseOutcome& outcome, JsonWriter& w) {
 
 }  // namespace
 
-void appendPrintoutWithLf(const DesignCase& dc, std::string& out) {
+void appendPrintoutWithLf(const DesignCase& dc, const std::vector<Warning>& warnings,
+                          std::string& out) {
     // Copies the pieces in runs between CRs, dropping each CR that a LF follows, also where a
     // CRLF would be split between two pieces.
+    const std::string warningsText = WarningsText(warnings);
+    const std::string_view pieces[] = {dc.REPORT_PART(1), dc.REPORT_PART(2), dc.REPORT_PART(3),
+                                       dc.REPORT_PART(4), dc.REPORT_PART(5), warningsText};
     bool pendingCr = false;
-    for (const std::string& piece : dc.REPORT_PART) {
-        std::string_view rest = piece;
+    for (std::string_view rest : pieces) {
         if (rest.empty()) {
             continue;
         }
@@ -176,9 +189,9 @@ void appendPrintoutWithLf(const DesignCase& dc, std::string& out) {
     }
 }
 
-std::string printoutWithLf(const DesignCase& dc) {
+std::string printoutWithLf(const DesignCase& dc, const std::vector<Warning>& warnings) {
     std::string lf;
-    appendPrintoutWithLf(dc, lf);
+    appendPrintoutWithLf(dc, warnings, lf);
     return lf;
 }
 

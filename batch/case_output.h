@@ -1,17 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "batch/case_runner.h"
 
 namespace hx::batch {
 
-/// Appends the printout of a finished case (report pieces 1 to 5) with LF line ends instead of
-/// CRLF.
-void appendPrintoutWithLf(const DesignCase& dc, std::string& out);
+/// Appends the printout of a finished case (report pieces 1 to 5, then its warnings as
+/// WarningsText lays them out) with LF line ends instead of CRLF.
+void appendPrintoutWithLf(const DesignCase& dc, const std::vector<Warning>& warnings,
+                          std::string& out);
 
 /// The printout of a finished case with LF line ends, as a text of its own.
-std::string printoutWithLf(const DesignCase& dc);
+std::string printoutWithLf(const DesignCase& dc, const std::vector<Warning>& warnings = {});
 
 /// Appends one case as a compact JSON object (no line end), keys in a fixed order:
 /// {"ok":true,"fields":{...},"variants":[...],"report":[p1..p5],"screen":"...","warnings":[...]}

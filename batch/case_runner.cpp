@@ -55,7 +55,7 @@ CaseOutcome runCase(const nlohmann::json& input) {
         Calculation calculation(outcome.dc);
         calculation.run(&outcome.trace);
         outcome.screen = BuildReport(outcome.dc);
-        outcome.warnings = ResultWarnings(outcome.dc);
+        outcome.warnings = RunWarnings(outcome.dc, outcome.trace);
     } catch (const InputError& error) {
         return inputFailure(error);
     } catch (const CalculationError& error) {

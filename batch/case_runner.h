@@ -33,7 +33,7 @@ struct CaseOutcome {
     std::string errorField;             ///< the field to correct or being computed; empty: none
     std::optional<float> errorValue;    ///< the value of that field, where it has one
     std::string errorMessage;           ///< Russian: what is wrong, the values, what to change
-    std::vector<Warning> warnings;      ///< beside a result
+    std::vector<Warning> warnings;      ///< beside a result, or why there is none
 };
 
 /// Runs one case given as JSON text: reads it as the input window would, runs the calculation

@@ -4,8 +4,11 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
+
+#include "core/fixed_text.h"
 
 #include "batch/batch_texts.h"
 #include "batch/batch_tool.h"
@@ -32,15 +35,63 @@ std::string readAll(std::istream& in) {
     return text;
 }
 
-/// Headings of the generated help in Russian.
-void russianHelp(CLI::App& app) {
-    const auto formatter = app.get_formatter();
-    formatter->label("Usage", "Использование");
-    formatter->label("Positionals", "Аргументы");
-    formatter->label("Options", "Параметры");
-    formatter->label("OPTIONS", "ПАРАМЕТРЫ");
-    formatter->label("TEXT", "ТЕКСТ");
-    app.option_defaults()->group("Параметры");
+constexpr std::size_t kLineWidth = 100;
+
+/// Appends `text` from `column` on, wrapped within the line width, each further line indented
+/// by `indent` blanks, with a line end after it. Widths count characters, not bytes.
+void appendWrapped(std::string& help, std::string_view text, std::size_t column,
+                   std::size_t indent) {
+    bool first = true;
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::size_t length = hx::characterCount(word);
+        if (!first && column + 1 + length > kLineWidth) {
+            help += '\n';
+            help.append(indent, ' ');
+            column = indent;
+        } else if (!first) {
+            help += ' ';
+            ++column;
+        }
+        help += word;
+        column += length;
+        first = false;
+    }
+    help += '\n';
+}
+
+/// One entry of the help: a name in the first column, its text beside it.
+void appendHelpRow(std::string& help, std::string_view name, std::string_view text) {
+    constexpr std::size_t kIndent = 2;
+    constexpr std::size_t kTextColumn = 30;
+    help.append(kIndent, ' ');
+    help += name;
+    const std::size_t column = kIndent + hx::characterCount(name);
+    help.append(kTextColumn - column, ' ');
+    appendWrapped(help, text, kTextColumn, kTextColumn);
+}
+
+/// The whole help, in Russian.
+std::string helpText() {
+    std::string help;
+    appendWrapped(help, bt::kDescription, 0, 0);
+    help += '\n';
+    help += bt::kHelpUsage;
+    help += "\n\n";
+    help += bt::kArgumentsHeading;
+    help += '\n';
+    appendHelpRow(help, bt::kFileArgument, bt::kFileOption);
+    help += '\n';
+    help += bt::kOptionsHeading;
+    help += '\n';
+    appendHelpRow(help, bt::kHelpFlag, bt::kHelpOption);
+    appendHelpRow(help, bt::kJsonFlag, bt::kJsonOption);
+    appendHelpRow(help, std::string(bt::kSweepFlag) + std::string(sw::kSweepTypeName),
+                  sw::kSweepOption);
+    appendHelpRow(help, bt::kCsvFlag, sw::kCsvOption);
+    return help;
 }
 
 }  // namespace
@@ -49,22 +100,21 @@ int main(int argc, char** argv) {
     // The tool writes each case's text in one piece through the C++ streams; the C streams'
     // buffer in between would split each piece into several writes.
     std::ios::sync_with_stdio(false);
-    CLI::App app(std::string(bt::kDescription), "hxcooler-batch");
-    russianHelp(app);
-    app.set_help_flag("-h,--help", std::string(bt::kHelpOption));
+    // The options only: the help is the tool's own.
+    CLI::App app("hxcooler-batch");
+    app.set_help_flag("-h,--help");
     std::string file = "-";
     bool json = false;
-    app.add_option("file", file, std::string(bt::kFileOption))->type_name("ФАЙЛ");
-    app.add_flag("--json", json, std::string(bt::kJsonOption));
+    app.add_option("file", file);
+    app.add_flag("--json", json);
     std::string sweep;
     bool csv = false;
-    app.add_option("--sweep", sweep, std::string(sw::kSweepOption))
-        ->type_name(std::string(sw::kSweepTypeName));
-    app.add_flag("--csv", csv, std::string(sw::kCsvOption));
+    app.add_option("--sweep", sweep);
+    app.add_flag("--csv", csv);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
+        std::cout << helpText();
         return exitCode(ExitStatus::Ok);
     } catch (const CLI::ParseError&) {
         // The parser's own explanation is English; the usage line says what is allowed.

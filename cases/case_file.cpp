@@ -11,10 +11,12 @@
 
 #include "cases/case_file_texts.h"
 #include "cases/row_values.h"
+#include "core/design_margins.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
 #include "report/number_text.h"
 #include "rules/input_rows.h"
+#include "rules/margin_rules.h"
 
 namespace hx {
 namespace {
@@ -44,6 +46,11 @@ bool isKnownKey(std::string_view key) {
     }
     for (std::string_view known : keysInInputOrder()) {
         if (key == known) {
+            return true;
+        }
+    }
+    for (Margin m : kMargins) {
+        if (key == marginKey(m)) {
             return true;
         }
     }
@@ -164,6 +171,28 @@ std::vector<std::int16_t> readEnterAgain(const nlohmann::json& input, std::int16
     return rows;
 }
 
+/// The design margins: each key is optional, in any case and at any point of the input; a
+/// missing one stands at its default, which leaves the results as they are without it.
+void readMargins(const nlohmann::json& input, DesignCase& dc) {
+    for (Margin m : kMargins) {
+        const std::string_view key = marginKey(m);
+        if (!input.contains(key)) {
+            marginField(dc, m) = marginDefault(m);
+            continue;
+        }
+        const nlohmann::json& value = requiredNumber(input, key);
+        const float x = toSingle(value.get<double>());
+        if (!isAdmissibleMargin(m, x)) {
+            throw InputError(std::string(key),
+                             quoted(key) + " = " + value.dump() +
+                                 std::string(case_text::kMarginOutOfRange) + marginRangeText(m) +
+                                 std::string(marginUnit(m)),
+                             x);
+        }
+        marginField(dc, m) = x;
+    }
+}
+
 /// The name without the blanks (or, in a design case never started, zero characters) that pad
 /// it to its 30 characters.
 std::string unpaddedName(const std::string& name) {
@@ -254,6 +283,7 @@ CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent, cons
                             RangeCheck rangeCheck) {
     CaseEntries entries = readEntries(input, extent, base, rangeCheck);
     entries.enterAgain = readEnterAgain(input, entries.lastRow);
+    readMargins(input, entries.dc);
     return entries;
 }
 
@@ -321,6 +351,12 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
     member(kUserNameKey, name);
     for (std::int16_t row = kFirstRow; row <= last; ++row) {
         member(rowKey(row), ShortestText(rowValue(dc, row)));
+    }
+    // A margin at its default is left out: a case without margins reads as it always has.
+    for (Margin m : kMargins) {
+        if (differsFromDefault(dc, m)) {
+            member(marginKey(m), ShortestText(marginValue(dc, m)));
+        }
     }
     std::string listed;
     for (std::int16_t row = kFirstRow; row <= last; ++row) {

@@ -18,7 +18,8 @@ namespace hx {
 // opens and keeps in its state file. One object, UTF-8, the keys named as the design case
 // names its inputs: STANDARD (1 or 0), MEDIUM (1 liquid, 2 gas), USER_NAME (text, padded or cut
 // to 30 characters), G1, T1n, T2n, T1k, T2k, Cp1, Cp2, MU1, MU2, LAMBDA1, LAMBDA2, RO, DELTAP1,
-// DELTAP2 and, with STANDARD 0 only, D1, DELTA1, D2, DELTA2 and L (the section length LS(0)).
+// DELTAP2 and, with STANDARD 0 only, D1, DELTA1, D2, DELTA2 and L (the section length LS(0));
+// and, each optional, the design margins RF1, RF2 [m²·K/W] and LAMBDA_WALL [W/(m·K)].
 // An optional REENTER, a list of row keys, names the values that were accepted under other
 // conditions (another medium, other mean temperatures) and must be entered again before the
 // case can be calculated.
@@ -79,6 +80,10 @@ nlohmann::json parseCaseText(std::string_view text);
 /// properties at TM2 are set. REENTER, where present, is a list of the keys of rows the object
 /// holds.
 ///
+/// The design margins RF1, RF2 and LAMBDA_WALL may be present or not, in either extent, with
+/// or without the rows: each is checked against its range (0 <= RF < 0.01, 5 < LAMBDA_WALL <
+/// 450) after the rows; a missing one is set to its default.
+///
 /// Fields the object does not hold keep their values in `base` (the water tables, results,
 /// rows not yet entered). Throws InputError for the first field that is missing, unknown, of
 /// the wrong type or not admissible.
@@ -98,9 +103,10 @@ CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& ba
 
 /// The object of a design case as far as its rows go: STANDARD, MEDIUM, USER_NAME (without
 /// the blanks that pad it) and rows 1..lastRow (never rows 15..19 in standard mode), in input
-/// order, then REENTER with the keys of `enterAgain` among them when there are any, as the text
-/// of a design case file: pretty-printed UTF-8 JSON with a final line end. Each value is
-/// written as the shortest decimal that reads back to the same single value.
+/// order, then each design margin that differs from its default, then REENTER with the keys of
+/// `enterAgain` among them when there are any, as the text of a design case file:
+/// pretty-printed UTF-8 JSON with a final line end. Each value is written as the shortest
+/// decimal that reads back to the same single value.
 std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
                          const std::vector<std::int16_t>& enterAgain = {});
 

@@ -29,6 +29,10 @@ inline constexpr std::string_view kMediumValues = ": допустимы знач
 inline constexpr std::string_view kOutOfRange =
     " вне допустимого диапазона: значение должно быть больше ";
 inline constexpr std::string_view kAndBelow = " и меньше ";
+/// Followed by a design margin's range and unit: "Поле «RF1» = 0.02 вне допустимого диапазона:
+/// значение должно быть не меньше 0 и меньше 0.01 м2*К/Вт".
+inline constexpr std::string_view kMarginOutOfRange =
+    " вне допустимого диапазона: значение должно быть ";
 inline constexpr std::string_view kAndNotZero = " и не равно 0";
 inline constexpr std::string_view kEmptyRange =
     " (диапазон пуст: нижняя граница не меньше верхней)";

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/design_case.h"
@@ -9,10 +11,23 @@
 namespace hx {
 
 /// Why a variant left the screening.
-enum class Rejection : std::uint8_t { None, Velocity, PressureDrop };
+enum class Rejection : std::uint8_t {
+    None,
+    Velocity,      ///< a stream flows faster than its limit
+    PressureDrop,  ///< a pressure drop exceeds half the allowed drop
+    Failure,       ///< the pair could not be computed (standard mode only)
+};
+
+/// A failure that rejected one catalogue pair: what CalculationError said of it.
+struct PairFailure {
+    FailureKind kind = FailureKind::Overflow;
+    FailureCause cause = FailureCause::None;
+    std::string_view field;      ///< the quantity being computed or the input to correct
+    std::optional<float> value;  ///< that quantity's value, where it has one
+};
 
 /// What the screening found for one examined variant (standard pair or the user's exchanger).
-/// Values past the velocity test exist only when `rejectedBy` is not Velocity.
+/// The values past the velocity test exist only when `rejectedBy` is None or PressureDrop.
 struct VariantOutcome {
     std::int16_t index = 0;
     float D1 = 0, DELTA1 = 0, D2 = 0, DELTA2 = 0;  ///< [mm]
@@ -20,6 +35,12 @@ struct VariantOutcome {
     bool accepted = false;
     Rejection rejectedBy = Rejection::None;
     float RE1 = 0, RE2 = 0, KT = 0, F_REQ = 0, L_REQ = 0, DP1 = 0, DP2 = 0;
+    PairFailure failure{};  ///< why the pair could not be computed (rejectedBy Failure)
+
+    /// True when the pair got past the velocity test and was computed to its pressure drops.
+    bool computed() const {
+        return rejectedBy == Rejection::None || rejectedBy == Rejection::PressureDrop;
+    }
 };
 
 /// The thermal and hydraulic calculation of a double-pipe water cooler over one design case.
@@ -46,6 +67,10 @@ class Calculation {
     /// The whole calculation run: heat balance, screening of the 17 standard pairs (or of the
     /// user's exchanger), selection, final pass and section counts. When `trace` is given, one
     /// outcome per examined variant is appended to it.
+    ///
+    /// A standard pair that cannot be computed (a failure from its Reynolds numbers through its
+    /// pressure drops) is rejected, and the screening goes on with the next one; the user's own
+    /// exchanger, and every step outside the screening, fail the run.
     void run(std::vector<VariantOutcome>* trace = nullptr);
 
     /// True when the run found a result: OK_VAR(VARIANT_IDX).

@@ -18,8 +18,9 @@ inline constexpr std::int16_t kFalse = 0;
 
 /// The one design case: every input, table, intermediate value and result of a calculation.
 ///
-/// Plain data, zero at construction: every number 0, every variable text empty, every fixed
-/// text made of zero characters. `main()` owns the single instance and hands it by reference;
+/// Plain data, zero at construction: every number 0 (but the wall's conductivity, whose default
+/// is the stainless wall of 20 W/(m·K)), every variable text empty, every fixed text made of
+/// zero characters. `main()` owns the single instance and hands it by reference;
 /// nothing resets it between calculations, so a field a later step does not write keeps its
 /// earlier value. Units are the record's own: mm, m, °C, kg/s, kJ/(kg·K), cP, W/(m·K), kg/m³,
 /// at, kW, W/(m²·K). Index 1 is the cooled medium (annulus), 2 or W the water (inner tube),
@@ -45,6 +46,14 @@ struct DesignCase {
     float RO = 0;       ///< density of the cooled medium at TM1 [kg/m³]
     float DELTAP1 = 0;  ///< largest allowed pressure drop of the cooled medium [at]
     float DELTAP2 = 0;  ///< largest allowed pressure drop of the water [at]
+
+    // --- Design margins: optional inputs whose defaults change no result ---
+    /// Fouling resistance on the medium's side, the outer surface of the inner tube [m²·K/W].
+    float RF1 = 0;
+    /// Fouling resistance on the water's side, the inner surface of the inner tube [m²·K/W].
+    float RF2 = 0;
+    /// Conductivity of the inner tube's wall [W/(m·K)]; 20 is stainless steel.
+    float LAMBDA_WALL = 20.0f;
 
     // --- Geometry of the exchanger being computed (inputs in non-standard mode) ---
     float D1 = 0;                  ///< outer diameter of the inner tube [mm]
@@ -91,12 +100,13 @@ struct DesignCase {
     float NU2_ALT = 0;                    ///< Nusselt number of the water, power law
     float ALFA1 = 0;                      ///< film coefficient of the medium [W/(m²·K)]
     float ALFA2 = 0;                      ///< film coefficient of the water [W/(m²·K)]
-    float KT = 0;       ///< overall coefficient on the outer surface of the inner tube [W/(m²·K)]
-    float T_ST1 = 0;    ///< wall temperature on the medium side [°C]
-    float T_ST2 = 0;    ///< wall temperature on the water side [°C]
-    float MU1_ST = 0;   ///< viscosity of the medium at T_ST1 [cP]
-    float MU_W_ST = 0;  ///< viscosity of water at T_ST2 [cP]
-    float CP_W_ST = 0;  ///< heat capacity of water at T_ST2 [kJ/(kg·K)]
+    float KT = 0;  ///< overall coefficient on the outer surface of the inner tube [W/(m²·K)]
+    float KT_CLEAN = 0;     ///< the same pass's overall coefficient without fouling [W/(m²·K)]
+    float T_ST1 = 0;        ///< wall temperature on the medium side, on its fouling [°C]
+    float T_ST2 = 0;        ///< wall temperature on the water side, on its fouling [°C]
+    float MU1_ST = 0;       ///< viscosity of the medium at T_ST1 [cP]
+    float MU_W_ST = 0;      ///< viscosity of water at T_ST2 [cP]
+    float CP_W_ST = 0;      ///< heat capacity of water at T_ST2 [kJ/(kg·K)]
     float LAMBDA_W_ST = 0;  ///< conductivity of water at T_ST2 [W/(m·K)]
     float PR1_ST = 0;       ///< Prandtl number of the medium at the wall [-]
     float PR2_ST = 0;       ///< Prandtl number of the water at the wall [-]

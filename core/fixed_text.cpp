@@ -8,7 +8,70 @@ bool startsCharacter(char c) {
     return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
 }
 
+/// The code point of the well-formed UTF-8 character at the start of `utf8` and its length in
+/// bytes; length 0 for a byte that does not start one.
+struct Decoded {
+    char32_t codePoint = 0;
+    std::size_t length = 0;
+};
+
+Decoded decodeFirst(std::string_view utf8) {
+    const auto byte = [&utf8](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t cp = 0;
+    if (lead < 0x80U) {
+        return {lead, 1};
+    } else if ((lead & 0xE0U) == 0xC0U) {
+        length = 2;
+        cp = lead & 0x1FU;
+    } else if ((lead & 0xF0U) == 0xE0U) {
+        length = 3;
+        cp = lead & 0x0FU;
+    } else if ((lead & 0xF8U) == 0xF0U) {
+        length = 4;
+        cp = lead & 0x07U;
+    } else {
+        return {};
+    }
+    if (utf8.size() < length) {
+        return {};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0U) != 0x80U) {
+            return {};
+        }
+        cp = (cp << 6) | (byte(i) & 0x3FU);
+    }
+    return {cp, length};
+}
+
+/// Unicode's control characters (general category Cc), the line and paragraph separators,
+/// and the bidirectional formatting characters (Unicode Standard Annex #9: ALM, LRM, RLM,
+/// LRE, RLE, PDF, LRO, RLO, LRI, RLI, FSI, PDI).
+bool isControl(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x061C || cp == 0x200E ||
+           cp == 0x200F || cp == 0x2028 || cp == 0x2029 || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2066 && cp <= 0x2069);
+}
+
 }  // namespace
+
+std::string blankControls(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const Decoded d = decodeFirst(utf8);
+        const std::size_t length = d.length == 0 ? 1 : d.length;
+        if (d.length > 0 && isControl(d.codePoint)) {
+            out += ' ';
+        } else {
+            out.append(utf8.substr(0, length));
+        }
+        utf8.remove_prefix(length);
+    }
+    return out;
+}
 
 std::size_t characterCount(std::string_view utf8) {
     std::size_t n = 0;

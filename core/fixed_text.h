@@ -13,4 +13,11 @@ std::size_t characterCount(std::string_view utf8);
 /// blanks on the right, anything beyond `length` characters cut. Counts code points, not bytes.
 std::string fitText(std::string_view utf8, std::size_t length);
 
+/// The text with every control character replaced by one blank: the C0 and C1 controls (NUL,
+/// TAB, the line ends, ESC, DEL ...), the line and paragraph separators and the marks,
+/// embeddings, overrides and isolates of bidirectional text (a right-to-left override turns
+/// the rest of a line around). A name that reaches a printout's header keeps its one line and
+/// its direction. Everything else, malformed UTF-8 included, passes unchanged.
+std::string blankControls(std::string_view utf8);
+
 }  // namespace hx

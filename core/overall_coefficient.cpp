@@ -12,10 +12,9 @@
 namespace hx {
 namespace {
 
-constexpr double kWallConductivity = 20.0;  // inner tube wall [W/(m·K)], stainless steel
-constexpr double kPi = 3.1416;              // the program's value of π
-constexpr double kLaminarLimit = 2300.0;    // turbulent film coefficients above this Re [-]
-constexpr double kTolerance = 0.001;        // relative change of a film coefficient [-]
+constexpr double kPi = 3.1416;            // the program's value of π
+constexpr double kLaminarLimit = 2300.0;  // turbulent film coefficients above this Re [-]
+constexpr double kTolerance = 0.001;      // relative change of a film coefficient [-]
 
 }  // namespace
 
@@ -57,24 +56,33 @@ void Calculation::KH(const std::int16_t& J) {
     // outer radius in m [m²·K/W before division by λ_w]; the same in every pass.
     const double wallLog = computing("KT", [&] { return ln(divide(dc_.D1, d)); });
     const double outerRadius = 0.001 * dc_.D1 / 2.0;  // [m]
+    const double wallConductivity = dc_.LAMBDA_WALL;  // [W/(m·K)]
     InitWaterTables(dc_);
 
     for (int pass = 0; pass < passLimit_; ++pass) {
-        // Overall resistance: outer film + wall + inner film referred to the outer surface.
-        dc_.KT = computing("KT", [&] {
-            const float R = single(divide(1.0, a1) + outerRadius / kWallConductivity * wallLog +
-                                   divide(dc_.D1, d * a2));
-            return single(divide(1.0, R));
+        // Overall resistance [m²·K/W]: outer film + wall + inner film referred to the outer
+        // surface (the clean exchanger), then the fouling on each side: the medium's RF1 lies on
+        // the outer surface, the water's RF2 on the bore, whose smaller area scales it by D1/d.
+        // Without fouling both coefficients are the same.
+        computing("KT", [&] {
+            const double clean =
+                divide(1.0, a1) + outerRadius / wallConductivity * wallLog + divide(dc_.D1, d * a2);
+            const float R = single(clean + dc_.RF1 + divide(double{dc_.RF2} * dc_.D1, d));
+            dc_.KT = single(divide(1.0, R));
+            dc_.KT_CLEAN = single(divide(1.0, single(clean)));
         });
 
-        // Wall temperatures [°C]: the flux KT·ΔT scaled by D1/d to the inner surface over the
-        // water film, then the rise across the wall.
+        // Temperatures [°C] of the surface the water touches, from the flux KT·ΔT scaled by D1/d
+        // to the inner surface over the water film; and of the surface the medium touches, after
+        // the rise across the wall and across both fouling layers.
         dc_.T_ST2 = computing("T_ST2", [&] {
             return single(dc_.TM2 + divide(double{dc_.DT_MEAN} * dc_.KT * dc_.D1, a2 * d));
         });
         dc_.T_ST1 = computing("T_ST1", [&] {
             return single(dc_.T_ST2 +
-                          double{dc_.KT} * dc_.DT_MEAN * outerRadius * wallLog / kWallConductivity);
+                          double{dc_.KT} * dc_.DT_MEAN * outerRadius * wallLog / wallConductivity +
+                          double{dc_.KT} * dc_.DT_MEAN *
+                              (dc_.RF1 + divide(double{dc_.RF2} * dc_.D1, d)));
         });
 
         // Water at the wall, from the table; its viscosity must stay positive before the wall

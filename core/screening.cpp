@@ -104,8 +104,22 @@ void Calculation::run(std::vector<VariantOutcome>* trace) {
         }
         dc_.L_REQ = standard ? kStartingLength : dc_.LS(0);
         if (dc_.OK_VAR(i) != kFalse) {
-            thermalPass();
-            pressureDrops();
+            try {
+                thermalPass();
+                pressureDrops();
+            } catch (const CalculationError& e) {
+                // One catalogue pair that cannot be computed (a wall beyond the water table, a
+                // friction factor beyond the float range) says nothing of the others: it is
+                // rejected, K_VAR(i) stays 0. The user's own exchanger has no other to go on to.
+                if (!standard) {
+                    throw;
+                }
+                dc_.OK_VAR(i) = kFalse;
+                outcome.rejectedBy = Rejection::Failure;
+                outcome.failure = {e.kind(), e.cause(), e.field(), e.value()};
+            }
+        }
+        if (dc_.OK_VAR(i) != kFalse) {
             if (DP_OK(dc_)) {
                 dc_.K_VAR(i) = dc_.KT;
             } else {

@@ -29,7 +29,7 @@ const std::set<std::string, std::less<>> kErrorKinds = {
 /// The report and screen texts, with the user's name taken out: the tool writes the name as
 /// given, so it may spell anything.
 void checkReportTexts(const hx::batch::CaseOutcome& outcome) {
-    std::string printout = hx::PrintoutText(outcome.dc);
+    std::string printout = hx::PrintoutText(outcome.dc, outcome.warnings);
     const std::size_t name = printout.find(outcome.dc.USER_NAME);
     if (name != std::string::npos) {
         printout.erase(name, outcome.dc.USER_NAME.size());
@@ -47,7 +47,7 @@ void checkOutcome(const hx::batch::CaseOutcome& outcome) {
             }
             hx::fuzz::checkReportInputs(outcome.dc);
             checkReportTexts(outcome);
-            (void)hx::batch::printoutWithLf(outcome.dc);
+            (void)hx::batch::printoutWithLf(outcome.dc, outcome.warnings);
             break;
         case ExitStatus::InvalidInput:
             if (outcome.errorKind != "invalid_input") {

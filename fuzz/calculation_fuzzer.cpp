@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -44,8 +45,9 @@ bool reenterRows(FuzzedDataProvider& bytes, hx::DesignCase& dc) {
 
 /// One press of the calculation button: the run and, when it completes, the report.
 void calculate(hx::Calculation& calculation, hx::DesignCase& dc) {
+    std::vector<hx::VariantOutcome> trace;
     try {
-        calculation.run();
+        calculation.run(&trace);
     } catch (const hx::CalculationError& error) {
         hx::fuzz::checkFailureKind(error);
         if (hx::FailureText(error, dc).empty()) {
@@ -63,10 +65,11 @@ void calculate(hx::Calculation& calculation, hx::DesignCase& dc) {
         return;
     }
     hx::fuzz::checkNoNonFiniteText(screen, "screen text");
-    hx::fuzz::checkNoNonFiniteText(hx::PrintoutText(dc), "printout");
-    for (const hx::Warning& warning : hx::ResultWarnings(dc)) {
+    const std::vector<hx::Warning> warnings = hx::RunWarnings(dc, trace);
+    for (const hx::Warning& warning : warnings) {
         hx::fuzz::checkNoNonFiniteText(warning.message, "warning");
     }
+    hx::fuzz::checkNoNonFiniteText(hx::PrintoutText(dc, warnings), "printout");
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ inline constexpr std::string_view kTooManySections =
     "Требуемая длина труб ({L_REQ} м) не набирается из 32767 секций: такой теплообменник из "
     "секций не составить. Уменьшите расход среды G1 или разделите нагрузку между несколькими "
     "теплообменниками.";
+inline constexpr std::string_view kNoConvergenceAdvice =
+    "Проверьте свойства среды при двух температурах (MU1, MU2, LAMBDA1, LAMBDA2).";
 inline constexpr std::string_view kNoConvergence =
     "Расчет коэффициента теплопередачи для труб {D1}x{DELTA1} / {D2}x{DELTA2} мм не сходится: "
     "коэффициенты теплоотдачи не устанавливаются от приближения к приближению. Проверьте "
@@ -124,5 +126,67 @@ inline constexpr std::string_view kWallBoilingRisk =
     "Температура стенки со стороны воды Tст2 = {T_ST2} гр.Цельс. не ниже 100 гр.Цельс.: при "
     "атмосферном давлении вода у стенки может закипеть. Уменьшите T2к (больший расход воды "
     "охлаждает стенку) или держите воду под давлением.";
+
+inline constexpr std::string_view kLaminarMedium =
+    "Течение охлаждаемой среды ламинарное (RE1 = {RE1}, не больше 2300): коэффициент "
+    "теплоотдачи от среды найден по формуле для ламинарного течения, которая не учитывает "
+    "естественную конвекцию, и его погрешность больше, чем при турбулентном течении.";
+inline constexpr std::string_view kLaminarWater =
+    "Течение воды ламинарное (RE2 = {RE2}, не больше 2300): коэффициент теплоотдачи к воде "
+    "найден по формуле для ламинарного течения, которая не учитывает естественную конвекцию, и "
+    "его погрешность больше, чем при турбулентном течении.";
+
+// --- Why a run has no result: what rejected each pair, then what to change ---
+inline constexpr std::string_view kNoStandardPairFits =
+    "Ни одна из 17 стандартных пар труб не подходит для заданных условий.";
+inline constexpr std::string_view kOwnExchangerDoesNotFit =
+    "Заданный теплообменник не подходит для заданных условий.";
+/// Each followed by the numbers of the pairs: "Скорость воды больше 5 м/с: № 1, 2, 3."
+inline constexpr std::string_view kPairsWaterTooFast = "Скорость воды больше {W2_MAX} м/с: ";
+inline constexpr std::string_view kPairsMediumTooFast = "Скорость среды больше {W1_MAX} м/с: ";
+inline constexpr std::string_view kPairsMediumDrop =
+    "Сопротивление для среды больше половины допустимого ({DP1_MAX} ат): ";
+inline constexpr std::string_view kPairsWaterDrop =
+    "Сопротивление для воды больше половины допустимого ({DP2_MAX} ат): ";
+inline constexpr std::string_view kPairsFailed = "Не рассчитываются: ";
+/// With a no-break space: the number stays beside the sign when the text is broken into lines.
+inline constexpr std::string_view kPairNumber = "№\u00A0";
+inline constexpr std::string_view kListSeparator = ", ";
+/// Between the first and the last of three or more consecutive numbers: "№ 1–14".
+inline constexpr std::string_view kRangeDash = "–";
+/// Why one pair could not be computed, after its number in parentheses.
+inline constexpr std::string_view kPairWallBeyondTable =
+    "температура стенки со стороны воды Tст2 = {T_ST2} гр.Цельс. далеко за пределами таблицы "
+    "свойств воды";
+inline constexpr std::string_view kPairNoConvergence =
+    "расчет коэффициента теплопередачи не сходится";
+/// The user's exchanger: each limit it exceeds with its value.
+inline constexpr std::string_view kOwnWaterTooFast =
+    "Скорость воды W2 = {W2} м/с больше {W2_MAX} м/с.";
+inline constexpr std::string_view kOwnMediumTooFast =
+    "Скорость среды W1 = {W1} м/с больше {W1_MAX} м/с.";
+inline constexpr std::string_view kOwnMediumDrop =
+    "Сопротивление для среды DP1 = {DP1} ат больше половины допустимого ({DP1_MAX} ат).";
+inline constexpr std::string_view kOwnWaterDrop =
+    "Сопротивление для воды DP2 = {DP2} ат больше половины допустимого ({DP2_MAX} ат).";
+// What to change, one sentence for each reason found.
+inline constexpr std::string_view kAdviceWaterTooFast =
+    "Увеличьте T2к: меньший расход воды течет медленнее.";
+inline constexpr std::string_view kAdviceMediumTooFast =
+    "Уменьшите расход среды G1, разделив поток между несколькими теплообменниками.";
+inline constexpr std::string_view kAdviceMediumDrop =
+    "Увеличьте допустимое сопротивление для среды DELTAP1.";
+inline constexpr std::string_view kAdviceWaterDrop =
+    "Увеличьте допустимое сопротивление для воды DELTAP2 или T2к.";
+inline constexpr std::string_view kAdviceOwnWaterTooFast =
+    "Увеличьте проходное сечение внутренней трубы (D1, DELTA1) или T2к.";
+inline constexpr std::string_view kAdviceOwnMediumTooFast =
+    "Увеличьте кольцевой зазор между трубами (D2, DELTA2) или уменьшите расход среды G1.";
+inline constexpr std::string_view kAdviceOwnMediumDrop =
+    "Увеличьте DELTAP1 или кольцевой зазор между трубами (D2, DELTA2).";
+inline constexpr std::string_view kAdviceOwnWaterDrop =
+    "Увеличьте DELTAP2, проходное сечение внутренней трубы (D1, DELTA1) или T2к.";
+inline constexpr std::string_view kAdviceWallBeyondTable =
+    "Уменьшите T2к (больший расход воды охлаждает стенку) или T1н.";
 
 }  // namespace hx::message_text

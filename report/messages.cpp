@@ -1,5 +1,9 @@
 #include "report/messages.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "core/screening_limits.h"
 #include "report/message_texts.h"
 #include "report/number_text.h"
 #include "report/report.h"
@@ -12,26 +16,70 @@ namespace mt = message_text;
 constexpr float kWaterTableEnd = 80.0f;  // last temperature of the water table [°C]
 constexpr float kBoilingPoint = 100.0f;  // water at atmospheric pressure [°C]
 
-/// The design-case field a placeholder of the message texts names.
-float placeholderValue(std::string_view name, const DesignCase& dc) {
-    const struct {
-        std::string_view name;
-        float value;
-    } fields[] = {{"T1n", dc.T1n},       {"T1k", dc.T1k},       {"T2n", dc.T2n},
-                  {"T2k", dc.T2k},       {"TM1", dc.TM1},       {"TM2", dc.TM2},
-                  {"D1", dc.D1},         {"DELTA1", dc.DELTA1}, {"D2", dc.D2},
-                  {"DELTA2", dc.DELTA2}, {"T_ST2", dc.T_ST2},   {"MU_W_ST", dc.MU_W_ST},
-                  {"L_REQ", dc.L_REQ}};
-    for (const auto& field : fields) {
-        if (field.name == name) {
-            return field.value;
+/// What the placeholders of a message text read: the design case, and for a message about one
+/// examined pair its outcome, whose values the pairs screened after it no longer leave in the
+/// design case.
+struct Source {
+    const DesignCase& dc;
+    const VariantOutcome* pair = nullptr;
+};
+
+/// A named value a placeholder can stand for.
+struct NamedValue {
+    std::string_view name;
+    float value;
+};
+
+/// The value named `name` in `values`, if there is one.
+template <std::size_t N>
+std::optional<float> valueNamed(std::string_view name, const NamedValue (&values)[N]) {
+    for (const NamedValue& v : values) {
+        if (v.name == name) {
+            return v.value;
         }
     }
-    return 0.0f;  // the texts name only the fields above
+    return std::nullopt;
+}
+
+/// The value a placeholder of the message texts names: a design-case field (of the pair where
+/// one is given), or a limit of the screening.
+float placeholderValue(std::string_view name, const Source& source) {
+    const DesignCase& dc = source.dc;
+    if (source.pair != nullptr) {
+        const VariantOutcome& v = *source.pair;
+        const NamedValue pairFields[] = {{"W1", v.W1},
+                                         {"W2", v.W2},
+                                         {"DP1", v.DP1},
+                                         {"DP2", v.DP2},
+                                         {"T_ST2", v.failure.value.value_or(dc.T_ST2)}};
+        if (const std::optional<float> value = valueNamed(name, pairFields)) {
+            return *value;
+        }
+    }
+    const NamedValue fields[] = {{"T1n", dc.T1n},
+                                 {"T1k", dc.T1k},
+                                 {"T2n", dc.T2n},
+                                 {"T2k", dc.T2k},
+                                 {"TM1", dc.TM1},
+                                 {"TM2", dc.TM2},
+                                 {"D1", dc.D1},
+                                 {"DELTA1", dc.DELTA1},
+                                 {"D2", dc.D2},
+                                 {"DELTA2", dc.DELTA2},
+                                 {"T_ST2", dc.T_ST2},
+                                 {"MU_W_ST", dc.MU_W_ST},
+                                 {"L_REQ", dc.L_REQ},
+                                 {"RE1", dc.RE1},
+                                 {"RE2", dc.RE2},
+                                 {"W1_MAX", W1_MAX(dc.MEDIUM)},
+                                 {"W2_MAX", kWaterVelocityLimit},
+                                 {"DP1_MAX", halfAllowedDrop(dc.DELTAP1)},
+                                 {"DP2_MAX", halfAllowedDrop(dc.DELTAP2)}};
+    return valueNamed(name, fields).value_or(0.0f);  // the texts name only the fields above
 }
 
 /// A message text with each {FIELD} replaced by the field's value.
-std::string filled(std::string_view text, const DesignCase& dc) {
+std::string filled(std::string_view text, const Source& source) {
     std::string out;
     while (!text.empty()) {
         const auto open = text.find('{');
@@ -41,10 +89,14 @@ std::string filled(std::string_view text, const DesignCase& dc) {
             break;
         }
         out += text.substr(0, open);
-        out += ShortestText(placeholderValue(text.substr(open + 1, close - open - 1), dc));
+        out += ShortestText(placeholderValue(text.substr(open + 1, close - open - 1), source));
         text.remove_prefix(close + 1);
     }
     return out;
+}
+
+std::string filled(std::string_view text, const DesignCase& dc) {
+    return filled(text, Source{dc});
 }
 
 std::string_view kindPhrase(FailureKind kind) {
@@ -74,11 +126,10 @@ const mt::QuantityText& quantityText(std::string_view field) {
     return mt::kUnnamedQuantity;
 }
 
-/// "Расчет невозможен: деление на ноль при вычислении расхода воды (G2). Проверьте ..."
-std::string arithmeticText(const CalculationError& failure, const DesignCase& dc) {
-    const mt::QuantityText& q = quantityText(failure.field());
-    std::string text(mt::kArithmeticOpen);
-    text += kindPhrase(failure.kind());
+/// "деление на ноль при вычислении расхода воды (G2)"
+std::string computingPhrase(FailureKind kind, std::string_view field) {
+    const mt::QuantityText& q = quantityText(field);
+    std::string text(kindPhrase(kind));
     text += mt::kWhileComputing;
     text += q.what;
     if (!q.field.empty()) {
@@ -86,6 +137,14 @@ std::string arithmeticText(const CalculationError& failure, const DesignCase& dc
         text += q.field;
         text += ")";
     }
+    return text;
+}
+
+/// "Расчет невозможен: деление на ноль при вычислении расхода воды (G2). Проверьте ..."
+std::string arithmeticText(const CalculationError& failure, const DesignCase& dc) {
+    const mt::QuantityText& q = quantityText(failure.field());
+    std::string text(mt::kArithmeticOpen);
+    text += computingPhrase(failure.kind(), failure.field());
     if (q.perPair) {
         text += filled(mt::kForPair, dc);
     }
@@ -175,9 +234,205 @@ std::string_view FailureCauseId(FailureCause cause) {
     return {};
 }
 
-std::vector<Warning> ResultWarnings(const DesignCase& dc) {
+std::string_view FailureKindPhrase(FailureKind kind) {
+    return kindPhrase(kind);
+}
+
+namespace {
+
+constexpr double kLaminarLimit = 2300.0;  // laminar film coefficients up to this Re [-]
+
+/// Why a catalogue pair could not be computed, as the no_suitable warning names it.
+std::string pairFailureText(const VariantOutcome& v, const DesignCase& dc) {
+    switch (v.failure.cause) {
+        case FailureCause::WallBeyondWaterTable:
+            return filled(mt::kPairWallBeyondTable, Source{dc, &v});
+        case FailureCause::NoConvergence:
+            return std::string(mt::kPairNoConvergence);
+        default:
+            break;
+    }
+    return computingPhrase(v.failure.kind, v.failure.field);
+}
+
+/// What to do about a pair that could not be computed.
+std::string_view pairFailureAdvice(const VariantOutcome& v) {
+    switch (v.failure.cause) {
+        case FailureCause::WallBeyondWaterTable:
+            return mt::kAdviceWallBeyondTable;
+        case FailureCause::NoConvergence:
+            return mt::kNoConvergenceAdvice;
+        default:
+            break;
+    }
+    return quantityText(v.failure.field).advice;
+}
+
+/// Sentences in the order first met, each once.
+class Sentences {
+  public:
+    void add(std::string_view sentence) {
+        if (std::find(list_.begin(), list_.end(), sentence) == list_.end()) {
+            list_.emplace_back(sentence);
+        }
+    }
+    void appendTo(std::string& text) const {
+        for (const std::string& sentence : list_) {
+            text += ' ';
+            text += sentence;
+        }
+    }
+
+  private:
+    std::vector<std::string> list_;
+};
+
+/// One group of catalogue pairs rejected for the same reason: "Скорость воды больше 5 м/с: № 1,
+/// 2, 3." Nothing when no pair is in the group.
+void appendPairGroup(std::string& text, std::string_view head, const DesignCase& dc,
+                     const std::vector<const VariantOutcome*>& pairs) {
+    if (pairs.empty()) {
+        return;
+    }
+    text += ' ';
+    text += filled(head, dc);
+    text += mt::kPairNumber;
+    // Three or more consecutive numbers as a range: "1–14, 17".
+    for (std::size_t i = 0; i < pairs.size();) {
+        std::size_t last = i;
+        while (last + 1 < pairs.size() && pairs[last + 1]->index == pairs[last]->index + 1) {
+            ++last;
+        }
+        if (i > 0) {
+            text += mt::kListSeparator;
+        }
+        text += std::to_string(pairs[i]->index);
+        if (last >= i + 2) {
+            text += mt::kRangeDash;
+            text += std::to_string(pairs[last]->index);
+            i = last + 1;
+        } else {
+            ++i;
+        }
+    }
+    text += '.';
+}
+
+/// The limits a rejected variant exceeds, as the screening compares them.
+struct Excess {
+    bool water = false, medium = false, mediumDrop = false, waterDrop = false;
+};
+
+Excess excessOf(const VariantOutcome& v, const DesignCase& dc) {
+    Excess e;
+    if (v.rejectedBy == Rejection::Velocity) {
+        e.water = v.W2 > kWaterVelocityLimit;
+        e.medium = v.W1 > W1_MAX(dc.MEDIUM);
+    } else if (v.rejectedBy == Rejection::PressureDrop) {
+        e.mediumDrop = v.DP1 > halfAllowedDrop(dc.DELTAP1);
+        e.waterDrop = v.DP2 > halfAllowedDrop(dc.DELTAP2);
+    }
+    return e;
+}
+
+/// no_suitable for the catalogue: the pairs each reason rejected, then what to change.
+std::string noStandardPairText(const DesignCase& dc, const std::vector<VariantOutcome>& trace) {
+    std::vector<const VariantOutcome*> waterFast, mediumFast, mediumDrop, waterDrop;
+    Sentences advice;
+    std::string failed;
+    for (const VariantOutcome& v : trace) {
+        const Excess e = excessOf(v, dc);
+        if (e.water) {
+            waterFast.push_back(&v);
+        }
+        if (e.medium) {
+            mediumFast.push_back(&v);
+        }
+        if (e.mediumDrop) {
+            mediumDrop.push_back(&v);
+        }
+        if (e.waterDrop) {
+            waterDrop.push_back(&v);
+        }
+        if (v.rejectedBy == Rejection::Failure) {
+            failed += failed.empty() ? "" : mt::kListSeparator;
+            failed += mt::kPairNumber;
+            failed += std::to_string(v.index);
+            failed += " (";
+            failed += pairFailureText(v, dc);
+            failed += ")";
+        }
+    }
+    std::string text(mt::kNoStandardPairFits);
+    appendPairGroup(text, mt::kPairsWaterTooFast, dc, waterFast);
+    appendPairGroup(text, mt::kPairsMediumTooFast, dc, mediumFast);
+    appendPairGroup(text, mt::kPairsMediumDrop, dc, mediumDrop);
+    appendPairGroup(text, mt::kPairsWaterDrop, dc, waterDrop);
+    if (!failed.empty()) {
+        text += ' ';
+        text += mt::kPairsFailed;
+        text += failed;
+        text += '.';
+    }
+    if (!waterFast.empty()) {
+        advice.add(mt::kAdviceWaterTooFast);
+    }
+    if (!mediumFast.empty()) {
+        advice.add(mt::kAdviceMediumTooFast);
+    }
+    if (!mediumDrop.empty()) {
+        advice.add(mt::kAdviceMediumDrop);
+    }
+    if (!waterDrop.empty()) {
+        advice.add(mt::kAdviceWaterDrop);
+    }
+    for (const VariantOutcome& v : trace) {
+        if (v.rejectedBy == Rejection::Failure) {
+            advice.add(pairFailureAdvice(v));
+        }
+    }
+    advice.appendTo(text);
+    return text;
+}
+
+/// no_suitable for the user's exchanger: each limit it exceeds with its value, then what to
+/// change.
+std::string ownExchangerText(const DesignCase& dc, const VariantOutcome& v) {
+    const Excess e = excessOf(v, dc);
+    const Source source{dc, &v};
+    std::string text(mt::kOwnExchangerDoesNotFit);
+    Sentences advice;
+    const struct {
+        bool exceeded;
+        std::string_view what;
+        std::string_view advice;
+    } reasons[] = {
+        {e.water, mt::kOwnWaterTooFast, mt::kAdviceOwnWaterTooFast},
+        {e.medium, mt::kOwnMediumTooFast, mt::kAdviceOwnMediumTooFast},
+        {e.mediumDrop, mt::kOwnMediumDrop, mt::kAdviceOwnMediumDrop},
+        {e.waterDrop, mt::kOwnWaterDrop, mt::kAdviceOwnWaterDrop},
+    };
+    for (const auto& reason : reasons) {
+        if (reason.exceeded) {
+            text += ' ';
+            text += filled(reason.what, source);
+            advice.add(reason.advice);
+        }
+    }
+    advice.appendTo(text);
+    return text;
+}
+
+}  // namespace
+
+std::vector<Warning> RunWarnings(const DesignCase& dc, const std::vector<VariantOutcome>& trace) {
     std::vector<Warning> warnings;
     if (!HasResult(dc)) {
+        const bool standard = dc.STANDARD == 1;
+        if (standard || !trace.empty()) {
+            warnings.push_back({"no_suitable", standard ? noStandardPairText(dc, trace)
+                                                        : ownExchangerText(dc, trace.front())});
+        }
         return warnings;
     }
     if (dc.TM2 > kWaterTableEnd || dc.T_ST2 > kWaterTableEnd) {
@@ -185,6 +440,12 @@ std::vector<Warning> ResultWarnings(const DesignCase& dc) {
     }
     if (dc.T_ST2 >= kBoilingPoint) {
         warnings.push_back({"wall_boiling_risk", filled(mt::kWallBoilingRisk, dc)});
+    }
+    if (dc.RE1 <= kLaminarLimit) {
+        warnings.push_back({"laminar_medium", filled(mt::kLaminarMedium, dc)});
+    }
+    if (dc.RE2 <= kLaminarLimit) {
+        warnings.push_back({"laminar_water", filled(mt::kLaminarWater, dc)});
     }
     return warnings;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/design_margins.h"
 #include "core/fixed_text.h"
 #include "core/numeric.h"
 #include "report/number_text.h"
@@ -43,6 +44,44 @@ class Lines {
 float head(float drop, float density) {
     return single(
         static_cast<double>(static_cast<long double>(drop) * kKgfPerSquareMetrePerAt / density));
+}
+
+/// The surface the fouling adds to that of a clean exchanger [%]: KT_CLEAN/KT − 1, in double
+/// precision, rounded to single.
+float foulingReserve(const DesignCase& dc) {
+    return single((double{dc.KT_CLEAN} / dc.KT - 1.0) * 100.0);
+}
+
+/// A warning's text in lines of at most kWarningWidth code points, lead included, broken at
+/// blanks; a word longer than a line stands on a line of its own.
+void appendWarningBlock(Lines& l, std::string_view message) {
+    std::string_view lead = rt::kWarningLead;
+    std::size_t width = rt::codePoints(lead);
+    bool lineStarted = false;
+    l << lead;
+    while (!message.empty()) {
+        const auto blank = message.find(' ');
+        const std::string_view word = message.substr(0, blank);
+        message = blank == std::string_view::npos ? std::string_view() : message.substr(blank + 1);
+        if (word.empty()) {
+            continue;
+        }
+        const std::size_t wordWidth = rt::codePoints(word);
+        if (lineStarted && width + 1 + wordWidth > rt::kWarningWidth) {
+            l.end();
+            l << rt::kWarningIndent;
+            width = rt::codePoints(rt::kWarningIndent);
+            lineStarted = false;
+        }
+        if (lineStarted) {
+            l << " ";
+            ++width;
+        }
+        l << word;
+        width += wordWidth;
+        lineStarted = true;
+    }
+    l.end();
 }
 
 std::string buildPiece1(const DesignCase& dc) {
@@ -100,6 +139,17 @@ std::string buildPiece2(const DesignCase& dc) {
     l.end();
     l << rt::kAllowedDropWater << FormatValue(dc.DELTAP2) << rt::kUnitAt;
     l.end();
+    if (hasDesignMargins(dc)) {
+        l.end();
+        l << rt::kFoulingHeading;
+        l.end();
+        l << rt::kFoulingMedium << FormatValue(dc.RF1) << rt::kUnitFoulingResistance;
+        l.end();
+        l << rt::kFoulingWater << FormatValue(dc.RF2) << rt::kUnitFoulingResistance;
+        l.end();
+        l << rt::kWallConductivity << FormatValue(dc.LAMBDA_WALL) << rt::kUnitConductivity;
+        l.end();
+    }
     return l.take();
 }
 
@@ -204,6 +254,12 @@ std::string buildPiece5(const DesignCase& dc, bool result) {
     l.end();
     l << rt::kOverall << FormatValue(dc.KT) << rt::kUnitFilmCoefficient;
     l.end();
+    if (hasDesignMargins(dc)) {
+        l << rt::kOverallClean << FormatValue(dc.KT_CLEAN) << rt::kUnitFilmCoefficient;
+        l.end();
+        l << rt::kFoulingReserve << FormatValue(foulingReserve(dc)) << rt::kUnitPercent;
+        l.end();
+    }
     l << rt::kRequiredArea << FormatValue(dc.F_REQ) << rt::kUnitSquareMetre;
     l.end();
     l << rt::kPressureDropHeading;
@@ -234,11 +290,27 @@ std::string BuildReport(DesignCase& dc) {
     return dc.REPORT_PART(3) + dc.REPORT_PART(5);
 }
 
-std::string PrintoutText(const DesignCase& dc) {
+std::string WarningsText(const std::vector<Warning>& warnings) {
+    if (warnings.empty()) {
+        return {};
+    }
+    Lines l;
+    l.end();
+    l << rt::kWarningsHeading;
+    l.end();
+    for (const Warning& warning : warnings) {
+        l.end();
+        appendWarningBlock(l, warning.message);
+    }
+    return l.take();
+}
+
+std::string PrintoutText(const DesignCase& dc, const std::vector<Warning>& warnings) {
     std::string text;
     for (const std::string& piece : dc.REPORT_PART) {
         text += piece;
     }
+    text += WarningsText(warnings);
     return text;
 }
 

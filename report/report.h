@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/design_case.h"
+#include "report/messages.h"
 
 namespace hx {
 
@@ -15,6 +17,11 @@ namespace hx {
 /// is no result); 5 the heat balance, then, when a result exists, the flow numbers,
 /// coefficients, area and pressure drops. Lines end with CRLF.
 ///
+/// When a design margin (RF1, RF2, LAMBDA_WALL) differs from its default, piece 2 ends with the
+/// fouling resistances and the wall's conductivity, and piece 5 follows the overall coefficient
+/// with the clean exchanger's coefficient KT_CLEAN and the surface reserve for fouling,
+/// KT_CLEAN/KT − 1 in per cent. With the defaults the report is as without margins.
+///
 /// A result exists when OK_VAR(VARIANT_IDX) is true. Without one, nothing of the results but
 /// Q, DT_MEAN and G2 is read: the other result fields may hold anything.
 std::string BuildReport(DesignCase& dc);
@@ -22,7 +29,14 @@ std::string BuildReport(DesignCase& dc);
 /// True when the run found a result: OK_VAR(VARIANT_IDX).
 bool HasResult(const DesignCase& dc);
 
-/// The printout: REPORT_PART(1) to REPORT_PART(5) joined with nothing between them.
-std::string PrintoutText(const DesignCase& dc);
+/// The warnings of a run laid out to follow the report on paper and in the text output: an
+/// empty line, a heading, then for each warning an empty line and its text, broken at blanks
+/// into lines of the title line's width (76 characters), the first led by "   ! ", the others
+/// indented as far. Lines end with CRLF. The empty text when there is no warning.
+std::string WarningsText(const std::vector<Warning>& warnings);
+
+/// The printout: REPORT_PART(1) to REPORT_PART(5) joined with nothing between them, then the
+/// warnings of the run (WarningsText).
+std::string PrintoutText(const DesignCase& dc, const std::vector<Warning>& warnings = {});
 
 }  // namespace hx

@@ -93,6 +93,20 @@ inline constexpr std::string_view kAllowedDropWater =
     "     ";
 static_assert(codePoints(kAllowedDropWater) == 99);
 
+// --- Piece 2, with design margins only: fouling resistances and the wall's conductivity ---
+inline constexpr std::string_view kFoulingHeading = "   ТЕРМИЧЕСКОЕ СОПРОТИВЛЕНИЕ ЗАГРЯЗНЕНИЙ:";
+static_assert(codePoints(kFoulingHeading) == 41);
+/// The values in the column of the allowed pressure drops.
+inline constexpr std::string_view kFoulingMedium =
+    "                                СО СТОРОНЫ ОХЛАЖДАЕМОЙ СРЕДЫ          ";
+static_assert(codePoints(kFoulingMedium) == 70);
+inline constexpr std::string_view kFoulingWater =
+    "                                СО СТОРОНЫ ВОДЫ                                          ";
+static_assert(codePoints(kFoulingWater) == 89);
+inline constexpr std::string_view kWallConductivity =
+    "   ТЕПЛОПРОВОДНОСТЬ СТЕНКИ ВНУТРЕННЕЙ ТРУБЫ             ";
+static_assert(codePoints(kWallConductivity) == 56);
+
 // --- Piece 3: results heading and the exchanger ---
 inline constexpr std::string_view kResultsHeading =
     "                                    РЕЗУЛЬТАТЫ РАСЧЕТА";
@@ -176,6 +190,13 @@ static_assert(codePoints(kFilmWater) == 75);
 inline constexpr std::string_view kOverall =
     "   КОЭФФИЦИЕНТ ТЕПЛОПЕРЕДАЧИ                              НЕ БОЛЬШЕ  ";
 static_assert(codePoints(kOverall) == 69);
+/// With design margins only, after kOverall, the values in its column.
+inline constexpr std::string_view kOverallClean =
+    "   КОЭФФИЦИЕНТ ТЕПЛОПЕРЕДАЧИ БЕЗ ЗАГРЯЗНЕНИЙ                  ";
+static_assert(codePoints(kOverallClean) == 62);
+inline constexpr std::string_view kFoulingReserve =
+    "   ЗАПАС ПОВЕРХНОСТИ НА ЗАГРЯЗНЕНИЯ                                        ";
+static_assert(codePoints(kFoulingReserve) == 75);
 inline constexpr std::string_view kRequiredArea =
     "   РАСЧЕТНАЯ ПОВЕРХНОСТЬ ТЕПЛОПЕРЕДАЧИ                                 ";
 static_assert(codePoints(kRequiredArea) == 71);
@@ -216,8 +237,26 @@ inline constexpr std::string_view kUnitFilmCoefficient = " Вт/(м2*К)";
 static_assert(codePoints(kUnitFilmCoefficient) == 10);
 inline constexpr std::string_view kUnitSquareMetre = " м2";
 static_assert(codePoints(kUnitSquareMetre) == 3);
+inline constexpr std::string_view kUnitFoulingResistance = " м2*К/Вт";
+static_assert(codePoints(kUnitFoulingResistance) == 8);
+inline constexpr std::string_view kUnitPercent = " %";
+static_assert(codePoints(kUnitPercent) == 2);
+
+// --- The warnings after the report, on paper and in the text output ---
+inline constexpr std::string_view kWarningsHeading = "   ПРЕДУПРЕЖДЕНИЯ:";
+static_assert(codePoints(kWarningsHeading) == 18);
+/// In front of the first line of each warning, and of each further line of it.
+inline constexpr std::string_view kWarningLead = "   ! ";
+static_assert(codePoints(kWarningLead) == 5);
+inline constexpr std::string_view kWarningIndent = "     ";
+static_assert(codePoints(kWarningIndent) == 5);
+/// The widest a warning's line may be, its lead included: the title line's width.
+inline constexpr std::size_t kWarningWidth = codePoints(kTitle) + codePoints(kTitleTail);
+static_assert(kWarningWidth == 76);
 
 // --- The variants table: one row per examined tube pair ---
+/// The name of its sheet in a workbook.
+inline constexpr std::string_view kVariantsSheet = "Варианты";
 // Column headings, with the report's units.
 inline constexpr std::string_view kColumnNumber = "№";
 inline constexpr std::string_view kColumnInnerTube = "Внутр. труба, мм";
@@ -241,6 +280,16 @@ inline constexpr std::string_view kVerdictSuitable = "подходит";
 inline constexpr std::string_view kTooFast = "скорость: ";
 /// Followed by each pressure drop over half its allowed drop: "DP1 0.623 > 0.5 ат".
 inline constexpr std::string_view kTooMuchDrop = "сопротивление: ";
+/// A pair whose wall on the water side lies beyond the water table (80 °C):
+/// "стенка: Tст2 158 > 80 гр.Цельс.".
+inline constexpr std::string_view kWallBeyondTable = "стенка: Tст2 ";
+inline constexpr std::string_view kWaterTableEnd = "80";
+inline constexpr std::string_view kUnitCelsiusFull = " гр.Цельс.";
+/// A pair whose overall coefficient did not settle.
+inline constexpr std::string_view kVerdictNoConvergence = "расчет не сходится";
+/// Followed by the failure's phrase and the quantity: "расчет невозможен: деление на ноль
+/// (LAMBDA_TR)".
+inline constexpr std::string_view kVerdictFailed = "расчет невозможен: ";
 inline constexpr std::string_view kVerdictSeparator = ", ";
 inline constexpr std::string_view kExceeds = " > ";
 inline constexpr std::string_view kVelocityW1 = "W1";

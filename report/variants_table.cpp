@@ -1,9 +1,11 @@
 #include "report/variants_table.h"
 
+#include <charconv>
 #include <utility>
 
 #include "core/numeric.h"
 #include "core/screening_limits.h"
+#include "report/messages.h"
 #include "report/number_text.h"
 #include "report/report_texts.h"
 
@@ -13,7 +15,7 @@ namespace {
 namespace rt = report_text;
 
 /// Sorting order of the verdicts: the chosen pair first, the rejected ones last.
-enum class VerdictOrder : int { Recommended, Suitable, PressureDrop, Velocity };
+enum class VerdictOrder : int { Recommended, Suitable, PressureDrop, Velocity, Failure };
 
 /// NumberText without its leading blank: "57", "3.5", "12".
 template <typename Number>
@@ -49,6 +51,29 @@ void appendExcess(std::string& text, bool& first, std::string_view name, float l
     text += unit;
 }
 
+/// Why a pair could not be computed, in a few words.
+std::string failureVerdict(const PairFailure& failure) {
+    std::string text;
+    if (failure.cause == FailureCause::WallBeyondWaterTable && failure.value) {
+        text = rt::kWallBeyondTable;
+        text += FormatValue(*failure.value);
+        text += rt::kExceeds;
+        text += rt::kWaterTableEnd;
+        text += rt::kUnitCelsiusFull;
+    } else if (failure.cause == FailureCause::NoConvergence) {
+        text = rt::kVerdictNoConvergence;
+    } else {
+        text = rt::kVerdictFailed;
+        text += FailureKindPhrase(failure.kind);
+        if (!failure.field.empty()) {
+            text += " (";
+            text += failure.field;
+            text += ")";
+        }
+    }
+    return text;
+}
+
 TableCell verdict(const VariantOutcome& v, const DesignCase& dc, bool recommended) {
     std::string text;
     VerdictOrder order = VerdictOrder::Suitable;
@@ -70,6 +95,9 @@ TableCell verdict(const VariantOutcome& v, const DesignCase& dc, bool recommende
             appendExcess(text, first, rt::kVelocityW2, kWaterVelocityLimit,
                          rt::kUnitMetrePerSecond);
         }
+    } else if (v.rejectedBy == Rejection::Failure) {
+        order = VerdictOrder::Failure;
+        text = failureVerdict(v.failure);
     } else {
         order = VerdictOrder::PressureDrop;
         text = rt::kTooMuchDrop;
@@ -98,8 +126,9 @@ VariantRow rowOf(const VariantOutcome& v, const DesignCase& dc) {
     set(VariantColumn::OuterTube, tube(v.D2, v.DELTA2));
     set(VariantColumn::W1, quantity(v.W1));
     set(VariantColumn::W2, quantity(v.W2));
-    // A pair that failed the velocity test never reached the rest: those cells stay empty.
-    if (v.rejectedBy != Rejection::Velocity) {
+    // A pair that failed the velocity test never reached the rest, and one that could not be
+    // computed has no values of its own: those cells stay empty.
+    if (v.computed()) {
         set(VariantColumn::RE1, quantity(v.RE1));
         set(VariantColumn::RE2, quantity(v.RE2));
         set(VariantColumn::KT, quantity(v.KT));
@@ -112,43 +141,24 @@ VariantRow rowOf(const VariantOutcome& v, const DesignCase& dc) {
     return row;
 }
 
-/// The heading row and the rows, each field passed through `field`.
-template <typename Field>
-std::string joined(const std::vector<VariantRow>& rows, char separator, std::string_view lineEnd,
-                   Field field) {
-    std::string text;
-    for (int c = 0; c < kVariantColumns; ++c) {
-        if (c > 0) {
-            text += separator;
-        }
-        text += field(VariantHeading(static_cast<VariantColumn>(c)));
+/// A cell as a spreadsheet gets it: a quantity's value is the single the table shows, written
+/// as the shortest decimal that reads back to it, so that 0.7208087f arrives as 0.7208087 and
+/// not as 0.72080868482589722.
+ExportCell exportCell(const TableCell& cell, bool numeric) {
+    ExportCell out{cell.text, std::nullopt};
+    if (numeric && cell.order) {
+        const std::string shortest = ShortestText(static_cast<float>(*cell.order));
+        double value = 0;
+        std::from_chars(shortest.data(), shortest.data() + shortest.size(), value);
+        out.number = value;
     }
-    text += lineEnd;
-    for (const VariantRow& row : rows) {
-        for (int c = 0; c < kVariantColumns; ++c) {
-            if (c > 0) {
-                text += separator;
-            }
-            text += field(row.cells[c].text);
-        }
-        text += lineEnd;
-    }
-    return text;
+    return out;
 }
 
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') {
-            quoted += '"';
-        }
-        quoted += c;
-    }
-    quoted += '"';
-    return quoted;
+/// The columns whose cells are numbers: the catalogue number and the quantities.
+bool isNumericColumn(VariantColumn c) {
+    return c != VariantColumn::InnerTube && c != VariantColumn::OuterTube &&
+           c != VariantColumn::Verdict;
 }
 
 }  // namespace
@@ -195,13 +205,21 @@ std::vector<VariantRow> VariantRows(const std::vector<VariantOutcome>& trace,
     return rows;
 }
 
-std::string VariantsCsv(const std::vector<VariantRow>& rows) {
-    return joined(rows, ',', "\r\n", csvField);
-}
-
-std::string VariantsTsv(const std::vector<VariantRow>& rows) {
-    // No text of the table holds a tab or a line end.
-    return joined(rows, '\t', "\n", [](std::string_view text) { return std::string(text); });
+ExportTable VariantsExportTable(const std::vector<VariantRow>& rows) {
+    ExportTable table;
+    table.name = rt::kVariantsSheet;
+    for (int c = 0; c < kVariantColumns; ++c) {
+        table.headings.emplace_back(VariantHeading(static_cast<VariantColumn>(c)));
+    }
+    table.rows.reserve(rows.size());
+    for (const VariantRow& row : rows) {
+        std::vector<ExportCell>& cells = table.rows.emplace_back();
+        for (int c = 0; c < kVariantColumns; ++c) {
+            cells.push_back(
+                exportCell(row.cells[c], isNumericColumn(static_cast<VariantColumn>(c))));
+        }
+    }
+    return table;
 }
 
 }  // namespace hx

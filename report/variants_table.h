@@ -8,6 +8,7 @@
 
 #include "core/calculation.h"
 #include "core/design_case.h"
+#include "tables/export_table.h"
 
 namespace hx {
 
@@ -55,16 +56,15 @@ std::string_view VariantHeading(VariantColumn c);
 /// Verdicts: "рекомендуется" for the pair a standard run chose; "подходит" for another accepted
 /// pair or the user's accepted exchanger; "скорость: " with each velocity over its limit
 /// ("W2 > 5 м/с"); "сопротивление: " with each pressure drop over half its allowed drop
-/// ("DP1 0.623 > 0.5 ат"). Their order, for sorting, is the same.
+/// ("DP1 0.623 > 0.5 ат"); for a pair that could not be computed, the failure: "стенка: Tст2
+/// 158 > 80 гр.Цельс." for a wall beyond the water table, "расчет не сходится", or "расчет
+/// невозможен: " with the failure and the quantity. Their order, for sorting, is the same.
 std::vector<VariantRow> VariantRows(const std::vector<VariantOutcome>& trace, const DesignCase& dc);
 
-/// The rows as CSV (RFC 4180): a heading row, then one line per row, fields separated by ","
-/// and quoted where they hold a comma or a quote, CRLF line ends, UTF-8, "." as the decimal
-/// point.
-std::string VariantsCsv(const std::vector<VariantRow>& rows);
-
-/// The rows as tab-separated text, the form spreadsheets paste: a heading row, then one line
-/// per row, LF line ends.
-std::string VariantsTsv(const std::vector<VariantRow>& rows);
+/// The rows as a table to save or copy (CSV, workbook, clipboard): the headings, and each cell's
+/// text as the window shows it. The catalogue number and every quantity are numbers too, each
+/// with its single-precision value as the shortest decimal that reads back to it (0.7208087,
+/// not the 0.720 shown); the tube sizes ("57×3.5") and the verdicts are texts.
+ExportTable VariantsExportTable(const std::vector<VariantRow>& rows);
 
 }  // namespace hx

@@ -8,12 +8,15 @@ packages=(
     googletest libgtest-dev libgmock-dev  # unit tests
     libbenchmark-dev                   # benchmarks
     nlohmann-json3-dev libcli11-dev    # batch tool input and options
+    libxlsxwriter-dev                  # tables saved as Excel workbooks
+    python3-openpyxl                   # reads those workbooks back in the tests
     qt6-base-dev                       # windows, printing, Qt Test
     qt6-charts-dev libqt6opengl6-dev   # the temperature chart (its CMake files need OpenGL's)
     qt6-translations-l10n              # Russian texts of standard dialog buttons
     fonts-liberation                   # Arial metrics (Liberation Sans)
     poppler-utils                      # pdftotext, to read printouts back in tests
     xvfb xdotool xclip imagemagick     # the keyboard test on a real X server, its screenshots
+    openbox x11-utils                  # the windows under a window manager, its frames (xprop)
     clang-format                       # the formatting check
     locales-all                        # a comma-decimal locale, to test locale-free number text
     clang-14 libclang-rt-14-dev        # libFuzzer and sanitizer runtimes for the fuzz targets

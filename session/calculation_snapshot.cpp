@@ -14,6 +14,7 @@ std::shared_ptr<const CalculationSnapshot> calculateSnapshot(const DesignCase& i
         calculation.run(&snapshot->variants);
         snapshot->hasResult = calculation.hasResult();
         snapshot->screenText = BuildReport(snapshot->result);
+        snapshot->warnings = RunWarnings(snapshot->result, snapshot->variants);
     } catch (const CalculationError& failure) {
         throw CalculationFailure(failure, FailureText(failure, snapshot->result));
     }

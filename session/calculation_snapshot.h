@@ -6,6 +6,7 @@
 
 #include "core/calculation.h"
 #include "core/design_case.h"
+#include "report/messages.h"
 
 namespace hx {
 
@@ -24,6 +25,9 @@ struct CalculationSnapshot {
     bool hasResult = false;
     /// The report as the results window shows it.
     std::string screenText;
+    /// The run's warnings: beside a result, or why there is none. Shown below the report and
+    /// printed after it.
+    std::vector<Warning> warnings;
 };
 
 /// A calculation that stopped: the failure, and what is wrong with the case and what to change,

@@ -1,10 +1,13 @@
 #include "session/state_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <system_error>
@@ -15,6 +18,16 @@ namespace {
 constexpr const char* kProgramFolder = "hxcooler";
 constexpr const char* kStateFileName = "state.json";
 constexpr const char* kSetAsideMark = ".unreadable-";
+/// After a file's name, in the name of the temporary file that replaces it, followed by the
+/// writer's process id, "-" and a number.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+/// Permissions of a private file and folder: the user alone reads and writes.
+constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
+constexpr mode_t kPrivateFolder = S_IRWXU;
+/// Of a document: whatever the umask leaves of these.
+constexpr mode_t kDocumentFile = 0666;
+constexpr mode_t kDocumentFolder = 0777;
 constexpr const char* kCopiesFolder = "earlier-sessions";
 constexpr const char* kCopyStem = "state-";
 constexpr const char* kCopyExtension = ".json";
@@ -48,13 +61,30 @@ class Descriptor {
     int fd_;
 };
 
-/// Creates a new file beside `file` that no other writer uses, with the permissions the
-/// user's umask gives new documents. Returns its descriptor and sets `temporary` to its path.
-int createTemporaryBeside(const std::filesystem::path& file, std::filesystem::path& temporary) {
-    const std::string stem = file.string() + ".tmp-" + std::to_string(::getpid()) + "-";
+/// Creates `folder` and the folders above it that are missing, each with `mode` (less the
+/// umask).
+void createFolders(const std::filesystem::path& folder, mode_t mode) {
+    std::error_code ignored;
+    if (folder.empty() || std::filesystem::is_directory(folder, ignored)) {
+        return;
+    }
+    if (folder.has_parent_path() && folder.parent_path() != folder) {
+        createFolders(folder.parent_path(), mode);
+    }
+    if (::mkdir(folder.c_str(), mode) != 0 && errno != EEXIST) {
+        throwErrno(folder.string());
+    }
+}
+
+/// Creates a new file beside `file` that no other writer uses, with `mode` (less the umask).
+/// Returns its descriptor and sets `temporary` to its path.
+int createTemporaryBeside(const std::filesystem::path& file, mode_t mode,
+                          std::filesystem::path& temporary) {
+    const std::string stem =
+        file.string() + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-";
     for (int attempt = 0;; ++attempt) {
         temporary = stem + std::to_string(attempt);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -96,13 +126,14 @@ std::filesystem::path stateDirectory(const char* xdgStateHome, const char* home)
     return {};
 }
 
-void writeFileAtomically(const std::filesystem::path& file, std::string_view text) {
+void writeFileAtomically(const std::filesystem::path& file, std::string_view text,
+                         FileAccess access) {
+    const bool isPrivate = access == FileAccess::Private;
     const std::filesystem::path folder = file.parent_path();
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder);
-    }
+    createFolders(folder, isPrivate ? kPrivateFolder : kDocumentFolder);
     std::filesystem::path temporary;
-    Descriptor out(createTemporaryBeside(file, temporary));
+    Descriptor out(
+        createTemporaryBeside(file, isPrivate ? kPrivateFile : kDocumentFile, temporary));
     if (out.get() < 0) {
         throwErrno(temporary.string());
     }
@@ -140,7 +171,7 @@ CaseEntries StateFile::read(const DesignCase& base) const {
 
 void StateFile::write(const DesignCase& dc, std::int16_t lastRow,
                       const std::vector<std::int16_t>& enterAgain) const {
-    writeFileAtomically(path_, caseFileText(dc, lastRow, enterAgain));
+    writeFileAtomically(path_, caseFileText(dc, lastRow, enterAgain), FileAccess::Private);
 }
 
 std::filesystem::path StateFile::copiesFolder() const {
@@ -149,7 +180,7 @@ std::filesystem::path StateFile::copiesFolder() const {
 
 std::filesystem::path StateFile::keepDatedCopy() const {
     const std::filesystem::path folder = copiesFolder();
-    std::filesystem::create_directories(folder);
+    createFolders(folder, kPrivateFolder);
     std::vector<std::filesystem::path> copies;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
@@ -186,6 +217,43 @@ std::filesystem::path StateFile::keepDatedCopy() const {
         std::filesystem::remove(copies[i]);
     }
     return copy;
+}
+
+void StateFile::tidy() const {
+    const std::filesystem::path folder = path_.parent_path();
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored)) {
+        return;
+    }
+    ::chmod(folder.c_str(), kPrivateFolder);
+    if (std::filesystem::is_directory(copiesFolder(), ignored) &&
+        !std::filesystem::is_symlink(copiesFolder(), ignored)) {
+        ::chmod(copiesFolder().c_str(), kPrivateFolder);
+        for (const auto& entry : std::filesystem::directory_iterator(copiesFolder(), ignored)) {
+            if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) {
+                ::chmod(entry.path().c_str(), kPrivateFile);
+            }
+        }
+    }
+    const std::string temporaryStem = path_.filename().string() + std::string(kTemporaryMark);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        // A link is left as it is: its target may be anywhere.
+        if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) {
+            continue;
+        }
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(temporaryStem)) {
+            // "<pid>-<n>": the writer's process. One that is still going may be about to rename
+            // it; one that is gone was killed before it could.
+            const std::string_view rest = std::string_view(name).substr(temporaryStem.size());
+            const pid_t writer = static_cast<pid_t>(std::atol(std::string(rest).c_str()));
+            if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) {
+                std::filesystem::remove(entry.path(), ignored);
+                continue;
+            }
+        }
+        ::chmod(entry.path().c_str(), kPrivateFile);
+    }
 }
 
 std::filesystem::path StateFile::setAside() const {

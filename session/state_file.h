@@ -15,12 +15,19 @@ namespace hx {
 /// (nullptr when unset); an empty path when neither gives a folder.
 std::filesystem::path stateDirectory(const char* xdgStateHome, const char* home);
 
+/// Who may read a file that writeFileAtomically writes.
+enum class FileAccess {
+    Document,  ///< as the user's umask has it for new documents (and new folders)
+    Private,   ///< the user alone: the file 0600, each folder it creates 0700
+};
+
 /// Replaces `file` with `text` so that a crash or a kill at any moment leaves either the old
 /// file or the new one, whole: the text goes to a new file beside it, is flushed to the disk,
 /// and the new file is renamed over the old one. Creates the missing folders on the way.
 /// Throws std::system_error (or std::filesystem::filesystem_error) when any step fails; the
 /// old file is then left as it was.
-void writeFileAtomically(const std::filesystem::path& file, std::string_view text);
+void writeFileAtomically(const std::filesystem::path& file, std::string_view text,
+                         FileAccess access = FileAccess::Document);
 
 /// The state file: the design case entered so far, in the design case file's format, kept so
 /// that the next run can continue where this one stopped.
@@ -35,7 +42,7 @@ class StateFile {
     /// or does not parse as a design case.
     CaseEntries read(const DesignCase& base) const;
     /// Writes the design case up to `lastRow` with the rows to enter again (see caseFileText),
-    /// atomically.
+    /// atomically, readable by the user alone: it holds the user's name and designs.
     void write(const DesignCase& dc, std::int16_t lastRow,
                const std::vector<std::int16_t>& enterAgain = {}) const;
     /// The folder of the dated copies, beside the state file: "earlier-sessions".
@@ -47,6 +54,12 @@ class StateFile {
     std::filesystem::path keepDatedCopy() const;
     /// How many dated copies are kept.
     static constexpr std::size_t kKeptCopies = 10;
+    /// Puts the folder in order at the start of a run: the folder and the folder of the dated
+    /// copies readable by the user alone (0700), each file in them too (0600), as folders made
+    /// by an older run may not be; and the temporary files that a run killed between writing
+    /// and renaming left are removed (only those of runs no longer going). Does what it can and
+    /// reports nothing: the state is a help, not a condition of working.
+    void tidy() const;
     /// Renames the file out of the way, beside it ("state.json.unreadable-20261213-093000",
     /// numbered on if that exists too), and returns its new path. Nothing is deleted.
     std::filesystem::path setAside() const;

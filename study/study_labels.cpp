@@ -48,6 +48,7 @@ std::string rejections(const StudyPoint& p, bool counted) {
     };
     add(st::kTooFast, p.tooFast);
     add(st::kTooMuchDrop, p.tooMuchDrop);
+    add(st::kNotComputed, p.notComputed);
     return text;
 }
 

@@ -22,6 +22,9 @@ StudyPoint finishedPoint(float value, const DesignCase& dc,
                 case Rejection::PressureDrop:
                     ++p.tooMuchDrop;
                     break;
+                case Rejection::Failure:
+                    ++p.notComputed;
+                    break;
                 case Rejection::None:
                     break;
             }

@@ -60,6 +60,8 @@ inline constexpr std::string_view kNoPair = "нет пары: ";
 inline constexpr std::string_view kNotSuitable = "не подходит: ";
 inline constexpr std::string_view kTooFast = "скорость";
 inline constexpr std::string_view kTooMuchDrop = "сопротивление";
+/// Pairs that could not be computed (a wall beyond the water table, ...).
+inline constexpr std::string_view kNotComputed = "не рассчитываются";
 inline constexpr std::string_view kReasonSeparator = ", ";
 /// After a reason in a verdict, how many pairs it rejected: "скорость (9)".
 inline constexpr std::string_view kCountOpen = " (";

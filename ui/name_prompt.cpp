@@ -7,7 +7,7 @@
 namespace hx {
 
 std::string userNameFromAnswer(std::string_view answer) {
-    std::string name = fitText(answer, kUserNameLength);
+    std::string name = fitText(blankControls(answer), kUserNameLength);
     ConvertLayout(name, kToCyrillicCapitals);
     return fitText(name, kUserNameLength);
 }

@@ -37,8 +37,17 @@ inline nlohmann::json without(nlohmann::json j, const char* key) {
     return j;
 }
 
-/// Flue gas from 900 to 300 °C, water 20 -> 90 °C: the wall runs far hotter than the water
-/// table reaches.
+/// The user's own exchanger of given tubes [mm] and sections [m] for a standard duty.
+inline nlohmann::json ownExchanger(nlohmann::json j, double D1, double DELTA1, double D2,
+                                   double DELTA2, double L) {
+    j["STANDARD"] = 0;
+    j.update({{"D1", D1}, {"DELTA1", DELTA1}, {"D2", D2}, {"DELTA2", DELTA2}, {"L", L}});
+    return j;
+}
+
+/// Flue gas from 900 to 300 °C, water 20 -> 90 °C: in catalogue pair 17's tubes the wall runs
+/// far hotter than the water table reaches; pairs 13, 15 and 16 carry it, and 13 is
+/// recommended.
 inline nlohmann::json flueGas() {
     nlohmann::json j = liquidDuty();
     j.update({{"MEDIUM", 2},

@@ -128,6 +128,72 @@ INSTANTIATE_TEST_SUITE_P(
                  "Поле «RO» = 1e+300 вне допустимого диапазона: значение должно быть больше 100 "
                  "и меньше 10000 кг/м3 и не равно 0"}));
 
+// The design margins: each optional, each with its own range (a fouling of 0 is a clean
+// surface), in single precision.
+INSTANTIATE_TEST_SUITE_P(
+    MarginRanges, RefusedInput,
+    ::testing::Values(
+        BadInput{"negative fouling outside", with(liquidDuty(), "RF1", -1e-4).dump(), "RF1",
+                 "Поле «RF1» = -0.0001 вне допустимого диапазона: значение должно быть не меньше "
+                 "0 и меньше 0.01 м2*К/Вт"},
+        BadInput{"fouling inside at its upper bound", with(liquidDuty(), "RF2", 0.01).dump(), "RF2",
+                 "Поле «RF2» = 0.01 вне допустимого диапазона: значение должно быть не меньше 0 "
+                 "и меньше 0.01 м2*К/Вт"},
+        BadInput{"fouling that rounds to the bound in single precision",
+                 with(liquidDuty(), "RF1", 0.0099999999999).dump(), "RF1",
+                 "Поле «RF1» = 0.0099999999999 вне допустимого диапазона: значение должно быть "
+                 "не меньше 0 и меньше 0.01 м2*К/Вт"},
+        BadInput{"wall conductivity at its lower bound",
+                 with(liquidDuty(), "LAMBDA_WALL", 5).dump(), "LAMBDA_WALL",
+                 "Поле «LAMBDA_WALL» = 5 вне допустимого диапазона: значение должно быть больше "
+                 "5 и меньше 450 Вт/(м*К)"},
+        BadInput{"wall conductivity of silver", with(liquidDuty(), "LAMBDA_WALL", 450).dump(),
+                 "LAMBDA_WALL",
+                 "Поле «LAMBDA_WALL» = 450 вне допустимого диапазона: значение должно быть больше "
+                 "5 и меньше 450 Вт/(м*К)"},
+        BadInput{"a text for a margin", with(liquidDuty(), "RF2", "0.0002").dump(), "RF2",
+                 "Поле «RF2» должно быть числом, получено: \"0.0002\""}));
+
+TEST(AcceptedInput, MarginsAtTheEdgesOfTheirRanges) {
+    const struct {
+        const char* key;
+        double value;
+    } cases[] = {{"RF1", 0},    {"RF1", 0.0099999},      {"RF2", 0},
+                 {"RF2", 1e-7}, {"LAMBDA_WALL", 5.0001}, {"LAMBDA_WALL", 449.99}};
+    for (const auto& c : cases) {
+        const CaseOutcome outcome = runCaseText(with(liquidDuty(), c.key, c.value).dump());
+        EXPECT_EQ(outcome.status, ExitStatus::Ok)
+            << c.key << " " << c.value << " " << outcome.errorMessage;
+    }
+}
+
+TEST(AcceptedInput, DefaultMarginsGiveTheSameAnswerAsNone) {
+    const CaseOutcome none = runCaseText(liquidDuty().dump());
+    const CaseOutcome defaults =
+        runCaseText(with(with(with(liquidDuty(), "RF1", 0), "RF2", 0), "LAMBDA_WALL", 20).dump());
+    std::string a, b;
+    appendOutcomeJson(none, a);
+    appendOutcomeJson(defaults, b);
+    EXPECT_EQ(a, b);
+}
+
+TEST(AcceptedInput, MarginsEnlargeTheExchangerAndAreEchoed) {
+    const CaseOutcome clean = runCaseText(liquidDuty().dump());
+    const CaseOutcome fouled = runCaseText(
+        with(with(with(liquidDuty(), "RF1", 1.76e-4), "RF2", 3.52e-4), "LAMBDA_WALL", 16).dump());
+    ASSERT_EQ(fouled.status, ExitStatus::Ok);
+    EXPECT_EQ(fouled.dc.RF1, 1.76e-4f);
+    EXPECT_EQ(fouled.dc.RF2, 3.52e-4f);
+    EXPECT_EQ(fouled.dc.LAMBDA_WALL, 16.0f);
+    EXPECT_LT(fouled.dc.KT, fouled.dc.KT_CLEAN);
+    EXPECT_LT(fouled.dc.KT, clean.dc.KT);
+    EXPECT_GT(fouled.dc.F_REQ, clean.dc.F_REQ);
+    // The report says so under the input data and after the overall coefficient.
+    EXPECT_NE(fouled.dc.REPORT_PART(2).find("ТЕРМИЧЕСКОЕ СОПРОТИВЛЕНИЕ ЗАГРЯЗНЕНИЙ:"),
+              std::string::npos);
+    EXPECT_NE(fouled.screen.find("ЗАПАС ПОВЕРХНОСТИ НА ЗАГРЯЗНЕНИЯ"), std::string::npos);
+}
+
 TEST(AcceptedInput, NameIsPaddedOrCutToThirtyCharacters) {
     EXPECT_EQ(runCaseText(with(liquidDuty(), "USER_NAME", "Котов").dump()).dc.USER_NAME,
               "Котов                         ");
@@ -215,8 +281,9 @@ INSTANTIATE_TEST_SUITE_P(
             "(D1 = 10 мм): у трубы нет проходного сечения для воды. Уменьшите DELTA1 или "
             "увеличьте D1."},
         CalculationCase{
-            "flue gas at 900 °C", flueGas().dump(), ExitStatus::Arithmetic, "out_of_range",
-            "wall_beyond_water_table", "T_ST2", 163.215103f,
+            "flue gas at 900 °C in pair 17's tubes",
+            ownExchanger(flueGas(), 159, 4.5, 219, 6, 12).dump(), ExitStatus::Arithmetic,
+            "out_of_range", "wall_beyond_water_table", "T_ST2", 163.215103f,
             "Температура стенки со стороны воды (Tст2 = 163.2151 гр.Цельс.) далеко за пределами "
             "таблицы свойств воды (0 - 80 гр.Цельс.): вязкость воды у стенки, продолженная по "
             "таблице, не положительна (-0.06939703 сП), и теплоотдачу к воде рассчитать нельзя; "
@@ -230,7 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
             "нагрузку между несколькими теплообменниками."},
         CalculationCase{
             "a friction factor beyond the float range",
-            with(with(with(liquidDuty(), "G1", 1e-36), "MU1", 100000), "MU2", 100000).dump(),
+            ownExchanger(with(with(with(liquidDuty(), "G1", 1e-36), "MU1", 100000), "MU2", 100000),
+                         25, 3, 57, 4, 6)
+                .dump(),
             ExitStatus::Arithmetic, "overflow", nullptr, "LAMBDA_TR", std::nullopt,
             "Расчет невозможен: переполнение (число вне допустимого диапазона) при вычислении "
             "коэффициента трения (LAMBDA_TR) для труб 25x3 / 57x4 мм. Проверьте расход G1, "

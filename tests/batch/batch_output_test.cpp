@@ -123,13 +123,14 @@ TEST(JsonResult, KeysInTheirFixedOrderAndEveryValueAsTheRunLeftIt) {
     EXPECT_EQ(
         keysOf(fields),
         (std::vector<std::string>{
-            "STANDARD", "MEDIUM",  "USER_NAME", "G1",     "T1n",     "T2n",         "T1k",
-            "T2k",      "Cp1",     "Cp2",       "MU1",    "MU2",     "LAMBDA1",     "LAMBDA2",
-            "RO",       "DELTAP1", "DELTAP2",   "TM1",    "TM2",     "CP_W",        "MU_W",
-            "LAMBDA_W", "RO_W",    "Q",         "G2",     "DT_MEAN", "VARIANT_IDX", "accepted",
-            "D1",       "DELTA1",  "D2",        "DELTA2", "L",       "LS",          "NSEC",
-            "RE1",      "RE2",     "ALFA1",     "ALFA2",  "KT",      "F_REQ",       "L_REQ",
-            "DP1",      "DP2"}));
+            "STANDARD", "MEDIUM",      "USER_NAME", "G1",       "T1n",    "T2n",         "T1k",
+            "T2k",      "Cp1",         "Cp2",       "MU1",      "MU2",    "LAMBDA1",     "LAMBDA2",
+            "RO",       "DELTAP1",     "DELTAP2",   "RF1",      "RF2",    "LAMBDA_WALL", "TM1",
+            "TM2",      "CP_W",        "MU_W",      "LAMBDA_W", "RO_W",   "Q",           "G2",
+            "DT_MEAN",  "VARIANT_IDX", "accepted",  "D1",       "DELTA1", "D2",          "DELTA2",
+            "L",        "LS",          "NSEC",      "RE1",      "RE2",    "ALFA1",       "ALFA2",
+            "KT",       "KT_CLEAN",    "T_ST1",     "T_ST2",    "F_REQ",  "L_REQ",       "DP1",
+            "DP2"}));
     const DesignCase& dc = outcome.dc;
     auto single = [&fields](const char* key) {
         return static_cast<float>(fields[key].get<double>());
@@ -143,6 +144,13 @@ TEST(JsonResult, KeysInTheirFixedOrderAndEveryValueAsTheRunLeftIt) {
     EXPECT_EQ(single("L_REQ"), dc.L_REQ);
     EXPECT_EQ(single("DP2"), dc.DP2);
     EXPECT_EQ(fields["NSEC"][0], dc.NSEC(0));
+    // The margins at their defaults, echoed; the clean coefficient is the coefficient then.
+    EXPECT_EQ(single("RF1"), 0.0f);
+    EXPECT_EQ(single("RF2"), 0.0f);
+    EXPECT_EQ(single("LAMBDA_WALL"), 20.0f);
+    EXPECT_EQ(single("KT_CLEAN"), dc.KT);
+    EXPECT_EQ(single("T_ST1"), dc.T_ST1);
+    EXPECT_EQ(single("T_ST2"), dc.T_ST2);
 
     const auto& variants = result["variants"];
     ASSERT_EQ(variants.size(), outcome.trace.size());
@@ -207,9 +215,10 @@ TEST(Printout, LineEndsBecomeLfAlsoWhereAPieceSplitsThem) {
 }
 
 TEST(JsonLines, EveryLineGetsItsResultAndTheWorstStatusCounts) {
+    const std::string flueGasInPairSeventeen = ownExchanger(flueGas(), 159, 4.5, 219, 6, 12).dump();
     const std::string input = liquidDuty().dump() + "\n\n" + with(liquidDuty(), "RO", 0).dump() +
                               "\n" + with(with(liquidDuty(), "T1n", 50), "T2k", 60).dump() + "\n" +
-                              nonStandardDuty().dump() + "\n" + flueGas().dump() + "\n";
+                              nonStandardDuty().dump() + "\n" + flueGasInPairSeventeen + "\n";
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(runBatch(input, OutputFormat::Json, out, err), ExitStatus::Arithmetic);
@@ -234,7 +243,7 @@ TEST(JsonLines, EveryLineGetsItsResultAndTheWorstStatusCounts) {
               "строка 4: Вода на выходе (T2к = 60 гр.Цельс.) не холоднее среды на входе (T1н = "
               "50 гр.Цельс.): теплообмен невозможен. Уменьшите T2к или увеличьте T1н.\n"
               "строка 6: " +
-                  runCaseText(flueGas().dump()).errorMessage + "\n");
+                  runCaseText(flueGasInPairSeventeen).errorMessage + "\n");
 }
 
 TEST(JsonLines, PrintoutsFollowOneAnotherWithLfLineEnds) {
@@ -242,8 +251,10 @@ TEST(JsonLines, PrintoutsFollowOneAnotherWithLfLineEnds) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(runBatch(input, OutputFormat::Printout, out, err), ExitStatus::Ok);
-    const std::string first = printoutWithLf(runCaseText(liquidDuty().dump()).dc);
-    const std::string second = printoutWithLf(runCaseText(nonStandardDuty().dump()).dc);
+    const CaseOutcome firstCase = runCaseText(liquidDuty().dump());
+    const CaseOutcome secondCase = runCaseText(nonStandardDuty().dump());
+    const std::string first = printoutWithLf(firstCase.dc, firstCase.warnings);
+    const std::string second = printoutWithLf(secondCase.dc, secondCase.warnings);
     EXPECT_EQ(out.str(), first + second);
     EXPECT_EQ(out.str().find('\r'), std::string::npos);
     EXPECT_EQ(err.str(), "");

@@ -1,6 +1,8 @@
 // The executable hxcooler-batch run as a process: the example cases with their whole printouts,
 // and its exit statuses.
+#include <cctype>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -36,10 +38,19 @@ TEST_P(ExampleCase, PrintsTheWholeExpectedPrintout) {
 //  standard-balanced     80 -> 40 °C against 20 -> 60 °C: 126 kW, 0.7554 kg/s (cp_w 4.17 at
 //                        40 °C), DT_MEAN 20 K at both ends; pair 8, L_REQ 88.60 m: 71 × 1.5,
 //                        36 × 3, 24 × 4.5, 18 × 6 m >= 106.3 m, one section fewer each is short
+//  standard-hot-gas      gas 530 -> 250 °C: 74.62 kW, 0.2753 kg/s (cp_w 4.17), DT_MEAN
+//                        215/ln(450/235) = 330.9 K; pair 17's water-side wall would be at
+//                        157 °C, beyond the water table: that pair alone is rejected; pair 9
+//                        (57×4 in 108×4, W1 = 0.25/1.08/5.302e-3 m² = 43.7 m/s) has the
+//                        largest KT, 111.5, of the seven accepted
+//  standard-fouled-copper  standard-liquid with 1.76e-4 and 3.52e-4 m²·K/W of fouling and a
+//                        copper wall: pair 8 (d = 49 mm), 1/KT − 1/KT_CLEAN = 1/390.3 − 1/506.0
+//                        = 5.855e-4 = 1.76e-4 + 3.52e-4·57/49; reserve 506.0/390.3 − 1 = 29.6 %
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleCase,
                          ::testing::Values("standard-liquid", "standard-gas",
                                            "nonstandard-accepted", "nonstandard-rejected",
-                                           "standard-no-pair", "standard-balanced"),
+                                           "standard-no-pair", "standard-balanced",
+                                           "standard-hot-gas", "standard-fouled-copper"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, '-');
@@ -60,6 +71,33 @@ TEST(Program, InvalidInputExitsWith2AndPrintsNoReport) {
               "{\"ok\":false,\"error\":{\"kind\":\"invalid_input\",\"cause\":null,"
               "\"field\":\"MEDIUM\",\"value\":3,\"message\":\"Поле «MEDIUM» = 3: допустимы "
               "значения 1 (жидкость) и 2 (газ)\"}}\n");
+}
+
+TEST(Program, HelpIsRussianThroughout) {
+    for (const char* flag : {"--help", "-h"}) {
+        const ToolRun help = runTool(flag);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        EXPECT_NE(help.out.find("\nИспользование: hxcooler-batch [--json] [--sweep "
+                                "ПАРАМЕТР=ОТ:ДО:N [--csv]] [ФАЙЛ]\n"),
+                  std::string::npos)
+            << help.out;
+        EXPECT_NE(help.out.find("\n  ФАЙЛ "), std::string::npos) << help.out;
+        // Latin only in the names of the tool, its options, the formats and the inputs a
+        // sweep varies (G1, T1n, ..., L).
+        const std::set<std::string> names = {"hxcooler", "batch", "json", "h",      "help", "sweep",
+                                             "csv",      "JSON",  "CSV",  "Lines",  "N",    "G",
+                                             "T",        "n",     "k",    "DELTAP", "L"};
+        std::string word;
+        for (char c : help.out + ' ') {
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                word += c;
+            } else if (!word.empty()) {
+                EXPECT_TRUE(names.contains(word)) << "Latin \"" << word << "\" in\n" << help.out;
+                word.clear();
+            }
+        }
+    }
 }
 
 TEST(Program, UsageErrorsExitWith1) {

@@ -54,6 +54,12 @@ std::vector<Expected> expectedAnswers() {
     return answers;
 }
 
+/// Members of `fields` added after the corpus was frozen: the design margins and the results
+/// they bring. An answer frozen before them does not hold them; every other member must stand
+/// as it was, in its order. An answer frozen since holds them, and they are compared as the rest.
+const std::vector<std::string> kFieldsAddedSinceFrozen = {"RF1",      "RF2",   "LAMBDA_WALL",
+                                                          "KT_CLEAN", "T_ST1", "T_ST2"};
+
 /// Where `actual` differs from `expected`, as "path: what", or empty when they agree. Numbers
 /// agree when both are the same whole number or read back to the same single.
 std::string difference(const ordered_json& expected, const ordered_json& actual,
@@ -74,7 +80,13 @@ std::string difference(const ordered_json& expected, const ordered_json& actual,
             expectedKeys.push_back(key);
         }
         for (const auto& [key, value] : actual.items()) {
-            actualKeys.push_back(key);
+            const bool addedSince =
+                path == "result.fields" && !expected.contains(key) &&
+                std::find(kFieldsAddedSinceFrozen.begin(), kFieldsAddedSinceFrozen.end(), key) !=
+                    kFieldsAddedSinceFrozen.end();
+            if (!addedSince) {
+                actualKeys.push_back(key);
+            }
         }
         if (expectedKeys != actualKeys) {
             return path + ": the members or their order changed";
@@ -114,18 +126,32 @@ class Corpus : public ::testing::Test {
 
 TEST_F(Corpus, HoldsEveryKindOfAnswer) {
     ASSERT_EQ(cases.size(), expected.size());
-    int ok = 0, refused = 0, failed = 0, warned = 0;
+    int ok = 0, refused = 0, failed = 0, warned = 0, pairFailed = 0, noPair = 0;
     for (const Expected& e : expected) {
         ok += e.status == 0;
         refused += e.status == 2;
         failed += e.status == 3;
         warned += e.status == 0 && !e.result.at("warnings").empty();
+        if (e.status == 0) {
+            noPair += !e.result.at("fields").at("accepted").get<bool>();
+            for (const auto& v : e.result.at("variants")) {
+                const auto& by = v.at("rejected_by");
+                if (by.is_string() && by != "velocity" && by != "pressure_drop") {
+                    ++pairFailed;
+                    break;
+                }
+            }
+        }
     }
     EXPECT_GE(cases.size(), 300U);
     EXPECT_GT(ok, 100);
     EXPECT_GT(refused, 50);
-    EXPECT_GT(failed, 10);
+    // The failures a run still ends with: the user's own exchanger, and what follows the
+    // screening. A catalogue pair that cannot be computed is rejected instead (below).
+    EXPECT_GT(failed, 5);
     EXPECT_GT(warned, 10);
+    EXPECT_GE(pairFailed, 8);
+    EXPECT_GT(noPair, 50);
 }
 
 TEST_F(Corpus, TheToolGivesTheFrozenAnswers) {

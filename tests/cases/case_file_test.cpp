@@ -57,8 +57,9 @@ CaseEntries readText(const std::string& text, const DesignCase& base = DesignCas
 // The examples were written by hand in the file's own layout; the program writes each of them
 // back byte for byte, so a saved case looks like them and runs through the batch tool.
 TEST(CaseFileText, WritesEachExampleBackAsItIs) {
-    for (const char* name : {"standard-liquid.json", "standard-gas.json",
-                             "nonstandard-accepted.json", "nonstandard-rejected.json"}) {
+    for (const char* name :
+         {"standard-liquid.json", "standard-gas.json", "nonstandard-accepted.json",
+          "nonstandard-rejected.json", "standard-hot-gas.json", "standard-fouled-copper.json"}) {
         const std::string text = fileText(example(name));
         const DesignCase dc = readCase(parseCaseText(text));
         EXPECT_EQ(caseFileText(dc, kLastRow), text) << name;
@@ -142,6 +143,48 @@ TEST(CaseFileReading, KeepsWhatTheFileDoesNotReach) {
     EXPECT_EQ(entries.dc.T_TAB(8), 80.0F);
 }
 
+// The design margins: written only when they differ from their defaults, so that a case
+// without them reads and writes as it always has; read back to the same bits at any point of
+// the entry; a missing one is its default, whatever the design case held before.
+TEST(CaseFileMargins, WrittenOnlyAwayFromTheirDefaultsAndReadBack) {
+    const DesignCase plain = readCase(parseCaseText(fileText(example("standard-liquid.json"))));
+    EXPECT_EQ(caseFileText(plain, kLastRow), fileText(example("standard-liquid.json")));
+
+    DesignCase copper = plain;
+    copper.LAMBDA_WALL = 385;
+    const json onlyWall = json::parse(caseFileText(copper, kLastRow));
+    EXPECT_EQ(onlyWall["LAMBDA_WALL"], 385);
+    EXPECT_FALSE(onlyWall.contains("RF1"));
+    EXPECT_FALSE(onlyWall.contains("RF2"));
+
+    DesignCase fouled = copper;
+    fouled.RF1 = 1.76e-4f;
+    fouled.RF2 = 8.805e-4f;
+    for (std::int16_t last : {0, 3, 14}) {
+        const std::string text = caseFileText(fouled, last);
+        // After the rows, in their order.
+        EXPECT_LT(text.find("\"RF1\": 0.000176"), text.find("\"RF2\": 0.0008805")) << text;
+        EXPECT_LT(text.find("\"RF2\""), text.find("\"LAMBDA_WALL\": 385")) << text;
+        const CaseEntries back = readText(text, plain);
+        EXPECT_EQ(back.lastRow, last);
+        EXPECT_EQ(back.dc.RF1, 1.76e-4f);
+        EXPECT_EQ(back.dc.RF2, 8.805e-4f);
+        EXPECT_EQ(back.dc.LAMBDA_WALL, 385.0f);
+    }
+    // A file without them brings the defaults back.
+    const CaseEntries cleared = readText(caseFileText(plain, kLastRow), fouled);
+    EXPECT_EQ(cleared.dc.RF1, 0.0f);
+    EXPECT_EQ(cleared.dc.RF2, 0.0f);
+    EXPECT_EQ(cleared.dc.LAMBDA_WALL, 20.0f);
+}
+
+TEST(CaseFileMargins, AloneInAFileBeforeAnyRow) {
+    const CaseEntries entries = readText(R"({"RF2": 0.000352, "LAMBDA_WALL": 110})");
+    EXPECT_EQ(entries.lastRow, 0);
+    EXPECT_EQ(entries.dc.RF2, 0.000352f);
+    EXPECT_EQ(entries.dc.LAMBDA_WALL, 110.0f);
+}
+
 TEST(CaseFileReading, EmptyObjectHoldsNothing) {
     const CaseEntries entries = readText("{}");
     EXPECT_EQ(entries.lastRow, 0);
@@ -217,7 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"size in standard mode", std::string(kLiquidHead) + R"("D1": 38})", "D1",
                 "Поле «D1» задается только для нестандартного теплообменника (STANDARD = 0)"},
         BadFile{"medium other than 1 or 2", R"({"STANDARD": 0, "MEDIUM": 3})", "MEDIUM",
-                "Поле «MEDIUM» = 3: допустимы значения 1 (жидкость) и 2 (газ)"}));
+                "Поле «MEDIUM» = 3: допустимы значения 1 (жидкость) и 2 (газ)"},
+        BadFile{"margin outside its range", std::string(kLiquidHead) + R"("LAMBDA_WALL": 1})",
+                "LAMBDA_WALL",
+                "Поле «LAMBDA_WALL» = 1 вне допустимого диапазона: значение должно быть больше 5 "
+                "и меньше 450 Вт/(м*К)"}));
 
 // A file never refuses a case that parses: a value outside its row's range (zero included) is
 // read as it stands, for the program to mark it; a case to calculate refuses it.

@@ -123,5 +123,39 @@ TEST(FixedText, CountsCharactersNotBytes) {
     EXPECT_EQ(characterCount(fitText("Петров", 30)), 30u);
 }
 
+struct ControlCase {
+    const char* what;
+    std::string text;
+    std::string expected;
+};
+
+class BlankControls : public ::testing::TestWithParam<ControlCase> {};
+
+TEST_P(BlankControls, EachControlCharacterBecomesOneBlank) {
+    EXPECT_EQ(blankControls(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BlankControls,
+    ::testing::Values(
+        ControlCase{"plain", "Петров П.П.", "Петров П.П."},
+        ControlCase{"line ends and tab", "Петров\r\nП.\tП.", "Петров  П. П."},
+        ControlCase{"nul and escape", std::string("А\0Б\x1b[31mВ", 12), "А Б [31mВ"},
+        ControlCase{"delete and a C1 control", "А\x7f\u0085Б", "А  Б"},
+        ControlCase{"right-to-left override and isolate", "\u202EИванов\u2067И.\u2069",
+                    " Иванов И. "},
+        ControlCase{"marks and separators", "\u200EА\u200F\u061CБ\u2028В\u2029", " А  Б В "},
+        ControlCase{"other formatting and letters stay", "Ёж\u00A0\u200B€𝄞", "Ёж\u00A0\u200B€𝄞"},
+        ControlCase{"malformed bytes pass", "А\xff\xc3Б", "А\xff\xc3Б"}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c != '\0'; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c))) {
+                name.push_back(*c);
+            }
+        }
+        return name;
+    });
+
 }  // namespace
 }  // namespace hx

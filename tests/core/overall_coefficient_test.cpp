@@ -115,6 +115,65 @@ TEST(OverallCoefficient, TurbulentExampleEndsWithTheWallProperties) {
     EXPECT_NEAR(dc.KT * dc.F_REQ * dc.DT_MEAN, dc.Q * 1000.0, 1e-5 * dc.Q * 1000.0);
 }
 
+/// The turbulent example with lube-oil fouling outside (1.76e-4 m²·K/W), cooling-water fouling
+/// inside (3.52e-4 m²·K/W) and a copper wall (385 W/(m·K)).
+void fouledCopperExample(DesignCase& dc, Calculation& calc) {
+    turbulentExample(dc, calc);
+    dc.RF1 = 1.76e-4f;
+    dc.RF2 = 3.52e-4f;
+    dc.LAMBDA_WALL = 385;
+}
+
+TEST(OverallCoefficient, FoulingOnBothSidesAndACopperWallByHand) {
+    // Pass 1 from the first estimates a1 = 821.8 and a2 = 5053 (the margins do not touch them),
+    // D1 = 48 mm, d = 40 mm:
+    //   clean R = 1/821.8 + (0.024/385)·ln 1.2 + 48/(40·5053)
+    //           = 1.216841e-3 + 1.13655e-5 + 2.374827e-4 = 1.4656892e-3  -> KT_CLEAN = 682.27
+    //   R = clean + 1.76e-4 + 3.52e-4·48/40 = 2.0640892e-3                  -> KT = 484.48
+    //   q = KT·ΔT = 484.48·38.049 = 18434 W/m² on the outer surface
+    //   T_ST2 = 25 + q·48/(5053·40) = 25 + 4.3777 = 29.378 °C
+    //   T_ST1 = T_ST2 + q·1.13655e-5 + q·(1.76e-4 + 4.224e-4)
+    //         = 29.378 + 0.2095 + 11.031 = 40.618 °C
+    DesignCase dc;
+    EXPECT_FALSE(runPasses(dc, 1, fouledCopperExample));
+    EXPECT_TRUE(FourFigures(dc.KT_CLEAN, 682.3));
+    EXPECT_TRUE(FourFigures(dc.KT, 484.5));
+    EXPECT_TRUE(FourFigures(dc.T_ST2, 29.38));
+    EXPECT_TRUE(FourFigures(dc.T_ST1, 40.62));
+
+    // Settled: the fouling's resistance is the difference of the two coefficients' reciprocals,
+    // and the area carries the load with the fouled coefficient.
+    DesignCase settled;
+    ASSERT_TRUE(runPasses(settled, Calculation::kMaxPasses, fouledCopperExample));
+    EXPECT_NEAR(1.0 / settled.KT - 1.0 / settled.KT_CLEAN, 1.76e-4 + 3.52e-4 * 48 / 40, 1e-9);
+    EXPECT_NEAR(settled.KT * settled.F_REQ * settled.DT_MEAN, settled.Q * 1000.0,
+                1e-5 * settled.Q * 1000.0);
+}
+
+TEST(OverallCoefficient, DefaultMarginsChangeNothingAndACleanWallNeedsNoReserve) {
+    DesignCase plain;
+    ASSERT_TRUE(runPasses(plain, Calculation::kMaxPasses, turbulentExample));
+    // The defaults, written out, give the same bits: 0 adds nothing and 20 replaces 20.
+    DesignCase explicitDefaults;
+    explicitDefaults.RF1 = 0;
+    explicitDefaults.RF2 = 0;
+    explicitDefaults.LAMBDA_WALL = 20;
+    ASSERT_TRUE(runPasses(explicitDefaults, Calculation::kMaxPasses, turbulentExample));
+    EXPECT_EQ(explicitDefaults.KT, plain.KT);
+    EXPECT_EQ(explicitDefaults.T_ST1, plain.T_ST1);
+    EXPECT_EQ(explicitDefaults.T_ST2, plain.T_ST2);
+    EXPECT_EQ(explicitDefaults.L_REQ, plain.L_REQ);
+    EXPECT_EQ(plain.KT_CLEAN, plain.KT);
+    // A copper wall alone: no fouling, so the clean coefficient is the coefficient, a little
+    // larger than the stainless wall's, and the wall's own drop nearly vanishes.
+    DesignCase copper;
+    copper.LAMBDA_WALL = 385;
+    ASSERT_TRUE(runPasses(copper, Calculation::kMaxPasses, turbulentExample));
+    EXPECT_EQ(copper.KT_CLEAN, copper.KT);
+    EXPECT_GT(copper.KT, plain.KT);
+    EXPECT_LT(copper.T_ST1 - copper.T_ST2, 0.1 * (plain.T_ST1 - plain.T_ST2));
+}
+
 TEST(OverallCoefficient, LaminarAnnulusExample) {
     DesignCase dc;
     EXPECT_FALSE(runPasses(dc, 1, laminarExample));

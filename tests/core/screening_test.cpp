@@ -300,14 +300,21 @@ INSTANTIATE_TEST_SUITE_P(
         return hx::testing::testNameOf(info.param.what);
     });
 
+/// The user's own exchanger of catalogue pair 17's tubes, in 12 m sections.
+Duty inPairSeventeensTubes(const Duty& d) {
+    return nonStandard(d, 159, 4.5f, 219, 6, 12);
+}
+
+// The user's own exchanger has no other to go on to: a failure while it is computed ends the
+// run.
 INSTANTIATE_TEST_SUITE_P(
     InTheRun, RunFailure,
     ::testing::Values(
         FailureCase{"friction factor beyond the float range",
-                    designCaseOf(viscousTrickle()),
+                    designCaseOf(inPairSeventeensTubes(viscousTrickle())),
                     {FailureKind::Overflow, FailureCause::None, "LAMBDA_TR"}},
         FailureCase{"negative extrapolated water viscosity at the wall",
-                    designCaseOf(hotGas()),
+                    designCaseOf(inPairSeventeensTubes(hotGas())),
                     {FailureKind::OutOfRange, FailureCause::WallBeyondWaterTable, "T_ST2"}},
         FailureCase{"more than 32767 sections",
                     designCaseOf(endlessGasCoolerInThreeMetreSections()),
@@ -386,7 +393,7 @@ TEST(WallViscosity, MustBePositive) {
 TEST(WallViscosity, CheckedBeforeTheWaterCoefficientUsesIt) {
     // The hot gas's wall: the viscosity at T_ST2 is the table's line beyond 80 °C, not positive,
     // and the run stops there, with T_ST2 and MU_W_ST as they were found.
-    DutyRun r(hotGas());
+    DutyRun r(inPairSeventeensTubes(hotGas()));
     EXPECT_THROW(r.run(), CalculationError);
     EXPECT_GT(r.dc.T_ST2, 149.0f);
     EXPECT_LE(r.dc.MU_W_ST, 0.0f);
@@ -420,26 +427,65 @@ TEST(CalculationRun, RequiredLengthBeyond32767MetresIsCounted) {
 }
 
 // The screening loads each pair whole: a failing run leaves the texts of the pair it failed on.
-TEST(RunFailure, LeavesTheCatalogueTextsOfThePairItFailedOn) {
-    for (const Duty& d : {viscousTrickle(), hotGas()}) {
-        DutyRun r(d);
-        EXPECT_THROW(r.run(), CalculationError);
-        const auto failedOn = static_cast<std::int16_t>(r.trace.size() + 1);
-        DesignCase expected;
-        Calculation(expected).HEATEXCHANGER(failedOn);
-        EXPECT_EQ(r.dc.D1S, expected.D1S) << "pair " << failedOn;
-        EXPECT_EQ(r.dc.DELTA1S, expected.DELTA1S);
-        EXPECT_EQ(r.dc.D2S, expected.D2S);
-        EXPECT_EQ(r.dc.DELTA2S, expected.DELTA2S);
-        EXPECT_EQ(r.dc.LS_TEXT, expected.LS_TEXT);
+// In standard mode one catalogue pair that cannot be computed rejects that pair alone.
+TEST(Screening, GoesOnPastAPairItCannotComputeAndRecommendsAnother) {
+    // The flue gas at 1000 °C is too fast for most pairs; pair 17's wall lies beyond the water
+    // table, which once ended the whole run. Pairs 13, 15 and 16 carry it.
+    DutyRun r(hotGas());
+    ASSERT_NO_THROW(r.run());
+    ASSERT_TRUE(r.calc.hasResult());
+    expectConsistentResult(r);
+    EXPECT_EQ(r.dc.VARIANT_IDX, 13);
+    ASSERT_EQ(r.trace.size(), 17U);
+    const VariantOutcome& failed = r.trace[16];
+    EXPECT_EQ(failed.rejectedBy, Rejection::Failure);
+    EXPECT_FALSE(failed.accepted);
+    EXPECT_FALSE(failed.computed());
+    EXPECT_EQ(failed.failure.kind, FailureKind::OutOfRange);
+    EXPECT_EQ(failed.failure.cause, FailureCause::WallBeyondWaterTable);
+    EXPECT_EQ(failed.failure.field, "T_ST2");
+    ASSERT_TRUE(failed.failure.value.has_value());
+    EXPECT_GT(*failed.failure.value, 140.0f);
+    EXPECT_EQ(r.dc.K_VAR(17), 0.0f);
+    EXPECT_EQ(r.dc.OK_VAR(17), kFalse);
+    // The one that failed is the same failure the user's own exchanger of its tubes ends with.
+    EXPECT_EQ(failureOf(designCaseOf(inPairSeventeensTubes(hotGas()))),
+              (Failure{failed.failure.kind, failed.failure.cause, "T_ST2"}));
+}
+
+TEST(Screening, EveryPairFailingLeavesNoResult) {
+    // A trickle so viscous that the friction factor of every pair is beyond the float range.
+    DutyRun r(viscousTrickle());
+    ASSERT_NO_THROW(r.run());
+    EXPECT_FALSE(r.calc.hasResult());
+    EXPECT_EQ(r.dc.VARIANT_IDX, 17);
+    ASSERT_EQ(r.trace.size(), 17U);
+    for (const VariantOutcome& v : r.trace) {
+        SCOPED_TRACE(v.index);
+        EXPECT_EQ(v.rejectedBy, Rejection::Failure);
+        EXPECT_EQ(v.failure.kind, FailureKind::Overflow);
+        EXPECT_EQ(v.failure.cause, FailureCause::None);
+        EXPECT_EQ(v.failure.field, "LAMBDA_TR");
+        EXPECT_EQ(r.dc.K_VAR(v.index), 0.0f);
     }
 }
 
-TEST(RunFailure, IterationWithoutEnoughPassesDoesNotConverge) {
-    DutyRun r(kOil);
-    Calculation limited(r.dc, 1);
+TEST(Screening, IterationWithoutEnoughPassesRejectsEveryPairButFailsTheUsersOwn) {
+    DutyRun standard(kOil);
+    Calculation limited(standard.dc, 1);
+    std::vector<VariantOutcome> trace;
+    ASSERT_NO_THROW(limited.run(&trace));
+    EXPECT_FALSE(limited.hasResult());
+    for (const VariantOutcome& v : trace) {
+        if (v.rejectedBy != Rejection::Velocity) {
+            EXPECT_EQ(v.rejectedBy, Rejection::Failure) << v.index;
+            EXPECT_EQ(v.failure.cause, FailureCause::NoConvergence) << v.index;
+        }
+    }
+
+    DutyRun own(nonStandard(kOil, 57, 4, 89, 5, 6));
     try {
-        limited.run();
+        Calculation(own.dc, 1).run();
         FAIL();
     } catch (const CalculationError& e) {
         EXPECT_EQ(e.kind(), FailureKind::NoConvergence);

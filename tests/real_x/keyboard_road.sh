@@ -6,7 +6,7 @@
 # that every window's caption is exact, that the program still runs after each Enter and that
 # the results window shows the report, and that Alt+В there opens the variants window, whose
 # table copies to the clipboard. Then enters the flow again from the input window's list: the
-# results say they are out of date until Alt+Р calculates again, and then show the report the
+# results say they are out of date until РАСЧЕТ calculates again, and then show the report the
 # batch tool prints for the new duty. Then kills the program with SIGKILL, starts it again,
 # continues with the kept data and gets the same report; switches the medium to gas, kills it
 # again, and the next start takes the data back with the liquid's properties marked: РАСЧЕТ
@@ -156,12 +156,14 @@ answer 3
 [ "$(outOfDatePixels "$results")" -gt 2000 ] || fail "no out-of-date line above the results after G1 was entered again"
 shot "$results" results-out-of-date.png
 [ "$(copied "$results")" = "$report" ] || fail "the results changed before РАСЧЕТ"
-# Alt+Р in the input window calculates again and refreshes the results: the new duty.
+# РАСЧЕТ calculates again and refreshes the results: the new duty. Shift+Tab goes back from the
+# list past the medium options and the exit button to it. (Keys of the Latin layout only: a
+# Cyrillic access key has xdotool remap a key code first, which a loaded machine can outrun.)
 xdotool windowfocus --sync "$input"
 sleep 0.2
-xdotool key alt+Cyrillic_er
+keys shift+Tab shift+Tab shift+Tab Return
 sleep 1
-alive "Alt+Р after G1 was entered again"
+alive "РАСЧЕТ after G1 was entered again"
 [ "$(outOfDatePixels "$results")" -lt 200 ] || fail "the out-of-date line stays after РАСЧЕТ"
 reportIsBatchs "$results" "$liquid"
 report=$(copied "$results")
@@ -214,9 +216,7 @@ sleep 0.5
 alive "the offer to continue after the medium switch"
 input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
 shot root input-marked-rows.png
-xdotool windowfocus --sync "$input"
-sleep 0.2
-xdotool key alt+Cyrillic_er
+enter "$input" "РАСЧЕТ with rows marked to enter again"
 refusal=$(windowNamed "$prompt")
 sleep 0.5
 xdotool search --onlyvisible --name "РЕЗУЛЬТАТЫ РАСЧЕТА" >/dev/null 2>&1 &&
@@ -236,7 +236,7 @@ for v in 1.01 1.005 0.021 0.0185 0.031 0.0265 4.7; do
 done
 xdotool windowfocus --sync "$input"
 sleep 0.2
-xdotool key alt+Cyrillic_er
+keys shift+Tab shift+Tab shift+Tab shift+Tab Return
 results=$(windowNamed "РЕЗУЛЬТАТЫ РАСЧЕТА")
 sleep 0.5
 gas='{"STANDARD": 1, "MEDIUM": 2, "USER_NAME": "ИВАНОВ И.И.", "G1": 3, "T1n": 90,

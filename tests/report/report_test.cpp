@@ -7,11 +7,13 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/design_case.h"
 #include "core/fixed_text.h"
+#include "report/report_texts.h"
 
 namespace hx {
 namespace {
@@ -309,6 +311,137 @@ TEST(Report, AnyStandardValueOtherThan1IsNonStandard) {
     DesignCase dc = nonStandardGas();
     dc.STANDARD = 2;
     EXPECT_EQ(BuildReport(dc).substr(0, kGivenExchanger.size()), kGivenExchanger);
+}
+
+// --- Design margins ---
+
+TEST(Report, MarginsAddTheirLinesAndLeaveEveryOtherLineInItsPlace) {
+    DesignCase dc = standardPair3();
+    dc.RF1 = 1.76e-4f;
+    dc.RF2 = 3.52e-4f;
+    dc.LAMBDA_WALL = 385;
+    dc.KT_CLEAN = 1015.4f;  // KT = 812.3: 1015.4/812.3 − 1 = 25.00 %
+    BuildReport(dc);
+
+    const std::string margins =
+        kCrlf + "   ТЕРМИЧЕСКОЕ СОПРОТИВЛЕНИЕ ЗАГРЯЗНЕНИЙ:" + kCrlf + sp(32) +
+        "СО СТОРОНЫ ОХЛАЖДАЕМОЙ СРЕДЫ" + sp(10) + "0.000176 м2*К/Вт" + kCrlf + sp(32) +
+        "СО СТОРОНЫ ВОДЫ" + sp(42) + "0.000352 м2*К/Вт" + kCrlf +
+        "   ТЕПЛОПРОВОДНОСТЬ СТЕНКИ ВНУТРЕННЕЙ ТРУБЫ" + sp(13) + "385 Вт/(м*К)" + kCrlf;
+    EXPECT_EQ(dc.REPORT_PART(2), kPiece2 + margins);
+
+    const std::string overall =
+        "   КОЭФФИЦИЕНТ ТЕПЛОПЕРЕДАЧИ" + sp(30) + "НЕ БОЛЬШЕ" + sp(2) + "812 Вт/(м2*К)" + kCrlf;
+    const std::string clean = "   КОЭФФИЦИЕНТ ТЕПЛОПЕРЕДАЧИ БЕЗ ЗАГРЯЗНЕНИЙ" + sp(18) +
+                              "1010 Вт/(м2*К)" + kCrlf + "   ЗАПАС ПОВЕРХНОСТИ НА ЗАГРЯЗНЕНИЯ" +
+                              sp(40) + "25.0 %" + kCrlf;
+    std::string figures = kFigures;
+    figures.insert(figures.find(overall) + overall.size(), clean);
+    EXPECT_EQ(dc.REPORT_PART(5), kHeatBalance + figures);
+}
+
+TEST(Report, EachMarginAloneBringsTheLinesAndTheDefaultsNone) {
+    const struct {
+        const char* what;
+        float RF1, RF2, LAMBDA_WALL;
+        bool lines;
+    } cases[] = {
+        {"the defaults", 0, 0, 20, false},
+        {"fouling outside", 1e-4f, 0, 20, true},
+        {"fouling inside", 0, 8.8e-5f, 20, true},
+        {"a copper wall", 0, 0, 385, true},
+    };
+    for (const auto& c : cases) {
+        DesignCase dc = standardPair3();
+        dc.RF1 = c.RF1;
+        dc.RF2 = c.RF2;
+        dc.LAMBDA_WALL = c.LAMBDA_WALL;
+        dc.KT_CLEAN = dc.KT;  // no fouling: no reserve
+        BuildReport(dc);
+        const bool added = dc.REPORT_PART(2).find("ЗАГРЯЗНЕНИЙ") != std::string::npos;
+        EXPECT_EQ(added, c.lines) << c.what;
+        EXPECT_EQ(dc.REPORT_PART(5).find("БЕЗ ЗАГРЯЗНЕНИЙ") != std::string::npos, c.lines)
+            << c.what;
+        if (c.lines) {
+            // A zero stands as "0", a fouling below 1e-4 without an exponent.
+            EXPECT_NE(dc.REPORT_PART(2).find(c.RF1 == 0 ? " 0 м2*К/Вт" : "0.0001 м2*К/Вт"),
+                      std::string::npos)
+                << c.what << dc.REPORT_PART(2);
+            EXPECT_NE(dc.REPORT_PART(2).find(c.RF2 == 0 ? " 0 м2*К/Вт" : "0.000088 м2*К/Вт"),
+                      std::string::npos)
+                << c.what;
+            EXPECT_NE(dc.REPORT_PART(5).find(sp(40) + "0 %"), std::string::npos) << c.what;
+        } else {
+            EXPECT_EQ(dc.REPORT_PART(2), kPiece2);
+        }
+    }
+}
+
+TEST(Report, WithoutAResultTheMarginsStandUnderTheInputAlone) {
+    DesignCase dc = standardPair3();
+    dc.OK_VAR(3) = kFalse;
+    dc.RF2 = 3.52e-4f;
+    BuildReport(dc);
+    EXPECT_NE(dc.REPORT_PART(2).find("СО СТОРОНЫ ВОДЫ"), std::string::npos);
+    EXPECT_EQ(dc.REPORT_PART(5), kHeatBalance);
+}
+
+// --- Warnings on paper ---
+
+TEST(WarningsText, NothingWithoutWarnings) {
+    EXPECT_EQ(WarningsText({}), "");
+    DesignCase dc = standardPair3();
+    BuildReport(dc);
+    EXPECT_EQ(PrintoutText(dc, {}), PrintoutText(dc));
+}
+
+TEST(WarningsText, AHeadingThenEachWarningBrokenAtBlanksInTheTitlesWidth) {
+    const std::vector<Warning> warnings{
+        {"wall_boiling_risk", "Короткое предупреждение."},
+        {"laminar_water",
+         "Течение воды ламинарное (RE2 = 900, не больше 2300): коэффициент теплоотдачи к воде "
+         "найден по формуле для ламинарного течения, которая не учитывает естественную "
+         "конвекцию."},
+        {"no_suitable", "Слово " + std::string(80, 'x') + " после."},
+    };
+    EXPECT_EQ(WarningsText(warnings),
+              kCrlf + "   ПРЕДУПРЕЖДЕНИЯ:" + kCrlf +                 //
+                  kCrlf + "   ! Короткое предупреждение." + kCrlf +  //
+                  kCrlf +                                            //
+                  "   ! Течение воды ламинарное (RE2 = 900, не больше 2300): коэффициент" + kCrlf +
+                  "     теплоотдачи к воде найден по формуле для ламинарного течения,"
+                  " которая" +
+                  kCrlf + "     не учитывает естественную конвекцию." + kCrlf +  //
+                  kCrlf + "   ! Слово" + kCrlf + "     " + std::string(80, 'x') + kCrlf +
+                  "     после." + kCrlf);
+}
+
+TEST(WarningsText, EveryLineOfARealWarningFitsTheTitleLine) {
+    const std::string message(
+        "Ни одна из 17 стандартных пар труб не подходит для заданных условий. Скорость воды "
+        "больше 5 м/с: № 1–17. Скорость среды больше 5 м/с: № 1–14, 17. Увеличьте T2к: меньший "
+        "расход воды течет медленнее.");
+    const std::string text = WarningsText({{"no_suitable", message}});
+    std::string rejoined;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(kCrlf, start)) != std::string::npos; start = end + 2) {
+        const std::string line = text.substr(start, end - start);
+        EXPECT_LE(report_text::codePoints(line), 76U) << line;
+        if (line.rfind("   ! ", 0) == 0 || line.rfind("     ", 0) == 0) {
+            rejoined += (rejoined.empty() ? "" : " ") + line.substr(5);
+        }
+    }
+    EXPECT_EQ(rejoined, message);  // nothing lost or changed by the breaks
+    EXPECT_EQ(start, text.size());
+}
+
+TEST(Printout, TheWarningsFollowThePiecesOfTheReport) {
+    DesignCase dc = standardPair3();
+    BuildReport(dc);
+    const std::vector<Warning> warnings{{"laminar_medium", "Ламинарное."}};
+    EXPECT_EQ(PrintoutText(dc, warnings), kPiece1 + kPiece2 + dc.REPORT_PART(3) +
+                                              dc.REPORT_PART(4) + dc.REPORT_PART(5) +
+                                              WarningsText(warnings));
 }
 
 struct NameCase {

@@ -50,6 +50,19 @@ VariantOutcome tooMuchDrop(std::int16_t index, float DP1, float DP2) {
     return v;
 }
 
+/// A catalogue pair that could not be computed: 159×4.5 in 219×6.
+VariantOutcome failedPair(std::int16_t index, PairFailure failure) {
+    return {.index = index,
+            .D1 = 159,
+            .DELTA1 = 4.5f,
+            .D2 = 219,
+            .DELTA2 = 6,
+            .W1 = 62.5f,
+            .W2 = 0.26f,
+            .rejectedBy = Rejection::Failure,
+            .failure = failure};
+}
+
 /// A standard liquid run with 1 at allowed for each stream that chose pair 8.
 DesignCase standardRun() {
     DesignCase dc;
@@ -109,7 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"both lose too much", tooMuchDrop(3, 0.21f, 3.1582515f), 1, 1, 0.3f, 1.2f,
                     "сопротивление: DP1 0.21 > 0.15 ат, DP2 3.15 > 0.6 ат"},
         VerdictCase{"the user's exchanger loses too much", tooMuchDrop(1, 0.1875024f, 0.2310642f),
-                    0, 1, 0.3f, 1, "сопротивление: DP1 0.187 > 0.15 ат"}),
+                    0, 1, 0.3f, 1, "сопротивление: DP1 0.187 > 0.15 ат"},
+        VerdictCase{"a wall beyond the water table",
+                    failedPair(17, {FailureKind::OutOfRange, FailureCause::WallBeyondWaterTable,
+                                    "T_ST2", 158.3427f}),
+                    1, 2, 9, 9, "стенка: Tст2 158 > 80 гр.Цельс."},
+        VerdictCase{"an iteration that does not settle",
+                    failedPair(16, {FailureKind::NoConvergence, FailureCause::NoConvergence, "KT",
+                                    std::nullopt}),
+                    1, 1, 1, 1, "расчет не сходится"},
+        VerdictCase{
+            "an arithmetic failure names its quantity",
+            failedPair(1, {FailureKind::Overflow, FailureCause::None, "LAMBDA_TR", std::nullopt}),
+            1, 1, 1, 1,
+            "расчет невозможен: переполнение (число вне допустимого диапазона) "
+            "(LAMBDA_TR)"}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c != '\0'; ++c) {
@@ -151,6 +178,24 @@ TEST(VariantRows, ValuesAPairNeverReachedStayEmpty) {
     EXPECT_FALSE(rows[1].recommended);
 }
 
+TEST(VariantRows, APairThatCouldNotBeComputedHasOnlyItsTubesAndVelocities) {
+    const VariantRow row =
+        VariantRows({failedPair(17, {FailureKind::OutOfRange, FailureCause::WallBeyondWaterTable,
+                                     "T_ST2", 158.3427f})},
+                    standardRun())
+            .at(0);
+    EXPECT_EQ(row[VariantColumn::InnerTube].text, "159×4.5");
+    EXPECT_EQ(row[VariantColumn::W1].text, "62.5");
+    for (VariantColumn c :
+         {VariantColumn::RE1, VariantColumn::RE2, VariantColumn::KT, VariantColumn::F_REQ,
+          VariantColumn::L_REQ, VariantColumn::DP1, VariantColumn::DP2}) {
+        EXPECT_EQ(row[c].text, "") << VariantHeading(c);
+    }
+    // Sorted after the pairs that were too fast.
+    const VariantRow tooFastRow = VariantRows({tooFast(1, 1.34f, 8.9f)}, standardRun()).at(0);
+    EXPECT_LT(*tooFastRow[VariantColumn::Verdict].order, *row[VariantColumn::Verdict].order);
+}
+
 TEST(VariantRows, VerdictsSortFromTheChosenToTheTooFast) {
     const std::vector<VariantRow> rows =
         VariantRows({tooFast(1, 1.34f, 8.9f), tooMuchDrop(2, 2.525373f, 0.4f), acceptedPair(8),
@@ -172,22 +217,27 @@ TEST(VariantRows, NoPairRecommendedWhenNoneWasAccepted) {
 }
 
 const char kHeadingsCsv[] =
+    "\xEF\xBB\xBF"
     "№,\"Внутр. труба, мм\",\"Наружн. труба, мм\",\"W1, м/с\",\"W2, м/с\",RE1,RE2,"
     "\"KT, Вт/(м2*К)\",\"F, м2\",\"L, м\",\"DP1, ат\",\"DP2, ат\",Вывод\r\n";
+
+std::string csvOf(const std::vector<VariantRow>& rows) {
+    return tableCsv(VariantsExportTable(rows));
+}
 
 TEST(VariantTexts, CsvOfTwoRows) {
     const std::vector<VariantRow> rows =
         VariantRows({tooFast(1, 1.34f, 8.9f), acceptedPair(8)}, standardRun());
-    EXPECT_EQ(VariantsCsv(rows), std::string(kHeadingsCsv) +
-                                     "1,25×3,57×3,1.34,8.9,,,,,,,,скорость: W2 > 5 м/с\r\n"
-                                     "8,57×3.5,89×4,0.720,1.28,12500,75200,423,10.7,59.9,0.187,"
-                                     "0.231,рекомендуется\r\n");
+    EXPECT_EQ(csvOf(rows), std::string(kHeadingsCsv) +
+                               "1,25×3,57×3,1.34,8.9,,,,,,,,скорость: W2 > 5 м/с\r\n"
+                               "8,57×3.5,89×4,0.720,1.28,12500,75200,423,10.7,59.9,0.187,"
+                               "0.231,рекомендуется\r\n");
 }
 
 TEST(VariantTexts, CsvQuotesAVerdictWithTwoLimits) {
     DesignCase dc = standardRun();
     dc.MEDIUM = 2;
-    const std::string csv = VariantsCsv(VariantRows({tooFast(1, 120, 7)}, dc));
+    const std::string csv = csvOf(VariantRows({tooFast(1, 120, 7)}, dc));
     EXPECT_EQ(csv.substr(csv.find("\r\n") + 2),
               "1,25×3,57×3,120,7,,,,,,,,\"скорость: W1 > 100 м/с, W2 > 5 м/с\"\r\n");
 }
@@ -195,7 +245,7 @@ TEST(VariantTexts, CsvQuotesAVerdictWithTwoLimits) {
 TEST(VariantTexts, TabSeparatedTextOfTwoRows) {
     const std::vector<VariantRow> rows =
         VariantRows({tooMuchDrop(2, 2.525373f, 0.4f), acceptedPair(9)}, standardRun());
-    EXPECT_EQ(VariantsTsv(rows),
+    EXPECT_EQ(tableTsv(VariantsExportTable(rows)),
               "№\tВнутр. труба, мм\tНаружн. труба, мм\tW1, м/с\tW2, м/с\tRE1\tRE2\t"
               "KT, Вт/(м2*К)\tF, м2\tL, м\tDP1, ат\tDP2, ат\tВывод\n"
               "2\t57×3.5\t89×4\t0.720\t1.28\t12500\t75200\t423\t10.7\t59.9\t2.52\t0.4\t"
@@ -205,7 +255,32 @@ TEST(VariantTexts, TabSeparatedTextOfTwoRows) {
 }
 
 TEST(VariantTexts, NoRowsLeaveTheHeadings) {
-    EXPECT_EQ(VariantsCsv({}), kHeadingsCsv);
+    EXPECT_EQ(csvOf({}), kHeadingsCsv);
+}
+
+TEST(VariantTexts, SpreadsheetGetsTheNumbersAsTheSinglesHold) {
+    const std::vector<VariantRow> rows =
+        VariantRows({tooFast(1, 1.34f, 8.9f), acceptedPair(8)}, standardRun());
+    const ExportTable table = VariantsExportTable(rows);
+    EXPECT_EQ(table.name, "Варианты");
+    ASSERT_EQ(table.headings.size(), static_cast<std::size_t>(kVariantColumns));
+    const auto cell = [&table](std::size_t row, VariantColumn c) {
+        return table.rows.at(row).at(static_cast<std::size_t>(c));
+    };
+    EXPECT_EQ(cell(1, VariantColumn::Number).number, 8.0);
+    // The shortest decimal of each single, not the three digits shown nor the single's binary
+    // value widened to double.
+    EXPECT_EQ(cell(1, VariantColumn::W1).number, 0.7208087);
+    EXPECT_EQ(cell(1, VariantColumn::W1).text, "0.720");
+    EXPECT_EQ(cell(1, VariantColumn::RE1).number, 12543.7);
+    EXPECT_EQ(cell(1, VariantColumn::DP2).number, 0.2310642);
+    // Sizes and verdicts stay texts; values a pair never reached stay empty.
+    EXPECT_FALSE(cell(1, VariantColumn::InnerTube).number.has_value());
+    EXPECT_EQ(cell(1, VariantColumn::InnerTube).text, "57×3.5");
+    EXPECT_FALSE(cell(1, VariantColumn::Verdict).number.has_value());
+    EXPECT_FALSE(cell(0, VariantColumn::KT).number.has_value());
+    EXPECT_EQ(cell(0, VariantColumn::KT).text, "");
+    EXPECT_EQ(cell(0, VariantColumn::W2).number, 8.9);
 }
 
 }  // namespace

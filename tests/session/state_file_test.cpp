@@ -1,4 +1,8 @@
 // The state file: where it lives, how it is replaced, and how an unreadable one is set aside.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -99,6 +103,75 @@ TEST(StateFile, WritesWhatWasEnteredSoFarAndReadsItBack) {
     EXPECT_EQ(back.lastRow, 2);
     EXPECT_EQ(back.dc.T1n, 150.0F);
     EXPECT_EQ(back.dc.MEDIUM, 2);
+}
+
+/// The permission bits of a file or folder.
+fs::perms permissionsOf(const fs::path& p) {
+    return fs::status(p).permissions() & fs::perms::mask;
+}
+
+TEST(StateFile, TheUserAloneReadsItAndItsFolder) {
+    const fs::path top = freshFolder("private");
+    const StateFile state(top / "state" / "hxcooler");
+    // Whatever the umask lets others read.
+    const mode_t previous = ::umask(022);
+    DesignCase dc;
+    dc.STANDARD = 1;
+    dc.MEDIUM = 1;
+    state.write(dc, 0);
+    ::umask(previous);
+    EXPECT_EQ(permissionsOf(state.path()), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(permissionsOf(state.path().parent_path()), fs::perms::owner_all);
+    EXPECT_EQ(permissionsOf(top / "state"), fs::perms::owner_all);
+    // A document saved by the user keeps what the umask gives.
+    const mode_t again = ::umask(022);
+    writeFileAtomically(top / "case.json", "{}");
+    ::umask(again);
+    EXPECT_EQ(permissionsOf(top / "case.json"), fs::perms::owner_read | fs::perms::owner_write |
+                                                    fs::perms::group_read | fs::perms::others_read);
+}
+
+/// A process id that no process has: a child that has ended and been reaped.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(StateFile, TidyingTightensTheFolderAndRemovesWhatAKillLeft) {
+    const fs::path folder = freshFolder("tidy");
+    const StateFile state(folder);
+    std::ofstream(state.path()) << "{}";
+    std::ofstream(folder / "state.json.unreadable-20260101-120000") << "[";
+    const fs::path killed = folder / ("state.json.tmp-" + std::to_string(endedProcess()) + "-0");
+    const fs::path running = folder / ("state.json.tmp-" + std::to_string(::getpid()) + "-3");
+    std::ofstream(killed) << "{\"G1\"";
+    std::ofstream(running) << "{}";
+    const fs::path other = folder / "notes.tmp-1-0";
+    std::ofstream(other) << "not ours";
+    // As an older run left them: readable by everyone.
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write |
+                                          fs::perms::group_read | fs::perms::others_read);
+    }
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+
+    state.tidy();
+    EXPECT_EQ(permissionsOf(folder), fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(killed)) << "a killed writer's temporary file stays";
+    EXPECT_TRUE(fs::exists(running)) << "a running writer's temporary file is taken away";
+    EXPECT_EQ(fileText(state.path()), "{}");
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_EQ(permissionsOf(entry.path()), fs::perms::owner_read | fs::perms::owner_write)
+            << entry.path();
+    }
+    // A folder that does not exist yet is no failure.
+    StateFile(folder / "missing").tidy();
+    EXPECT_FALSE(fs::exists(folder / "missing"));
 }
 
 // An unreadable state file is renamed, never deleted; a second one on the same second gets a

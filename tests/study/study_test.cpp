@@ -17,6 +17,7 @@
 #include "cases/case_file.h"
 #include "study/study_bands.h"
 #include "study/study_labels.h"
+#include "study/study_point.h"
 #include "study/study_run.h"
 
 namespace hx {
@@ -212,6 +213,22 @@ TEST(StudyGaps, WithoutAnAcceptedPairTheBandNamesWhatRejectedThePairs) {
         both = both || band.label == "нет пары: скорость, сопротивление";
     }
     EXPECT_TRUE(both);
+}
+
+// A pair that cannot be computed is rejected for that reason of its own.
+TEST(StudyGaps, PairsThatCannotBeComputedAreCountedApart) {
+    DesignCase dc = exampleCase("standard-liquid.json");
+    dc.VARIANT_IDX = 17;
+    dc.OK_VAR(17) = kFalse;
+    std::vector<VariantOutcome> trace(3);
+    trace[0].rejectedBy = Rejection::Velocity;
+    trace[1].rejectedBy = Rejection::Failure;
+    trace[2].rejectedBy = Rejection::Velocity;
+    const StudyPoint p = finishedPoint(2, dc, trace, 6);
+    EXPECT_EQ(p.outcome, PointOutcome::NoPair);
+    EXPECT_EQ(p.tooFast, 2);
+    EXPECT_EQ(p.notComputed, 1);
+    EXPECT_EQ(pointVerdict(p, true), "нет пары: скорость (2), не рассчитываются (1)");
 }
 
 // Water leaving at or above the medium's inlet (T2k >= T1n = 90 °C) is refused before any pair

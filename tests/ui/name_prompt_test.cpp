@@ -39,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"SmallCyrillicAndInitials", "  Петров П.П.",
                                "ПЕТРОВ П.П." + std::string(19, ' ')},
                       // Cut to 30 characters before the repair: the 31st letter is lost.
+                      // Control characters never reach the printout's header: each is a blank.
+                      NameCase{"ControlCharactersBlanked", "\tПетров\u202E\nП.\x1bП.",
+                               "ПЕТРОВ  П. П." + std::string(17, ' ')},
                       NameCase{"LongNameCut", std::string(29, 'f') + "dd", repeat("А", 29) + "В"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -367,6 +367,41 @@ class CaseFileWindowTest : public QObject {
         static_cast<QDialog*>(dialog("openFileDialog"))->reject();
     }
 
+    // After ОКОНЧАНИЕ РАСЧЕТА a new start begins a new case: the finished one is copied, dated,
+    // before the new one's first change (its name) replaces it in the state file.
+    void newCaseAfterTheEndKeepsACopyOfTheLastOne() {
+        QTemporaryDir dir;
+        const StateFile state(dir.filePath(QStringLiteral("hxcooler")).toStdString());
+        Session session;
+        ScriptedToolkit tk({"ИВАНОВ"});
+        for (const auto& answers : {stage1Answers(), stage2Answers(), stage3Answers()}) {
+            for (const auto& a : answers) {
+                tk.addAnswer(a);
+            }
+        }
+        tk.addAnswer("ПЕТРОВ");
+        StartWindow start(session, tk, &state);
+        StateKeeper keeper(session, state);
+        start.show();
+        QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
+        for (const char* button : {"F6_K0", "F6_K1", "F6_K2", "F6_K3"}) {
+            QTest::mouseClick(control(start.inputWindow(), button), Qt::LeftButton);
+        }
+        const std::string finished = fileText(QString::fromStdString(state.path().string()));
+        QTest::mouseClick(control(visibleWindow("HX_F5"), "F5_K3"), Qt::LeftButton);
+        QVERIFY(!std::filesystem::exists(state.copiesFolder()));
+
+        QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
+        const CaseEntries now = state.read(DesignCase{});
+        QCOMPARE(now.lastRow, 0);
+        QCOMPARE(now.dc.USER_NAME, session.designCase().USER_NAME);
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(state.copiesFolder())) {
+            copies.push_back(fileText(QString::fromStdString(entry.path().string())));
+        }
+        QCOMPARE(copies, std::vector<std::string>{finished});
+    }
+
     // hxcooler FILE over a kept session: the kept one is copied, dated, before the file's case
     // replaces it.
     void startWithFileKeepsACopyOfTheKeptSession() {
@@ -715,7 +750,8 @@ class CaseFileWindowTest : public QObject {
         QVERIFY(control(input, "F6_K3")->isVisible());
         QTest::mouseClick(control(input, "F6_K3"), Qt::LeftButton);
         QVERIFY(visibleWindow("HX_F5"));
-        std::string printout = PrintoutText(session.snapshot()->result);
+        std::string printout =
+            PrintoutText(session.snapshot()->result, session.snapshot()->warnings);
         for (std::size_t at; (at = printout.find("\r\n")) != std::string::npos;) {
             printout.replace(at, 2, "\n");
         }

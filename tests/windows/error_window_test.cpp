@@ -1,6 +1,8 @@
 // The error window beside the value prompt: shown and hidden, beeping for each refused answer.
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -49,6 +51,39 @@ class ErrorWindowTest : public QObject {
         window.showWindow();
         QVERIFY(window.isVisible());
         QCOMPARE(tk.count(Op::Beep), std::size_t{4});
+    }
+
+    // A window manager stacks a new dialog over the windows shown before it: the prompt that
+    // asks again must stand clear of the error window, or the user never sees what was wrong.
+    void promptAskingAgainLeavesTheErrorWindowInSight() {
+        QtToolkit toolkit;
+        QRect promptPlace;
+        const auto answerPrompt = [&promptPlace] {
+            QWidget* prompt = QApplication::activeModalWidget();
+            QVERIFY(prompt != nullptr);
+            promptPlace = prompt->frameGeometry();
+            QTest::keyClick(prompt, Qt::Key_Escape);
+        };
+        for (const bool refused : {false, true}) {
+            if (refused) {
+                toolkit.showErrorWindow();
+            }
+            QTimer::singleShot(0, answerPrompt);
+            QCOMPARE(toolkit.askText("  ВВЕДИТЕ, ПОЖАЛУЙСТА\r\n Массовый расход"), std::string());
+            QVERIFY(!promptPlace.isEmpty());
+        }
+        const QRect errorPlace = toolkit.errorWindow()->frameGeometry();
+        QVERIFY(toolkit.errorWindow()->isVisible());
+        QVERIFY2(!promptPlace.intersects(errorPlace),
+                 qPrintable(QStringLiteral("prompt %1,%2 %3x%4 covers the error window %5,%6")
+                                .arg(promptPlace.x())
+                                .arg(promptPlace.y())
+                                .arg(promptPlace.width())
+                                .arg(promptPlace.height())
+                                .arg(errorPlace.x())
+                                .arg(errorPlace.y())));
+        // Still on the screen.
+        QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(promptPlace));
     }
 
     void errorWindowDoesNotKeepTheProgramRunning_data() {

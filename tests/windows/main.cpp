@@ -16,5 +16,6 @@ int main(int argc, char* argv[]) {
     failures += hx::test::runVariantsWindowTests(argc, argv);
     failures += hx::test::runStudyWindowTests(argc, argv);
     failures += hx::test::runKeyboardRoadTests(argc, argv);
+    failures += hx::test::runFittingTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -74,9 +74,10 @@ constexpr int weightOf(ClickKind kind) {
 
 /// The windows the user clicks in; the error and printing windows never take clicks.
 const QStringList kProgramWindows{"HX_F1", "HX_F6", "HX_F5", "HX_VARIANTS"};
-/// Buttons that open a file dialog: saving the variants table, opening and saving a design
-/// case, saving the printout as a PDF file.
-const QStringList kFileDialogButtons{"saveCsvButton", "F6_OPEN", "F6_SAVE", "F5_PDF"};
+/// Buttons that open a file dialog: saving the variants table (CSV and workbook), opening and
+/// saving a design case, saving the printout as a PDF file.
+const QStringList kFileDialogButtons{"saveCsvButton", "saveXlsxButton", "F6_OPEN", "F6_SAVE",
+                                     "F5_PDF"};
 const char* const kListNames[] = {"F6_L", "F6_L1", "F6_L2", "F6_L3"};
 constexpr InputList kLists[] = {InputList::MainParameters, InputList::MediumProperties,
                                 InputList::PressureDrops, InputList::ExchangerSizes};

@@ -147,8 +147,9 @@ class NavigationTest : public QObject {
         // The printout is the one shown, never a mix with the new input.
         tk.clearCalls();
         click(results, "F5_K1");
-        QCOMPARE(tk.printed(), std::vector<std::string>{PrintoutText(
-                                   static_cast<ResultsWindow*>(results)->shown()->result)});
+        const CalculationSnapshot& shown = *static_cast<ResultsWindow*>(results)->shown();
+        QCOMPARE(tk.printed(),
+                 std::vector<std::string>{PrintoutText(shown.result, shown.warnings)});
         QCOMPARE(static_cast<ResultsWindow*>(results)->shown()->result.G1, 1.5F);
 
         click(input, "F6_K3");

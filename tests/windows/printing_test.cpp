@@ -12,9 +12,12 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "cases/case_file.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
+#include "report/messages.h"
 #include "report/report.h"
 #include "session/session.h"
 #include "tests/windows/test_classes.h"
@@ -182,14 +185,37 @@ class PrintingTest : public QObject {
 
     // On paper the report keeps the columns its blanks make on screen, fits one A4 page, and
     // the PDF names what it is, who made it and with what.
+    void printoutLinesUpOnOnePageAndNamesItself_data() {
+        QTest::addColumn<QString>("caseText");
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<int>("valueLines");  // lines of figures from the heat load to the area
+        QTest::newRow("the report of the window tests")
+            << QString() << QStringLiteral("ПЕТРОВ П.П.") << 9;
+        // The longest report of the program: every line of a standard result with its four
+        // section lengths, the margins' lines, and two warnings under their heading.
+        QTest::newRow("hot flue gas with margins and two warnings")
+            << QStringLiteral(R"({"STANDARD": 1, "MEDIUM": 2,
+                 "USER_NAME": "Константинопольский К.К.", "G1": 0.02, "T1n": 530, "T2n": 15,
+                 "T1k": 250, "T2k": 95, "Cp1": 1.066, "Cp2": 1.005, "MU1": 0.0327,
+                 "MU2": 0.0195, "LAMBDA1": 0.0515, "LAMBDA2": 0.0281, "RO": 1.08,
+                 "DELTAP1": 0.16, "DELTAP2": 1.1, "RF1": 0.000352, "RF2": 0.000176,
+                 "LAMBDA_WALL": 385})")
+            << QStringLiteral("Константинопольский К.К.")
+            << 11;  // and the clean coefficient, the reserve
+    }
+
     void printoutLinesUpOnOnePageAndNamesItself() {
+        QFETCH(QString, caseText);
+        QFETCH(QString, author);
+        QFETCH(int, valueLines);
         QTemporaryDir dir;
         dir.setAutoRemove(qEnvironmentVariableIsEmpty("HX_KEEP_PDF"));
         QVERIFY(dir.isValid());
         const QString file = dir.filePath(QStringLiteral("printout.pdf"));
         QtToolkit toolkit([&](const PrintoutInfo&) { return pdfPrinter(file); });
         Session session;
-        openEntered(session, enteredCase());
+        openEntered(session, caseText.isEmpty() ? enteredCase()
+                                                : readCase(parseCaseText(caseText.toStdString())));
         session.calculate();
         ResultsWindow results(session, toolkit);
         results.show();
@@ -205,7 +231,7 @@ class PrintingTest : public QObject {
             return line.match(info).captured(1).trimmed();
         };
         QCOMPARE(field("Title"), QStringLiteral("Расчет двухтрубного водяного холодильника"));
-        QCOMPARE(field("Author"), QStringLiteral("ПЕТРОВ П.П."));
+        QCOMPARE(field("Author"), author);
         QVERIFY2(field("Creator").startsWith(QStringLiteral("hxcooler ")), qPrintable(info));
         QCOMPARE(field("Pages"), QStringLiteral("1"));
         QVERIFY2(field("Page size").contains(QStringLiteral("A4")), qPrintable(info));
@@ -231,13 +257,63 @@ class PrintingTest : public QObject {
                 break;
             }
         }
-        QCOMPARE(valueStarts.size(), 9);
+        QCOMPARE(valueStarts.size(), valueLines);
         const auto [lowest, highest] = std::minmax_element(valueStarts.begin(), valueStarts.end());
         QVERIFY2(*highest - *lowest < 12.0,
                  qPrintable(
                      QStringLiteral("value columns from %1 to %2 pt").arg(*lowest).arg(*highest)));
         // Inside the margins of the page: 20 mm on the left.
         QVERIFY(*lowest > 56.0);
+    }
+
+    // A printed design carries its warnings: after the report, under their heading, on the
+    // printer's pages and in the saved PDF alike.
+    void printoutCarriesTheWarnings() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        QtToolkit toolkit([&](const PrintoutInfo&) { return pdfPrinter(printed); });
+        // Flue gas 530 -> 250 °C: the water at the wall is beyond the table's 80 °C.
+        DesignCase entered = enteredCase();
+        entered.MEDIUM = 2;
+        entered.G1 = 0.25F;
+        entered.T1n = 530;
+        entered.T2n = 15;
+        entered.T1k = 250;
+        entered.T2k = 80;
+        setPropertyTemperatures(entered);
+        entered.Cp1 = 1.066F;
+        entered.Cp2 = 1.005F;
+        entered.MU1 = 0.0327F;
+        entered.MU2 = 0.0195F;
+        entered.LAMBDA1 = 0.0515F;
+        entered.LAMBDA2 = 0.0281F;
+        entered.RO = 1.08F;
+        entered.DELTAP1 = 0.16F;
+        entered.DELTAP2 = 1.1F;
+        Session session;
+        openEntered(session, entered);
+        session.calculate();
+        ResultsWindow results(session, toolkit);
+        results.show();
+        const CalculationSnapshot& shown = *results.shown();
+        QCOMPARE(shown.warnings.size(), std::size_t{1});
+        QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
+        const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+        QVERIFY(writePrintoutPdf(shown.result, shown.warnings, saved));
+
+        const QString text = pdfText(printed);
+        if (text.isNull()) {
+            QSKIP("pdftotext is not installed");
+        }
+        const QStringList lines = wordsOfLines(text);
+        QCOMPARE(lines, wordsOfLines(qtText(PrintoutText(shown.result, shown.warnings))));
+        const auto heading = lines.indexOf(QStringLiteral("ПРЕДУПРЕЖДЕНИЯ:"));
+        QVERIFY(heading > 0);
+        QVERIFY(lines.at(heading + 1).startsWith(QStringLiteral("! Таблица свойств воды")));
+        // Below the last line of the report's figures.
+        QVERIFY(lines.at(heading - 1).startsWith(QStringLiteral("ДЛЯ ВОДЫ НЕ МЕНЬШЕ")));
+        QCOMPARE(pdfText(saved), text);
     }
 
     void declinedPrintoutPrintsNothing() {

@@ -11,4 +11,5 @@ int runCaseFileWindowTests(int argc, char* argv[]);
 int runVariantsWindowTests(int argc, char* argv[]);
 int runStudyWindowTests(int argc, char* argv[]);
 int runKeyboardRoadTests(int argc, char* argv[]);
+int runFittingTests(int argc, char* argv[]);
 }  // namespace hx::test

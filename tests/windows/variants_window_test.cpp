@@ -25,6 +25,7 @@
 #include "report/number_text.h"
 #include "report/variants_table.h"
 #include "session/session.h"
+#include "tables/export_table.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -236,7 +237,7 @@ class VariantsWindowTest : public QObject {
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::mouseClick(control(window, "copyButton"), Qt::LeftButton);
         const QString copied = QApplication::clipboard()->text();
-        QCOMPARE(copied, qtText(VariantsTsv({rows[0], rows[7]})));
+        QCOMPARE(copied, qtText(tableTsv(VariantsExportTable({rows[0], rows[7]}))));
         QVERIFY(copied.contains(QStringLiteral("\n8\t57×4\t89×5\t")));
         QCOMPARE(copied.count(QLatin1Char('\n')), 3);
 
@@ -264,8 +265,33 @@ class VariantsWindowTest : public QObject {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray written = file.readAll();
-        QCOMPARE(written.toStdString(), VariantsCsv(VariantRows(trace, dc)));
+        QCOMPARE(written.toStdString(), tableCsv(VariantsExportTable(VariantRows(trace, dc))));
+        QVERIFY(written.startsWith("\xEF\xBB\xBF№,"));
         QCOMPARE(written.count("\r\n"), 18);  // the headings and 17 rows
+    }
+
+    void wholeTableSavesAsAWorkbook() {
+        ScriptedToolkit tk;
+        Session session;
+        openEntered(session, enteredCase("standard-liquid.json"));
+        VariantsWindow* window = openVariants(openResults(session, tk));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("варианты.xlsx"));
+        QVERIFY(window->writeXlsx(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // A workbook is a zip archive; what is in it the tables' own tests read back.
+        QVERIFY(file.read(4) == QByteArray("PK\x03\x04", 4));
+        // The button asks for a file of its own kind.
+        QTest::mouseClick(control(window, "saveXlsxButton"), Qt::LeftButton);
+        auto* dialog = window->findChild<QFileDialog*>(QStringLiteral("saveFileDialog"));
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("xlsx"));
+        const QString chosen = dir.filePath(QStringLiteral("таблица.xlsx"));
+        emit dialog->fileSelected(chosen);
+        QVERIFY(QFile::exists(chosen));
+        QVERIFY(!window->writeXlsx(QStringLiteral("/nonexistent-folder/варианты.xlsx")));
     }
 
     void csvThatCannotBeWrittenSaysWhy() {

@@ -6,6 +6,7 @@
 
 #include "cases/case_file.h"
 #include "core/calculation.h"
+#include "report/messages.h"
 #include "report/report.h"
 #include "rules/input_rows.h"
 #include "session/session.h"
@@ -68,10 +69,11 @@ std::vector<std::string> sizeAnswers() {
 ExpectedReport reportOf(const DesignCase& dc) {
     DesignCase copy = dc;
     Calculation calculation(copy);
-    calculation.run();
+    std::vector<VariantOutcome> trace;
+    calculation.run(&trace);
     ExpectedReport expected;
     expected.screen = qtText(BuildReport(copy));
-    expected.printout = PrintoutText(copy);
+    expected.printout = PrintoutText(copy, RunWarnings(copy, trace));
     return expected;
 }
 

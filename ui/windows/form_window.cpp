@@ -4,8 +4,12 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace hx {
 
@@ -42,23 +46,42 @@ void FormWindow::fillScreen() {
 
 void FormWindow::fitCaptions() {
     const int allowance = px(kCaptionAllowance);
+    // Widens `control` to the first width, up to the allowance, at which `fits` holds.
+    const auto widen = [allowance](QWidget* control, const auto& fits) {
+        const int designed = control->width();
+        for (int w = designed + 1; w <= designed + allowance; ++w) {
+            if (fits(w)) {
+                control->resize(w, control->height());
+                return;
+            }
+        }
+    };
     for (QLabel* label : findChildren<QLabel*>()) {
         if (!label->wordWrap()) {
+            // One line: as wide as its caption.
+            if (label->sizeHint().width() > label->width()) {
+                widen(label, [label](int w) { return label->sizeHint().width() <= w; });
+            }
             continue;
         }
         // A line may overhang the designed height by less than half its own height: the
         // designs stack their lines that tightly.
         const int room = label->height() + label->fontMetrics().lineSpacing() / 2;
-        const int designed = label->width();
-        if (label->heightForWidth(designed) <= room) {
-            continue;
+        if (label->heightForWidth(label->width()) > room) {
+            widen(label, [label, room](int w) { return label->heightForWidth(w) <= room; });
         }
-        for (int w = designed + 1; w <= designed + allowance; ++w) {
-            if (label->heightForWidth(w) <= room) {
-                label->resize(w, label->height());
-                break;
-            }
-        }
+    }
+    // Option buttons designed one under the other with one width keep one width: the widest
+    // caption's, so that their coloured bars stay in line.
+    std::map<std::pair<int, int>, int> columnWidths;
+    const QList<QRadioButton*> options = findChildren<QRadioButton*>();
+    for (const QRadioButton* option : options) {
+        int& width = columnWidths[{option->x(), option->width()}];
+        width = std::max({width, option->width(),
+                          std::min(option->sizeHint().width(), option->width() + allowance)});
+    }
+    for (QRadioButton* option : options) {
+        option->resize(columnWidths[{option->x(), option->width()}], option->height());
     }
 }
 

@@ -31,8 +31,9 @@ class FormWindow : public QWidget {
     void fillScreen();
     void setBackground(const QColor& colour);
     /// Widens, by at most a few pixels, a wrapping label whose caption would otherwise lose a
-    /// line. The captions were laid out for Arial's hinted widths on Windows; its metric twin
-    /// here measures a little wider, enough to push a last word out of a tight label.
+    /// line, a one-line label or an option button whose caption would lose its last letter.
+    /// The captions were laid out for Arial's hinted widths on Windows; its metric twin here
+    /// measures a little wider, enough to push a last word out of a tight label.
     void fitCaptions();
     /// The button that Enter presses; it is marked as the window's default.
     void setDefaultButton(QPushButton* button);

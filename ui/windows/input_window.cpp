@@ -104,7 +104,7 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
     // Below the designed window, in the part the opening stretches to the screen: room for a
     // line per reason to enter rows again, then the line of a copy that keeps no state.
     place(enterAgainNotice_, 240, 5640, 9855, 1500);
-    place(stateNotice_, 240, 7200, 9855, 495);
+    place(stateNotice_, 240, 7200, 9855, 990);
     // Above the exit button, right of the medium options: free in every stage.
     place(openButton_, 8280, 120, 1335, 495);
     place(saveButton_, 8280, 720, 1335, 495);

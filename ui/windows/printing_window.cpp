@@ -8,8 +8,9 @@
 
 namespace hx {
 
-PrintingWindow::PrintingWindow(const DesignCase& dc, Toolkit& toolkit)
-    : dc_(dc), toolkit_(toolkit), text_(new QPlainTextEdit(this)) {
+PrintingWindow::PrintingWindow(const DesignCase& dc, const std::vector<Warning>& warnings,
+                               Toolkit& toolkit)
+    : dc_(dc), warnings_(warnings), toolkit_(toolkit), text_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("HX_F9"));
     setFont(arialFont(8.25));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -23,7 +24,7 @@ void PrintingWindow::open() {
     resize(width(), px(12000));
     text_->resize(text_->width(), px(7000));
     toolkit_.setDocumentAuthor(dc_.USER_NAME);
-    toolkit_.printText(PrintoutText(dc_));
+    toolkit_.printText(PrintoutText(dc_, warnings_));
     toolkit_.endDocument();
 }
 

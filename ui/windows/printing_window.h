@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "report/messages.h"
 #include "ui/windows/form_window.h"
 
 class QPlainTextEdit;
@@ -10,19 +13,22 @@ struct DesignCase;
 class Toolkit;
 
 /// The printing window HX_F9. Its opening prints the whole report, input data included, from
-/// the report pieces of the design case (never from the text on screen) and ends the document.
+/// the report pieces of the design case (never from the text on screen), then the warnings of
+/// the calculation, and ends the document.
 /// It lives for one click of the print button and is not shown.
 class PrintingWindow : public FormWindow {
     Q_OBJECT
 
   public:
-    PrintingWindow(const DesignCase& dc, Toolkit& toolkit);
+    PrintingWindow(const DesignCase& dc, const std::vector<Warning>& warnings, Toolkit& toolkit);
 
-    /// The opening action: prints REPORT_PART(1..5) joined and ends the document.
+    /// The opening action: prints REPORT_PART(1..5) joined, then the warnings, and ends the
+    /// document.
     void open();
 
   private:
     const DesignCase& dc_;
+    const std::vector<Warning>& warnings_;
     Toolkit& toolkit_;
     QPlainTextEdit* text_;  ///< F9_T: stays empty
 };

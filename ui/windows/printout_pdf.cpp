@@ -23,10 +23,11 @@ QString printoutFileNameToday(const std::string& userName) {
         printoutFileName(userName, today.year(), today.month(), today.day()));
 }
 
-bool writePrintoutPdf(const DesignCase& dc, const QString& file) {
+bool writePrintoutPdf(const DesignCase& dc, const std::vector<Warning>& warnings,
+                      const QString& file) {
     const std::unique_ptr<QPrinter> printer = pdfPrinter(file);
     PageWriter page(*printer, printoutInfo(dc.USER_NAME));
-    page.write(qtText(PrintoutText(dc)));
+    page.write(qtText(PrintoutText(dc, warnings)));
     return page.finish();
 }
 

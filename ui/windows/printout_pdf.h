@@ -3,6 +3,9 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "report/messages.h"
 
 class QPrinter;
 
@@ -16,8 +19,10 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
 /// The file name offered for the printout of `userName` made today (see printoutFileName).
 QString printoutFileNameToday(const std::string& userName);
 
-/// Writes the printout, report pieces 1 to 5 as the last report left them, to the PDF file
-/// `file`: the same pages the printer gets. Returns false when the file cannot be written.
-bool writePrintoutPdf(const DesignCase& dc, const QString& file);
+/// Writes the printout, report pieces 1 to 5 as the last report left them and the warnings of
+/// the calculation, to the PDF file `file`: the same pages the printer gets. Returns false when
+/// the file cannot be written.
+bool writePrintoutPdf(const DesignCase& dc, const std::vector<Warning>& warnings,
+                      const QString& file);
 
 }  // namespace hx

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <algorithm>
 
 #include "ui/windows/controls.h"
 #include "ui/windows/error_window.h"
@@ -33,6 +35,27 @@ std::unique_ptr<QPrinter> systemPrinterOrPdfFile(const PrintoutInfo& info) {
     return pdfPrinter(dialog.selectedFiles().constFirst());
 }
 
+namespace {
+
+/// Between the error window and the prompt placed beside it [px]: room for the title bar a
+/// window manager adds to a dialog whose frame it has not drawn yet.
+constexpr int kClearance = 32;
+
+/// Where a prompt of `size` stands clear of the error window at `error`: centred under it, or
+/// above it where the screen ends first, and always on `screen`.
+QPoint clearOf(const QRect& error, const QSize& size, const QRect& screen) {
+    int y = error.bottom() + 1 + kClearance;
+    if (y + size.height() > screen.bottom() + 1) {
+        y = error.top() - kClearance - size.height();
+    }
+    const int x = error.center().x() - size.width() / 2;
+    return {
+        std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())),
+        std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()))};
+}
+
+}  // namespace
+
 QtToolkit::QtToolkit() : QtToolkit(&systemPrinterOrPdfFile) {}
 
 QtToolkit::QtToolkit(PrinterSource printers) : printers_(std::move(printers)) {}
@@ -45,6 +68,14 @@ std::string QtToolkit::askText(const std::string& message) {
     dialog.setLabelText(qtText(message));
     dialog.setTextValue(QString());
     dialog.setInputMode(QInputDialog::TextInput);
+    // The prompt that asks again after a refused answer stands clear of the error window: a
+    // window manager stacks a new dialog over the windows before it, and the user would never
+    // see what was wrong.
+    if (errorWindow_ && errorWindow_->isVisible()) {
+        dialog.adjustSize();
+        dialog.move(clearOf(errorWindow_->frameGeometry(), dialog.size(),
+                            errorWindow_->screen()->availableGeometry()));
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }

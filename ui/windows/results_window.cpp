@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
 
 #include "report/messages.h"
 #include "session/session.h"
@@ -33,6 +37,29 @@ constexpr int kReportWidth = 7215;
 constexpr int kReportHeight = 5655;
 constexpr int kOutOfDateHeight = 495;
 constexpr int kWarningsHeight = 1275;
+
+/// The report's font as designed [pt], and the smallest it is set in to keep a line whole.
+constexpr double kReportPoints = 8.25;
+constexpr double kSmallestReportPoints = 7;
+/// Between the report box's border and its text [px].
+constexpr int kReportMargin = 1;
+
+/// The width of the widest line of `text` in `font` [px], as a text box lays it out with
+/// `option`.
+double widestLine(const QString& text, const QFont& font, const QTextOption& option) {
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine laidOut = layout.createLine();
+        layout.endLayout();
+        if (laidOut.isValid()) {
+            widest = std::max(widest, laidOut.naturalTextWidth());
+        }
+    }
+    return widest;
+}
 }  // namespace
 
 ResultsWindow::ResultsWindow(Session& session, Toolkit& toolkit)
@@ -59,6 +86,13 @@ ResultsWindow::ResultsWindow(Session& session, Toolkit& toolkit)
     report_->setFont(arialFont(8.25));
     report_->setReadOnly(true);
     report_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The report's lines were laid out in columns of blanks for this box: each stays one line
+    // (see fitReport). A text box of the time kept about a pixel between its border and the
+    // text; Qt's usual four would push the longest designed line ("... ИЗГОТОВЛЕННЫЙ ИЗ
+    // ТРУБ:") past the right edge.
+    report_->document()->setDocumentMargin(kReportMargin);
+    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    place(report_, kReportLeft, kReportTop, kReportWidth, kReportHeight);
 
     // Red on the window's grey, bold, where the eye starts reading the report.
     outOfDate_->setFont(arialFont(9.75, false, true));
@@ -118,8 +152,8 @@ void ResultsWindow::showCalculation() {
     shown_ = session_.snapshot();
     QStringList lines;
     if (shown_) {
-        report_->setPlainText(qtText(shown_->screenText));
-        for (const Warning& warning : ResultWarnings(shown_->result)) {
+        fitReport(qtText(shown_->screenText));
+        for (const Warning& warning : shown_->warnings) {
             lines << QStringLiteral("! ") + qtText(warning.message);
         }
     } else {
@@ -130,6 +164,36 @@ void ResultsWindow::showCalculation() {
     showOutOfDate();
 }
 
+void ResultsWindow::fitReport(const QString& text) {
+    // Its columns of blanks were laid out for Arial's hinted widths on Windows and values of
+    // three or four characters: here the longest designed line ("... ИЗГОТОВЛЕННЫЙ ИЗ ТРУБ:")
+    // is a pixel too wide, and drops and heads of seven ("0.00546 ат  (0.0552 м)") run past
+    // the box's right edge. Such a report is set a little smaller, as much as it takes, rather
+    // than breaking a line in two or hiding its end; only beyond the smallest size does a line
+    // scroll sideways.
+    QFont font = arialFont(kReportPoints);
+    // The text box's inside, less its margins on both sides of a line.
+    const double room = report_->width() - 2 * report_->frameWidth() -
+                        report_->verticalScrollBar()->sizeHint().width() - 2 * kReportMargin;
+    const QTextOption option = report_->document()->defaultTextOption();
+    const double widest = widestLine(text, font, option);
+    if (widest > room) {
+        double points = kReportPoints * room / widest;
+        font.setPointSizeF(points);
+        while (points > kSmallestReportPoints && widestLine(text, font, option) > room) {
+            points -= 0.05;
+            font.setPointSizeF(points);
+        }
+        font.setPointSizeF(std::max(points, kSmallestReportPoints));
+    }
+    // A plain text box offers to scroll a few pixels more than its longest line needs: where
+    // every line is in sight, there is nothing to scroll to.
+    report_->setHorizontalScrollBarPolicy(
+        widestLine(text, font, option) <= room ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    report_->setFont(font);
+    report_->setPlainText(text);
+}
+
 void ResultsWindow::showOutOfDate() {
     outOfDate_->setVisible(session_.changedSinceCalculation());
     layOut();
@@ -137,11 +201,19 @@ void ResultsWindow::showOutOfDate() {
 
 void ResultsWindow::layOut() {
     // The report keeps its full width; it begins below the out-of-date line and ends where the
-    // warnings begin.
+    // warnings begin. The warnings end where the report's place ends, as high as their text
+    // needs, at least as designed.
     const int top = outOfDate_->isVisibleTo(this) ? kOutOfDateHeight : 0;
-    const int bottom = warnings_->isVisibleTo(this) ? kWarningsHeight : 0;
     place(outOfDate_, kReportLeft, kReportTop, kReportWidth, kOutOfDateHeight - 60);
-    place(report_, kReportLeft, kReportTop + top, kReportWidth, kReportHeight - top - bottom);
+    place(report_, kReportLeft, kReportTop + top, kReportWidth, kReportHeight - top);
+    if (!warnings_->isVisibleTo(this)) {
+        return;
+    }
+    const QRect area = report_->geometry();
+    const int height = std::max(px(kWarningsHeight), warnings_->heightForWidth(area.width()));
+    warnings_->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+    report_->setGeometry(area.left(), area.top(), area.width(),
+                         std::max(0, warnings_->y() - area.top()));
 }
 
 void ResultsWindow::print() {
@@ -154,7 +226,7 @@ void ResultsWindow::print() {
     variantsButton_->setVisible(false);
     studyButton_->setVisible(false);
     {
-        PrintingWindow printing(shown_->result, toolkit_);
+        PrintingWindow printing(shown_->result, shown_->warnings, toolkit_);
         printing.open();
     }
     endButton_->setVisible(true);
@@ -173,7 +245,7 @@ void ResultsWindow::savePdf() {
     askFileToSave(
         this, window_text::kSavePdfCaption, printoutFileNameToday(shown_->result.USER_NAME),
         window_text::kPdfFilter, "pdf", [this, snapshot = shown_](const QString& file) {
-            if (!writePrintoutPdf(snapshot->result, file)) {
+            if (!writePrintoutPdf(snapshot->result, snapshot->warnings, file)) {
                 showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
                                           QString::fromUtf8(window_text::kFileNameClose));
             }

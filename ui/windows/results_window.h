@@ -46,6 +46,8 @@ class ResultsWindow : public FormWindow {
   private:
     /// The session's last calculation, with its warnings.
     void showCalculation();
+    /// Shows the report's text, each line whole (see the definition).
+    void fitReport(const QString& text);
     /// The line that the input has changed since, and the report's place below it.
     void showOutOfDate();
     void layOut();

@@ -9,14 +9,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 #include "report/variants_table.h"
 #include "session/session.h"
+#include "tables/xlsx_workbook.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/profile_view.h"
@@ -27,6 +31,9 @@ namespace hx {
 namespace {
 
 const QColor kGrey(128, 128, 128);  // the results window's background
+/// Around the table in the window: the margins of the window and of its tab (44 px with the
+/// usual style) and the side borders of a window manager's frame [px].
+constexpr int kWindowAllowance = 56;
 const QColor kPaleYellow(255, 255, 192);
 const QColor kOutOfDateRed(192, 0, 0);
 
@@ -53,7 +60,8 @@ VariantsWindow::VariantsWindow(Session& session)
       table_(new QTableView),
       profile_(new ProfileView),
       copyButton_(button(this, "copyButton", window_text::kCopyButton)),
-      saveButton_(button(this, "saveCsvButton", window_text::kSaveCsvButton)) {
+      saveButton_(button(this, "saveCsvButton", window_text::kSaveCsvButton)),
+      saveXlsxButton_(button(this, "saveXlsxButton", window_text::kSaveXlsxButton)) {
     setObjectName(QStringLiteral("HX_VARIANTS"));
     setWindowTitle(text(window_text::kVariantsCaption));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -86,6 +94,7 @@ VariantsWindow::VariantsWindow(Session& session)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copyButton_);
     buttons->addWidget(saveButton_);
+    buttons->addWidget(saveXlsxButton_);
     buttons->addStretch();
     auto* tableLayout = new QVBoxLayout(tablePage);
     tableLayout->addWidget(table_);
@@ -111,7 +120,16 @@ VariantsWindow::VariantsWindow(Session& session)
     layout->addWidget(tabs_);
 
     connect(copyButton_, &QPushButton::clicked, this, [this] { copySelection(); });
-    connect(saveButton_, &QPushButton::clicked, this, [this] { saveCsv(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] {
+        askFileToSave(this, window_text::kSaveCsvCaption, text(window_text::kCsvFileName),
+                      window_text::kCsvFilter, "csv",
+                      [this](const QString& path) { writeCsv(path); });
+    });
+    connect(saveXlsxButton_, &QPushButton::clicked, this, [this] {
+        askFileToSave(this, window_text::kSaveCsvCaption, text(window_text::kXlsxFileName),
+                      window_text::kXlsxFilter, "xlsx",
+                      [this](const QString& path) { writeXlsx(path); });
+    });
     resize(1140, 540);
     table_->setFocus();
 
@@ -144,6 +162,18 @@ void VariantsWindow::showCalculation() {
     }
     model_->setRows(VariantRows(shown_->variants, shown_->result));
     table_->resizeColumnsToContents();
+    // The table at least as wide as its columns need, so that no cell (a verdict that names
+    // both limits) is cut to "…": the window widens with it. On a narrower screen the last
+    // column gives way.
+    int columns = 0;
+    for (int c = 0; c < table_->horizontalHeader()->count(); ++c) {
+        columns += table_->horizontalHeader()->sectionSize(c);
+    }
+    const int needed =
+        columns + 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+    table_->setMinimumWidth(
+        std::min(needed, screen()->availableGeometry().width() - kWindowAllowance));
+    layout()->activate();
     profile_->showExchanger(shown_->result, shown_->hasResult);
 }
 
@@ -159,27 +189,35 @@ void VariantsWindow::copySelection() {
     for (const QModelIndex& index : selected) {
         rows.push_back(model_->rows()[static_cast<std::size_t>(sorted_->mapToSource(index).row())]);
     }
-    QGuiApplication::clipboard()->setText(qtText(VariantsTsv(rows)));
+    QGuiApplication::clipboard()->setText(qtText(tableTsv(VariantsExportTable(rows))));
 }
 
 bool VariantsWindow::writeCsv(const QString& path) {
-    const std::string csv = VariantsCsv(model_->rows());
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                             static_cast<qint64>(csv.size()) &&
-                         file.commit();
-    if (!written) {
-        showFileMessage(this, text(window_text::kCannotWrite) + QDir::toNativeSeparators(path) +
-                                  text(window_text::kFileNameClose) + QStringLiteral(": ") +
-                                  file.errorString());
-    }
-    return written;
+    return writeFile(path, [this] { return tableCsv(VariantsExportTable(model_->rows())); });
 }
 
-void VariantsWindow::saveCsv() {
-    askFileToSave(this, window_text::kSaveCsvCaption, text(window_text::kCsvFileName),
-                  window_text::kCsvFilter, "csv", [this](const QString& path) { writeCsv(path); });
+bool VariantsWindow::writeXlsx(const QString& path) {
+    return writeFile(path, [this] { return tableXlsx(VariantsExportTable(model_->rows())); });
+}
+
+bool VariantsWindow::writeFile(const QString& path, const std::function<std::string()>& bytes) {
+    QSaveFile file(path);
+    QString reason;
+    try {
+        const std::string data = bytes();
+        if (file.open(QIODevice::WriteOnly) &&
+            file.write(data.data(), static_cast<qint64>(data.size())) ==
+                static_cast<qint64>(data.size()) &&
+            file.commit()) {
+            return true;
+        }
+        reason = file.errorString();
+    } catch (const std::exception& failure) {
+        reason = QString::fromUtf8(failure.what());
+    }
+    showFileMessage(this, text(window_text::kCannotWrite) + QDir::toNativeSeparators(path) +
+                              text(window_text::kFileNameClose) + QStringLiteral(": ") + reason);
+    return false;
 }
 
 }  // namespace hx

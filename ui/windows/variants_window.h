@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "session/calculation_snapshot.h"
 #include "session/session_observers.h"
@@ -25,7 +28,8 @@ class VariantsSortModel;
 /// A view of the session's last calculation: it shows what that calculation left and computes
 /// nothing of its own beyond the profile's curve; a new calculation refreshes it, and while the
 /// input differs from what it was calculated from, a red line above the tabs says so. The
-/// selected rows copy to the clipboard as tab-separated text; the whole table saves as CSV.
+/// selected rows copy to the clipboard as tab-separated text; the whole table saves as CSV (for
+/// scripts) or as an Excel workbook (for people).
 class VariantsWindow : public QWidget {
     Q_OBJECT
 
@@ -43,12 +47,15 @@ class VariantsWindow : public QWidget {
     /// written whole. On failure shows a message naming the file and the reason, and returns
     /// false.
     bool writeCsv(const QString& path);
+    /// Writes the whole table as an Excel workbook to `path`, as writeCsv does.
+    bool writeXlsx(const QString& path);
 
   private:
+    /// Writes `bytes()` to `path`, replacing the file only once they are written whole; on
+    /// failure (of either) shows a message naming the file and the reason.
+    bool writeFile(const QString& path, const std::function<std::string()>& bytes);
     /// The session's last calculation.
     void showCalculation();
-    /// Asks for the file without blocking, then writes it.
-    void saveCsv();
 
     Session& session_;
     std::shared_ptr<const CalculationSnapshot> shown_;
@@ -60,6 +67,7 @@ class VariantsWindow : public QWidget {
     ProfileView* profile_;
     QPushButton* copyButton_;
     QPushButton* saveButton_;
+    QPushButton* saveXlsxButton_;
     Subscription subscription_;
 };
 

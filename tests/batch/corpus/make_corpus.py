@@ -9,7 +9,9 @@ duties that find a pair and duties that find none, rejected exchangers, results 
 warning, balanced duties, inputs the input rows refuse (every row below and above its range,
 zero, missing and unknown keys, wrong types, text that is no JSON) and data that every row
 accepts but the calculation cannot carry through (crossing temperatures, no bore, a wall beyond
-the water table, too many sections, a friction factor beyond the float range).
+the water table, too many sections, a friction factor beyond the float range): in the user's
+own exchanger such a failure ends the run; a catalogue pair that meets one is rejected and the
+screening goes on.
 
 `expect` runs TOOL (hxcooler-batch) with --json on each case by itself and writes, a line per
 case, {"status": exit status, "stderr": what it wrote there, "result": its JSON object}. The
@@ -185,8 +187,8 @@ def fixed_cases():
             dict(FLUE_GAS, T1n=600, T1k=200), ENDLESS, dict(ENDLESS, L=0.6),
             dict(OIL, G1=1e-36, MU1=100000, MU2=100000),
             dict(OWN, G1=1e-36, MU1=100000, MU2=100000)]
-    # A thin hot medium whose wall properties swing from pass to pass: the iteration never
-    # settles.
+    # A thin hot medium whose wall properties swing from pass to pass: for some pairs the
+    # iteration never settles, and those pairs are rejected.
     base = {"STANDARD": 1, "MEDIUM": 1, "USER_NAME": "x", "RO": 3277.875, "DELTAP1": 0.0011,
             "DELTAP2": 2.0974}
     out += [dict(base, G1=4.80633, T1n=845.91, T2n=77.94, T1k=753.84, T2k=94.39, Cp1=0.96,

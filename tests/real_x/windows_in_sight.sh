@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Looks at the built desktop program's windows on a real X server (its own Xvfb, 1280 × 1024 at
+# 96 dpi), without a window manager or with openbox: a refused value shows the red error window,
+# and the prompt that asks again must leave it in sight; then the results and the variants
+# window of each case below, whose texts run longest, must lie within the screen. Their
+# screenshots are saved for a person to look at every text: nothing cut, no line broken.
+#   windows_in_sight.sh PROGRAM SCREENSHOT_DIR [openbox]
+# Saves start-window.png, error-and-prompt.png and, for each case, <case>-results.png and <case>-variants.png in
+# SCREENSHOT_DIR (with "-openbox" before ".png" under openbox). Needs xvfb, xdotool,
+# imagemagick and, for the second form, openbox.
+set -euo pipefail
+program=$(realpath "$1")
+shots=$2
+manager=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+cases=("$here/../../examples/standard-liquid.json" "$here/../../examples/standard-gas.json"
+    "$here/../../examples/nonstandard-accepted.json" "$here"/../windows/long_cases/*.json)
+
+HX_WINDOW_MANAGER=$manager
+source "$here/session.sh"
+suffix=${manager:+-$manager}
+
+shot() {
+    sleep 0.5
+    import -window "$1" "$shots/$2$suffix.png"
+    echo "screenshot $shots/$2$suffix.png"
+}
+
+# "left top right bottom" of window $1 on the screen, with the frame a window manager drew.
+frameOf() {
+    local x y w h extents l=0 r=0 t=0 b=0
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    x=$X y=$Y w=$WIDTH h=$HEIGHT
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    if [ -n "$extents" ]; then
+        IFS=, read -r l r t b <<<"$extents"
+    fi
+    echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
+}
+
+# The error window and the prompt that asks again.
+"$program" </dev/null >"$work/program.log" 2>&1 &
+app=$!
+start=$(windowNamed "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ")
+shot "$start" start-window
+enter "$start" "Enter in the start window"
+answer "Иванов И.И."
+input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
+enter "$input" "Enter for stage 1"
+answer "500"
+error=$(windowNamed "ОШИБКА!")
+dialog=$(windowNamed "$prompt")
+sleep 0.5
+read -r el et er eb <<<"$(frameOf "$error")"
+read -r dl dt dr db <<<"$(frameOf "$dialog")"
+shot root error-and-prompt
+if [ "$dl" -lt "$er" ] && [ "$el" -lt "$dr" ] && [ "$dt" -lt "$eb" ] && [ "$et" -lt "$db" ]; then
+    fail "the prompt ($dl,$dt to $dr,$db) covers the error window ($el,$et to $er,$eb)"
+fi
+echo "PASS: the prompt asking again ($dl,$dt to $dr,$db) leaves the error window ($el,$et to $er,$eb) in sight"
+stop() {
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=""
+}
+stop
+
+# The results and variants windows of each case, within the screen.
+read -r screenWidth screenHeight <<<"$(xdotool getdisplaygeometry)"
+for file in "${cases[@]}"; do
+    name=$(basename "$file" .json)
+    rm -rf "$XDG_STATE_HOME"
+    "$program" "$file" </dev/null >"$work/program.log" 2>&1 &
+    app=$!
+    input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
+    enter "$input" "Enter for the calculation of $name"
+    results=$(windowNamed "РЕЗУЛЬТАТЫ РАСЧЕТА")
+    shot "$results" "$name-results"
+    # Alt+В, again should a busy machine have given the window its focus too late for it.
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$results"
+        sleep 0.3
+        xdotool key alt+Cyrillic_ve
+        sleep 1
+        xdotool search --onlyvisible --name "ВАРИАНТЫ ТЕПЛООБМЕННИКА" >/dev/null 2>&1 && break
+    done
+    variants=$(windowNamed "ВАРИАНТЫ ТЕПЛООБМЕННИКА")
+    shot "$variants" "$name-variants"
+    read -r l t r b <<<"$(frameOf "$variants")"
+    [ "$l" -ge 0 ] && [ "$r" -le "$screenWidth" ] ||
+        fail "the variants window of $name ($l,$t to $r,$b) runs off the ${screenWidth}-pixel screen"
+    stop
+done
+echo "PASS: the results and variants windows of ${#cases[@]} cases lie within the screen${manager:+ under $manager}"

@@ -1,0 +1,123 @@
+// Tables as they leave the program: CSV with its byte-order mark and "." decimals, the
+// tab-separated text of the clipboard, and the Excel workbook read back by openpyxl, the
+// reader of a spreadsheet program.
+#include "tables/export_table.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tables/xlsx_workbook.h"
+
+namespace hx {
+namespace {
+
+/// Two rows of a small table: a count, a quantity given to the single's digits, a text with a
+/// comma and one with a quote, and an empty cell.
+ExportTable sample() {
+    return {"Варианты",
+            {"№", "W1, м/с", "Вывод"},
+            {{{"1", 1.0}, {"0.720", 0.7208087}, {"скорость: W1 > 5 м/с, W2 > 5 м/с", {}}},
+             {{"12", 12.0}, {"", {}}, {"труба 57\" дюйма", {}}}}};
+}
+
+TEST(TableCsv, ByteOrderMarkCommasPointsAndQuotes) {
+    EXPECT_EQ(tableCsv(sample()),
+              "\xEF\xBB\xBF"
+              "№,\"W1, м/с\",Вывод\r\n"
+              "1,0.720,\"скорость: W1 > 5 м/с, W2 > 5 м/с\"\r\n"
+              "12,,\"труба 57\"\" дюйма\"\r\n");
+}
+
+TEST(TableCsv, NoRowsLeaveTheMarkAndTheHeadings) {
+    ExportTable table = sample();
+    table.rows.clear();
+    EXPECT_EQ(tableCsv(table), "\xEF\xBB\xBF№,\"W1, м/с\",Вывод\r\n");
+}
+
+TEST(TableTsv, TabsWithoutMarkOrQuotes) {
+    ExportTable table = sample();
+    table.rows[1][2].text = "две\tстроки\nв одной";
+    EXPECT_EQ(tableTsv(table),
+              "№\tW1, м/с\tВывод\n"
+              "1\t0.720\tскорость: W1 > 5 м/с, W2 > 5 м/с\n"
+              "12\t\tдве строки в одной\n");
+}
+
+/// The workbook of `table` as openpyxl reads it back (see read_xlsx.py).
+nlohmann::json readBack(const ExportTable& table) {
+    // A file of each test's own: the tests run side by side.
+    const std::string path = ::testing::TempDir() + "table-" + std::to_string(::getpid()) + "-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             ".xlsx";
+    {
+        const std::string bytes = tableXlsx(table);
+        std::ofstream out(path, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    const std::string command = "/usr/bin/python3 " HX_READ_XLSX " '" + path + "'";
+    std::string output;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
+            output.append(buffer, n);
+        }
+    }
+    std::remove(path.c_str());
+    return nlohmann::json::parse(output);
+}
+
+TEST(TableXlsx, NumbersAreNumbersAndTextsTexts) {
+    const nlohmann::json book = readBack(sample());
+    ASSERT_EQ(book["sheets"], nlohmann::json::array({"Варианты"}));
+    const nlohmann::json& rows = book["rows"];
+    ASSERT_EQ(rows.size(), 3U);
+    // The heading row: texts with their units, in bold.
+    for (std::size_t c = 0; c < 3; ++c) {
+        EXPECT_EQ(rows[0][c]["type"], "s");
+        EXPECT_TRUE(rows[0][c]["bold"]);
+        EXPECT_EQ(rows[0][c]["value"], sample().headings[c]);
+    }
+    EXPECT_EQ(rows[1][0]["type"], "n");
+    EXPECT_EQ(rows[1][0]["value"], 1);
+    // The value itself, not the three digits the window shows.
+    EXPECT_EQ(rows[1][1]["type"], "n");
+    EXPECT_EQ(rows[1][1]["value"], 0.7208087);
+    EXPECT_EQ(rows[1][2]["type"], "s");
+    EXPECT_EQ(rows[1][2]["value"], "скорость: W1 > 5 м/с, W2 > 5 м/с");
+    EXPECT_EQ(rows[2][0]["value"], 12);
+    EXPECT_TRUE(rows[2][1]["value"].is_null());  // an empty cell stays empty
+    EXPECT_EQ(rows[2][2]["value"], "труба 57\" дюйма");
+}
+
+TEST(TableXlsx, HeadingFrozenWithAFilterAndColumnsWideEnough) {
+    const nlohmann::json book = readBack(sample());
+    EXPECT_EQ(book["freeze"], "A2");
+    EXPECT_EQ(book["filter"], "A1:C3");
+    // Each column holds its longest text in characters, with room to spare.
+    const nlohmann::json& widths = book["widths"];
+    ASSERT_EQ(widths.size(), 3U);
+    EXPECT_GE(widths[0].get<double>(), 2 + 1);   // "№", "12"
+    EXPECT_GE(widths[1].get<double>(), 9 + 1);   // "0.7208087"
+    EXPECT_GE(widths[2].get<double>(), 32 + 1);  // the verdict
+    EXPECT_LT(widths[2].get<double>(), 2 * 32);
+}
+
+TEST(TableXlsx, NoRowsStillMakeAWorkbook) {
+    ExportTable table = sample();
+    table.rows.clear();
+    const nlohmann::json book = readBack(table);
+    EXPECT_EQ(book["rows"].size(), 1U);
+    EXPECT_EQ(book["freeze"], "A2");
+}
+
+}  // namespace
+}  // namespace hx
