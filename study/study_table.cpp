@@ -9,17 +9,17 @@ namespace {
 
 namespace st = study_text;
 
-StudyCell number(std::string text, double x) {
+ExportCell number(std::string text, double x) {
     return {std::move(text), x};
 }
 
-StudyCell words(std::string text) {
+ExportCell words(std::string text) {
     return {std::move(text), std::nullopt};
 }
 
-std::vector<StudyCell> rowOf(const StudyPoint& p, bool standard) {
-    std::vector<StudyCell> row(kStudyColumns);
-    const auto set = [&row](StudyColumn c, StudyCell cell) {
+std::vector<ExportCell> rowOf(const StudyPoint& p, bool standard) {
+    std::vector<ExportCell> row(kStudyColumns);
+    const auto set = [&row](StudyColumn c, ExportCell cell) {
         row[static_cast<std::size_t>(c)] = std::move(cell);
     };
     set(StudyColumn::Parameter, number(ShortestText(p.value), p.value));
@@ -31,9 +31,8 @@ std::vector<StudyCell> rowOf(const StudyPoint& p, bool standard) {
     for (StudyQuantity q : kAllStudyQuantities) {
         if (const std::optional<float>& x = p.result(q)) {
             // A count is a whole number; every other result in the report's short digits.
-            set(columnOf(q), number(q == StudyQuantity::NSEC
-                                        ? std::to_string(static_cast<int>(*x))
-                                        : FormatValue(*x),
+            set(columnOf(q), number(q == StudyQuantity::NSEC ? std::to_string(static_cast<int>(*x))
+                                                             : FormatValue(*x),
                                     *x));
         }
     }
@@ -47,9 +46,10 @@ StudyColumn columnOf(StudyQuantity q) {
     return static_cast<StudyColumn>(static_cast<int>(StudyColumn::L_REQ) + static_cast<int>(q));
 }
 
-StudyTable studyTable(const std::vector<StudyPoint>& points, StudyParameter parameter,
-                      bool standard, float sectionLength) {
-    StudyTable table;
+ExportTable studyTable(const std::vector<StudyPoint>& points, StudyParameter parameter,
+                       bool standard, float sectionLength) {
+    ExportTable table;
+    table.name = st::kSheetName;
     table.headings.push_back(studyParameterLabel(parameter) + "," + studyParameterUnit(parameter));
     table.headings.emplace_back(st::kColumnPair);
     table.headings.emplace_back(st::kColumnInnerTube);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "study/study_parameter.h"
 #include "study/study_point.h"
+#include "tables/export_table.h"
 
 namespace hx {
 
@@ -30,25 +29,14 @@ inline constexpr int kStudyColumns = 13;
 /// The column of a result.
 StudyColumn columnOf(StudyQuantity q);
 
-/// One cell: its text as the window shows it, and, for a value or a count, the number itself
-/// (the single as it is, not the digits shown). An empty cell has neither.
-struct StudyCell {
-    std::string text;
-    std::optional<double> number;
-};
-
-/// The points of a study as a table: the headings with their units, and one row per point.
-struct StudyTable {
-    std::vector<std::string> headings;
-    std::vector<std::vector<StudyCell>> rows;
-};
-
 /// The table of a study along `parameter` of a standard (or the user's own) exchanger, its
-/// section count for sections of `sectionLength` [m]: the parameter's value as the shortest
-/// text that reads back to it, the pair (number and tubes, as the variants table writes them),
-/// each result in the report's digits (FormatValue; the count as it is) and the verdict
-/// (pointVerdict).
-StudyTable studyTable(const std::vector<StudyPoint>& points, StudyParameter parameter,
-                      bool standard, float sectionLength);
+/// section count for sections of `sectionLength` [m], as it is shown, copied and saved: one row
+/// per point with the parameter's value as the shortest text that reads back to it, the pair
+/// (number and tubes, as the variants table writes them), each result in the report's digits
+/// (FormatValue; the count as it is) and the verdict (pointVerdict). The parameter, the pair's
+/// number and every result are numbers too, each the single itself (0.7208087, not the 0.720
+/// shown); the tubes and the verdict are texts. The sheet is named "Исследование".
+ExportTable studyTable(const std::vector<StudyPoint>& points, StudyParameter parameter,
+                       bool standard, float sectionLength);
 
 }  // namespace hx

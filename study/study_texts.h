@@ -17,6 +17,9 @@ inline constexpr std::string_view kParameters[] = {
     "конечная температура воды",
     "допустимое сопротивление для среды",
     "допустимое сопротивление для воды",
+    "загрязнение со стороны среды",
+    "загрязнение со стороны воды",
+    "теплопроводность стенки трубы",
     "длина секции",
 };
 
@@ -40,6 +43,9 @@ inline constexpr QuantityText kQuantities[] = {
 /// After the name of the section count: " по 6 м".
 inline constexpr std::string_view kSectionsOf = " по ";
 inline constexpr std::string_view kMetres = " м";
+
+/// The sheet of a workbook that holds the table.
+inline constexpr std::string_view kSheetName = "Исследование";
 
 // --- The table's columns besides the parameter and the results ---
 inline constexpr std::string_view kColumnPair = "№";

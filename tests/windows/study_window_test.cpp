@@ -4,17 +4,19 @@
 // follows the session's calculations.
 
 #include <QApplication>
-#include <cmath>
-#include <QCheckBox>
 #include <QChart>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -24,12 +26,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "batch/case_runner.h"
 #include "session/session.h"
 #include "study/study_labels.h"
 #include "study/study_table.h"
+#include "tables/export_table.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -216,9 +220,8 @@ class StudyWindowTest : public QObject {
             }
             return list;
         };
-        QCOMPARE(titles(),
-                 QStringList({QStringLiteral("L_REQ, м"), QStringLiteral("F_REQ, м2"),
-                              QStringLiteral("G2, кг/с")}));
+        QCOMPARE(titles(), QStringList({QStringLiteral("L_REQ, м"), QStringLiteral("F_REQ, м2"),
+                                        QStringLiteral("G2, кг/с")}));
         for (const char* name : {"studyShow_L_REQ", "studyShow_F_REQ", "studyShow_G2"}) {
             control<QCheckBox>(w, name)->setChecked(false);
         }
@@ -245,13 +248,13 @@ class StudyWindowTest : public QObject {
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("T2к\nгр.Цельс."));
         QCOMPARE(model->headerData(static_cast<int>(StudyColumn::NSEC), Qt::Horizontal).toString(),
                  QStringLiteral("NSEC по 6 м\nшт."));
-        const StudyTable expected = studyTable(w->points(), StudyParameter::T2k, true, 6.0f);
+        const ExportTable expected = studyTable(w->points(), StudyParameter::T2k, true, 6.0f);
         for (int r : {0, 19, 88}) {
             for (int c = 0; c < kStudyColumns; ++c) {
                 QCOMPARE(model->index(r, c).data().toString(),
-                         QString::fromStdString(expected.rows[static_cast<std::size_t>(r)]
-                                                             [static_cast<std::size_t>(c)]
-                                                                 .text));
+                         QString::fromStdString(
+                             expected.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
+                                 .text));
             }
         }
         const QModelIndex failed = model->index(88, static_cast<int>(StudyColumn::Verdict));
@@ -260,21 +263,63 @@ class StudyWindowTest : public QObject {
                  QString::fromStdString(w->points()[88].failure.message));
     }
 
-    void chartSavesAsPng() {
+    // The selected rows copy with the headings; the whole table saves as CSV and as a workbook,
+    // the chart as PNG, each through a dialog that offers a file of its kind named after the
+    // parameter; a file that cannot be written says so.
+    void tableAndChartLeaveTheWindow() {
         ScriptedToolkit tk;
         Session session;
         StudyWindow* w = openStudy(session, tk, "standard-liquid.json");
         QVERIFY(w != nullptr);
+        const ExportTable whole = studyTable(w->points(), StudyParameter::T2k, true, 6.0f);
+
+        auto* table = control<QTableView>(w, "studyTable");
+        table->selectionModel()->select(table->model()->index(19, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->selectionModel()->select(table->model()->index(88, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::mouseClick(control(w, "studyCopy"), Qt::LeftButton);
+        ExportTable two = whole;
+        two.rows = {whole.rows[19], whole.rows[88]};
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(tableTsv(two)));
+
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("study.png"));
-        QVERIFY(w->writePng(path));
-        const QImage image(path);
+        QVERIFY(dir.isValid());
+        const QString csv = dir.filePath(QStringLiteral("исследование.csv"));
+        QVERIFY(w->writeCsv(csv));
+        QFile csvFile(csv);
+        QVERIFY(csvFile.open(QIODevice::ReadOnly));
+        QCOMPARE(csvFile.readAll().toStdString(), tableCsv(whole));
+
+        const QString xlsx = dir.filePath(QStringLiteral("исследование.xlsx"));
+        QVERIFY(w->writeXlsx(xlsx));
+        QFile xlsxFile(xlsx);
+        QVERIFY(xlsxFile.open(QIODevice::ReadOnly));
+        QVERIFY(xlsxFile.read(4) == QByteArray("PK\x03\x04", 4));  // a zip archive
+
+        const QString png = dir.filePath(QStringLiteral("исследование.png"));
+        QVERIFY(w->writePng(png));
+        const QImage image(png);
         QVERIFY(!image.isNull());
         QVERIFY(image.width() > 200 && image.height() > 100);
-        // A folder that does not exist: a message names the file, nothing is written.
-        QVERIFY(!w->writePng(dir.filePath(QStringLiteral("missing/study.png"))));
-        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr ||
-                    w->findChild<QWidget*>(QStringLiteral("fileMessage")) != nullptr);
+
+        const std::pair<const char*, const char*> buttons[] = {
+            {"studySaveCsv", "csv"}, {"studySaveXlsx", "xlsx"}, {"studySavePng", "png"}};
+        for (const auto& [name, suffix] : buttons) {
+            QTest::mouseClick(control(w, name), Qt::LeftButton);
+            auto* dialog = w->findChild<QFileDialog*>(QStringLiteral("saveFileDialog"));
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->defaultSuffix(), QString::fromLatin1(suffix));
+            QVERIFY2(dialog->selectedFiles().value(0).endsWith(QStringLiteral("Исследование T2k.") +
+                                                               QString::fromLatin1(suffix)),
+                     qPrintable(dialog->selectedFiles().value(0)));
+            const QString chosen = dir.filePath(QStringLiteral("выбранный.") + suffix);
+            emit dialog->fileSelected(chosen);
+            QVERIFY(QFile::exists(chosen));
+            dialog->close();
+        }
+        QVERIFY(!w->writeCsv(QStringLiteral("/nonexistent-folder/исследование.csv")));
+        QTRY_VERIFY(w->findChild<QMessageBox*>(QStringLiteral("fileMessage")) != nullptr);
     }
 
     // A study of more than 1 001 points runs on its own thread: the window answers, the

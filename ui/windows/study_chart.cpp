@@ -212,8 +212,8 @@ void StudyChart::showStudy(const StudyChartContent& c) {
     }
     if (firstAxis == nullptr) {
         // Nothing to draw: an empty scale keeps the bands and the parameter readable.
-        firstAxis = valueAxis(c.quantities.empty() ? QString() : text(sw::kNothingToDraw),
-                              Qt::darkGray);
+        firstAxis =
+            valueAxis(c.quantities.empty() ? QString() : text(sw::kNothingToDraw), Qt::darkGray);
         firstAxis->setRange(0, 1);
         firstAxis->setLabelsVisible(false);
         chart->addAxis(firstAxis, Qt::AlignLeft);
@@ -241,7 +241,8 @@ void StudyChart::showStudy(const StudyChartContent& c) {
         const double at = c.points[band.first].value;
         const double before = band.first > 0 ? c.points[band.first - 1].value : at;
         const double lastAt = c.points[band.last].value;
-        const double after = band.last + 1 < c.points.size() ? c.points[band.last + 1].value : lastAt;
+        const double after =
+            band.last + 1 < c.points.size() ? c.points[band.last + 1].value : lastAt;
         DrawnBand drawn{qtText(band.label), (before + at) / 2.0, (lastAt + after) / 2.0,
                         band.outcome};
         if (drawn.from > drawn.to) {  // a study that runs downwards

@@ -10,7 +10,7 @@ const QColor kNoPairBackground(255, 228, 200);
 const QColor kFailureBackground(255, 214, 214);
 }  // namespace
 
-void StudyModel::setStudy(StudyTable table, std::vector<StudyPoint> points) {
+void StudyModel::setStudy(ExportTable table, std::vector<StudyPoint> points) {
     beginResetModel();
     table_ = std::move(table);
     points_ = std::move(points);
@@ -30,7 +30,7 @@ QVariant StudyModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const auto row = static_cast<std::size_t>(index.row());
-    const StudyCell& cell = table_.rows[row][static_cast<std::size_t>(index.column())];
+    const ExportCell& cell = table_.rows[row][static_cast<std::size_t>(index.column())];
     const bool verdict = index.column() == static_cast<int>(StudyColumn::Verdict);
     const StudyPoint& point = points_[row];
     switch (role) {

@@ -18,8 +18,8 @@ class StudyModel : public QAbstractTableModel {
   public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setStudy(StudyTable table, std::vector<StudyPoint> points);
-    const StudyTable& table() const { return table_; }
+    void setStudy(ExportTable table, std::vector<StudyPoint> points);
+    const ExportTable& table() const { return table_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -28,7 +28,7 @@ class StudyModel : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
 
   private:
-    StudyTable table_;
+    ExportTable table_;
     std::vector<StudyPoint> points_;
 };
 

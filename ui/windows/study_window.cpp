@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
@@ -29,6 +28,8 @@
 #include "study/study_bands.h"
 #include "study/study_labels.h"
 #include "study/study_table.h"
+#include "tables/export_table.h"
+#include "tables/xlsx_workbook.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/study_chart.h"
@@ -249,6 +250,18 @@ StudyWindow::StudyWindow(Session& session)
     });
     connect(wholeRange_, &QPushButton::clicked, this, [this] { setParameter(chosenParameter()); });
     connect(copyButton_, &QPushButton::clicked, this, [this] { copySelection(); });
+    connect(csvButton_, &QPushButton::clicked, this, [this] {
+        askFileToSave(this, sw::kSaveCsvCaption, offeredName(sw::kCsvFileName), sw::kCsvFilter,
+                      "csv", [this](const QString& path) { writeCsv(path); });
+    });
+    connect(xlsxButton_, &QPushButton::clicked, this, [this] {
+        askFileToSave(this, sw::kSaveXlsxCaption, offeredName(sw::kXlsxFileName), sw::kXlsxFilter,
+                      "xlsx", [this](const QString& path) { writeXlsx(path); });
+    });
+    connect(pngButton_, &QPushButton::clicked, this, [this] {
+        askFileToSave(this, sw::kSavePngCaption, offeredName(sw::kPngFileName), sw::kPngFilter,
+                      "png", [this](const QString& path) { writePng(path); });
+    });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { runner_->cancel(); });
     connect(runner_, &StudyRunner::finished, this,
             [this](const StudyRun& run, const StudySettings& settings) {
@@ -300,8 +313,7 @@ void StudyWindow::showCalculation() {
     for (StudyParameter p : kStudyParameters) {
         if (isStudyParameterOf(p, inputs)) {
             parameter_->addItem(text(sw::kParameterEntry)
-                                    .arg(text(studyParameterLabel(p)),
-                                         text(studyParameterWhat(p)),
+                                    .arg(text(studyParameterLabel(p)), text(studyParameterWhat(p)),
                                          text(studyParameterUnit(p))),
                                 static_cast<int>(p));
         }
@@ -309,8 +321,8 @@ void StudyWindow::showCalculation() {
     // The user's own exchanger has one section length, its own.
     sectionLength_->setEnabled(inputs.STANDARD == 1);
     const int kept = before ? parameter_->findData(static_cast<int>(*before)) : -1;
-    parameter_->setCurrentIndex(kept >= 0 ? kept : parameter_->findData(static_cast<int>(
-                                                       StudyParameter::T2k)));
+    parameter_->setCurrentIndex(
+        kept >= 0 ? kept : parameter_->findData(static_cast<int>(StudyParameter::T2k)));
     updating_ = false;
     setParameter(chosenParameter());
 }
@@ -409,9 +421,8 @@ void StudyWindow::showStudy(const StudyRun& run, const StudySettings& settings) 
     points_ = run.points;
     complete_ = run.complete;
     if (!run.complete) {
-        status_->setText(text(sw::kStopped)
-                             .arg(static_cast<qsizetype>(run.points.size()))
-                             .arg(settings.count));
+        status_->setText(
+            text(sw::kStopped).arg(static_cast<qsizetype>(run.points.size())).arg(settings.count));
     }
     const bool standard = shown_->inputs.STANDARD == 1;
     model_->setStudy(studyTable(points_, settings.parameter, standard, settings.sectionLength),
@@ -433,44 +444,47 @@ void StudyWindow::redraw() {
     content.bands = studyBands(points_, standard);
     content.quantities = chosenQuantities();
     content.calculated =
-        finishedPoint(studyParameterValue(shown_->inputs, shownSettings_.parameter),
-                      shown_->result, shown_->variants, shownSettings_.sectionLength);
+        finishedPoint(studyParameterValue(shown_->inputs, shownSettings_.parameter), shown_->result,
+                      shown_->variants, shownSettings_.sectionLength);
     chart_->showStudy(content);
 }
 
-void StudyWindow::copySelection() {}
-
-bool StudyWindow::writeFile(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) &&
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-            static_cast<qint64>(bytes.size()) &&
-        file.commit();
-    if (!written) {
-        showFileMessage(this, text(window_text::kCannotWrite) + QDir::toNativeSeparators(path) +
-                                  text(window_text::kFileNameClose) + QStringLiteral(": ") +
-                                  file.errorString());
+void StudyWindow::copySelection() {
+    QModelIndexList selected = table_->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        return;
     }
-    return written;
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    ExportTable rows = model_->table();
+    rows.rows.clear();
+    for (const QModelIndex& index : selected) {
+        rows.rows.push_back(model_->table().rows[static_cast<std::size_t>(index.row())]);
+    }
+    QGuiApplication::clipboard()->setText(qtText(tableTsv(rows)));
 }
 
-bool StudyWindow::writeCsv(const QString&) {
-    return false;
+bool StudyWindow::writeCsv(const QString& path) {
+    return writeWholeFile(this, path, [this] { return tableCsv(model_->table()); });
 }
 
-bool StudyWindow::writeXlsx(const QString&) {
-    return false;
+bool StudyWindow::writeXlsx(const QString& path) {
+    return writeWholeFile(this, path, [this] { return tableXlsx(model_->table()); });
 }
 
 bool StudyWindow::writePng(const QString& path) {
-    QByteArray png;
-    {
+    return writeWholeFile(this, path, [this] {
+        QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         chart_->grab().save(&buffer, "PNG");
-    }
-    return writeFile(path, png.toStdString());
+        return png.toStdString();
+    });
+}
+
+/// The file name offered for a table or chart of the study: "Исследование T2k.csv".
+QString StudyWindow::offeredName(const char* pattern) const {
+    return text(pattern).arg(text(studyParameterKey(shownSettings_.parameter)));
 }
 
 }  // namespace hx

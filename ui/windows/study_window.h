@@ -90,7 +90,7 @@ class StudyWindow : public QWidget {
     StudyParameter chosenParameter() const;
     std::vector<StudyQuantity> chosenQuantities() const;
     float chosenSectionLength() const;
-    bool writeFile(const QString& path, const std::string& bytes);
+    QString offeredName(const char* pattern) const;
 
     Session& session_;
     std::shared_ptr<const CalculationSnapshot> shown_;
