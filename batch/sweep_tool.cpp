@@ -12,6 +12,8 @@
 #include "cases/case_file.h"
 #include "report/number_text.h"
 #include "study/study_point.h"
+#include "study/study_table.h"
+#include "tables/export_table.h"
 
 namespace hx::batch {
 namespace {
@@ -91,6 +93,11 @@ ExitStatus runSweep(std::string_view request, std::string_view input, SweepForma
             points.push_back(
                 finishedPoint(values[i], outcome.dc, outcome.trace, settings.sectionLength));
         }
+    }
+    if (format == SweepFormat::Csv) {
+        line = tableCsv(
+            studyTable(points, settings.parameter, dc.STANDARD == 1, settings.sectionLength));
+        writeLine(line, out);
     }
     return worst;
 }

@@ -185,15 +185,7 @@ void readMargins(const nlohmann::json& input, DesignCase& dc) {
             continue;
         }
         const nlohmann::json& value = requiredNumber(input, key);
-        const float x = toSingle(value.get<double>());
-        if (!isAdmissibleMargin(m, x)) {
-            throw InputError(std::string(key),
-                             quoted(key) + " = " + quotedValue(value) +
-                                 std::string(case_text::kMarginOutOfRange) + marginRangeText(m) +
-                                 std::string(marginUnit(m)),
-                             x);
-        }
-        marginField(dc, m) = x;
+        acceptMarginValue(dc, m, toSingle(value.get<double>()), quotedValue(value));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/water.h"
 #include "report/number_text.h"
 #include "rules/input_rows.h"
+#include "rules/margin_rules.h"
 
 namespace hx {
 namespace {
@@ -41,7 +42,21 @@ void acceptRowValue(DesignCase& dc, std::int16_t row, float value, std::string_v
     rowField(dc, row) = value;
 }
 
-void recheckRows(DesignCase& dc) {
+void acceptMarginValue(DesignCase& dc, Margin m, float value, std::string_view valueText) {
+    if (!isAdmissibleMargin(m, value)) {
+        const std::string_view key = marginKey(m);
+        throw InputError(std::string(key),
+                         std::string(case_text::kFieldOpen) + std::string(key) +
+                             std::string(case_text::kFieldClose) + " = " +
+                             (valueText.empty() ? ShortestText(value) : std::string(valueText)) +
+                             std::string(case_text::kMarginOutOfRange) + marginRangeText(m) +
+                             std::string(marginUnit(m)),
+                         value);
+    }
+    marginField(dc, m) = value;
+}
+
+void recheckInputs(DesignCase& dc) {
     const std::int16_t lastRow = dc.STANDARD == 1 ? kLastStandardRow : kLastRow;
     for (std::int16_t row = kFirstRow; row <= lastRow; ++row) {
         // The ranges of a row depend only on rows before it, so checking the case in place
@@ -50,6 +65,9 @@ void recheckRows(DesignCase& dc) {
         if (row == kLastTemperatureRow) {  // the property temperatures follow the last one
             setPropertyTemperatures(dc);
         }
+    }
+    for (Margin m : kMargins) {
+        acceptMarginValue(dc, m, marginValue(dc, m));
     }
 }
 

@@ -5,16 +5,34 @@
 #include <limits>
 
 #include "cases/row_values.h"
+#include "core/design_margins.h"
 #include "rules/input_rows.h"
+#include "rules/margin_rules.h"
+#include "study/study_texts.h"
 
 namespace hx {
 namespace {
 
-/// The input row of each parameter, in the order of StudyParameter.
-constexpr std::array<std::int16_t, kStudyParameters.size()> kRows{1, 2, 4, 3, 5, 13, 14, 19};
+/// The input row of each parameter, in the order of StudyParameter; 0 for a margin.
+constexpr std::array<std::int16_t, kStudyParameters.size()> kRows{1,  2, 4, 3, 5, 13,
+                                                                  14, 0, 0, 0, 19};
 
 std::int16_t rowOf(StudyParameter p) {
     return kRows.at(static_cast<std::size_t>(p));
+}
+
+/// The margin a parameter is, where it is one.
+std::optional<Margin> marginOf(StudyParameter p) {
+    switch (p) {
+        case StudyParameter::RF1:
+            return Margin::RF1;
+        case StudyParameter::RF2:
+            return Margin::RF2;
+        case StudyParameter::LAMBDA_WALL:
+            return Margin::LAMBDA_WALL;
+        default:
+            return std::nullopt;
+    }
 }
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -22,6 +40,9 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 }  // namespace
 
 std::string_view studyParameterKey(StudyParameter p) {
+    if (const std::optional<Margin> m = marginOf(p)) {
+        return marginKey(*m);
+    }
     return rowKey(rowOf(p));
 }
 
@@ -35,11 +56,21 @@ std::optional<StudyParameter> studyParameterOfKey(std::string_view key) {
 }
 
 std::string studyParameterLabel(StudyParameter p) {
+    if (const std::optional<Margin> m = marginOf(p)) {
+        return std::string(marginKey(*m));
+    }
     return rowLabel(rowOf(p));
 }
 
 std::string studyParameterUnit(StudyParameter p) {
+    if (const std::optional<Margin> m = marginOf(p)) {
+        return std::string(marginUnit(*m));
+    }
     return rowUnit(rowOf(p));
+}
+
+std::string_view studyParameterWhat(StudyParameter p) {
+    return study_text::kParameters[static_cast<std::size_t>(p)];
 }
 
 bool isStudyParameterOf(StudyParameter p, const DesignCase& dc) {
@@ -47,15 +78,23 @@ bool isStudyParameterOf(StudyParameter p, const DesignCase& dc) {
 }
 
 float studyParameterValue(const DesignCase& dc, StudyParameter p) {
+    if (const std::optional<Margin> m = marginOf(p)) {
+        return marginValue(dc, *m);
+    }
     return rowValue(dc, rowOf(p));
 }
 
 void setStudyParameter(DesignCase& dc, StudyParameter p, float value) {
-    rowField(dc, rowOf(p)) = value;
+    if (const std::optional<Margin> m = marginOf(p)) {
+        marginField(dc, *m) = value;
+    } else {
+        rowField(dc, rowOf(p)) = value;
+    }
 }
 
 bool StudyRange::admits(float value) const {
-    return isAcceptedValue(value, lower, upper);
+    const bool aboveLower = lowerIncluded ? value >= lower : value > lower;
+    return aboveLower && value < upper && (zeroAdmitted || value != 0.0f);
 }
 
 bool StudyRange::contains(float value) const {
@@ -76,6 +115,10 @@ float StudyRange::inside(float value) const {
 }
 
 StudyRange studyParameterRange(StudyParameter p, const DesignCase& dc) {
+    if (const std::optional<Margin> m = marginOf(p)) {
+        const MarginRange r = marginRange(*m);
+        return {r.lower, r.upper, r.lowerIncluded, true};
+    }
     const RowRange r = rowRange(rowOf(p), dc);
     return {r.lower, r.upper};
 }

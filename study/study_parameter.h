@@ -10,34 +10,42 @@
 namespace hx {
 
 // The inputs a trade-off study varies, one at a time: each is an input row of the design case,
-// with the row's key, label, unit and range.
+// with the row's key, label, unit and range, or one of its design margins.
 
 /// The inputs a study can vary, in the order they are offered.
 enum class StudyParameter : int {
-    G1,       ///< flow of the cooled medium [kg/s]
-    T1n,      ///< inlet temperature of the medium [°C]
-    T1k,      ///< outlet temperature of the medium [°C]
-    T2n,      ///< inlet temperature of the water [°C]
-    T2k,      ///< outlet temperature of the water [°C]
-    DELTAP1,  ///< allowed pressure drop of the medium [at]
-    DELTAP2,  ///< allowed pressure drop of the water [at]
-    L,        ///< section length of the user's own exchanger [m]
+    G1,           ///< flow of the cooled medium [kg/s]
+    T1n,          ///< inlet temperature of the medium [°C]
+    T1k,          ///< outlet temperature of the medium [°C]
+    T2n,          ///< inlet temperature of the water [°C]
+    T2k,          ///< outlet temperature of the water [°C]
+    DELTAP1,      ///< allowed pressure drop of the medium [at]
+    DELTAP2,      ///< allowed pressure drop of the water [at]
+    RF1,          ///< fouling on the medium's side [m²·K/W]
+    RF2,          ///< fouling on the water's side [m²·K/W]
+    LAMBDA_WALL,  ///< conductivity of the inner tube's wall [W/(m·K)]
+    L,            ///< section length of the user's own exchanger [m]
 };
-inline constexpr std::array<StudyParameter, 8> kStudyParameters{
-    StudyParameter::G1,  StudyParameter::T1n,     StudyParameter::T1k,     StudyParameter::T2n,
-    StudyParameter::T2k, StudyParameter::DELTAP1, StudyParameter::DELTAP2, StudyParameter::L,
+inline constexpr std::array<StudyParameter, 11> kStudyParameters{
+    StudyParameter::G1,  StudyParameter::T1n,         StudyParameter::T1k,     StudyParameter::T2n,
+    StudyParameter::T2k, StudyParameter::DELTAP1,     StudyParameter::DELTAP2, StudyParameter::RF1,
+    StudyParameter::RF2, StudyParameter::LAMBDA_WALL, StudyParameter::L,
 };
 
 /// The key of a parameter in a design case object, which names it on the batch tool's command
-/// line too: "G1", "T1n", ..., "L".
+/// line too: "G1", "T1n", ..., "RF1", "LAMBDA_WALL", "L".
 std::string_view studyParameterKey(StudyParameter p);
 
 /// The parameter of a key, exactly as the design case object spells it; none for another text.
 std::optional<StudyParameter> studyParameterOfKey(std::string_view key);
 
-/// The label of its input row ("T2к") and its unit with the leading blank (" гр.Цельс.").
+/// The label of its input row ("T2к"; a margin's key, "RF1") and its unit with the leading
+/// blank (" гр.Цельс.", " м2*К/Вт").
 std::string studyParameterLabel(StudyParameter p);
 std::string studyParameterUnit(StudyParameter p);
+
+/// What the parameter is, in a few words: "конечная температура воды".
+std::string_view studyParameterWhat(StudyParameter p);
 
 /// True when a case can be studied along the parameter: the section length L only for the
 /// user's own exchanger (STANDARD 0), every other parameter always.
@@ -47,12 +55,16 @@ bool isStudyParameterOf(StudyParameter p, const DesignCase& dc);
 float studyParameterValue(const DesignCase& dc, StudyParameter p);
 void setStudyParameter(DesignCase& dc, StudyParameter p, float value);
 
-/// The values a parameter's row admits, in single precision: lower < value < upper, never 0.
-/// A study runs from one value to another within the bounds, the bounds included: a point on a
-/// bound, which the row does not admit, is taken at the nearest value inside.
+/// The values a parameter's row admits, in single precision: lower < value < upper, never 0;
+/// for a margin lower < value < upper, or lower <= value < upper where the lower bound is
+/// included (a clean surface, a fouling of 0). A study runs from one value to another within
+/// the bounds, the bounds included: a point on a bound that is not admitted is taken at the
+/// nearest value inside.
 struct StudyRange {
     float lower = 0;
     float upper = 0;
+    bool lowerIncluded = false;  ///< margins only
+    bool zeroAdmitted = false;   ///< margins only: the rows never admit 0
 
     /// True when the row accepts `value`.
     bool admits(float value) const;
@@ -65,7 +77,7 @@ struct StudyRange {
 };
 
 /// The range of the parameter's row with the other values of `dc` as they are (the rows before
-/// it set the bounds of T1k and T2k).
+/// it set the bounds of T1k and T2k); a margin's own range.
 StudyRange studyParameterRange(StudyParameter p, const DesignCase& dc);
 
 }  // namespace hx

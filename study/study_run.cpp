@@ -4,6 +4,7 @@
 
 #include "cases/case_file.h"
 #include "cases/row_values.h"
+#include "core/design_margins.h"
 #include "report/messages.h"
 #include "rules/input_rows.h"
 
@@ -56,6 +57,9 @@ DesignCase studyBase(const DesignCase& dc) {
     for (std::int16_t row = kFirstRow; row <= lastRow; ++row) {
         rowField(base, row) = rowValue(dc, row);
     }
+    for (Margin m : kMargins) {
+        marginField(base, m) = marginValue(dc, m);
+    }
     return base;
 }
 
@@ -65,7 +69,7 @@ StudyPoint runStudyPoint(const DesignCase& base, StudyParameter parameter, float
     setStudyParameter(dc, parameter, value);
     trace.clear();
     try {
-        recheckRows(dc);
+        recheckInputs(dc);
         Calculation calculation(dc);
         calculation.run(&trace);
     } catch (const InputError& error) {

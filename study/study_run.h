@@ -37,15 +37,16 @@ std::vector<float> studyValues(float from, float to, int count);
 std::vector<float> studyPointValues(const DesignCase& inputs, const StudySettings& settings);
 
 /// A design case of the inputs of `dc` alone, as a design case object holds them: the mode, the
-/// medium, the name and the values of the rows of the mode; every other field as in a new
-/// design case. Every point of a study starts from it, as every case of the batch tool starts
-/// from a new design case.
+/// medium, the name, the values of the rows of the mode and the design margins; every other
+/// field as in a new design case. Every point of a study starts from it, as every case of the batch
+/// tool starts from a new design case.
 DesignCase studyBase(const DesignCase& dc);
 
 /// One point: the case `base` (see studyBase) with the parameter at `value`, run exactly as the
 /// batch tool runs a case: every row checked in input order against the range the rows before
-/// it give (then TM1, TM2 and the water's properties), the whole calculation, the report's
-/// results. `trace` is room for the examined pairs, reused from point to point.
+/// it give (then TM1, TM2 and the water's properties), the design margins against theirs, the
+/// whole calculation, the report's results. `trace` is room for the examined pairs, reused from
+/// point to point.
 StudyPoint runStudyPoint(const DesignCase& base, StudyParameter parameter, float value,
                          float sectionLength, std::vector<VariantOutcome>& trace);
 

@@ -14,6 +14,9 @@
 #include "batch/sweep_tool.h"
 #include "batch_cases.h"
 #include "cases/case_file.h"
+#include "study/study_run.h"
+#include "study/study_table.h"
+#include "tables/export_table.h"
 #include "tool_run.h"
 
 namespace hx::batch {
@@ -85,6 +88,24 @@ TEST(Sweep, AllPointsRunningExitsWith0) {
     EXPECT_EQ(lines(own.out).size(), 4u);
     EXPECT_EQ(json::parse(lines(own.out)[0])["fields"]["L"].get<float>(),
               std::nextafter(0.1f, 1.0f));
+}
+
+// --csv: the table of the study window, made of the same points a study of the case gives.
+TEST(Sweep, CsvIsTheStudysTable) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const ExitStatus status =
+        runSweep("T2k=80:100:21", liquidDuty().dump(), SweepFormat::Csv, out, err);
+    EXPECT_EQ(status, ExitStatus::InvalidInput);  // from 90 °C on, no exchange
+    StudySettings settings;
+    settings.parameter = StudyParameter::T2k;
+    settings.from = 80;
+    settings.to = 100;
+    settings.count = 21;
+    const StudyRun study = runStudy(readCase(liquidDuty()), settings);
+    EXPECT_EQ(out.str(), tableCsv(studyTable(study.points, StudyParameter::T2k, true, 6.0f)));
+    EXPECT_EQ(out.str().rfind("\xEF\xBB\xBFT2к, гр.Цельс.,№,", 0), 0u);
+    EXPECT_EQ(lines(err.str()).size(), 10u);  // the failing points, one line each
 }
 
 // A request that cannot be run names what is wrong, writes no point and exits with 2.

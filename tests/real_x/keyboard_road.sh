@@ -12,11 +12,11 @@
 # again, and the next start takes the data back with the liquid's properties marked: РАСЧЕТ
 # refuses until they are entered again, then shows the batch tool's report of the gas. And
 # starts it with an example design case file, whose report must be the one the batch tool
-# prints for it.
+# prints for it, and whose study Alt+И opens there.
 #   keyboard_road.sh PROGRAM [SCREENSHOT_DIR]
 # With SCREENSHOT_DIR it saves start-window.png, input-window.png, results-window.png,
 # variants-table.png, temperature-profile.png, results-out-of-date.png, restore-question.png,
-# input-marked-rows.png, input-from-file.png and results-from-file.png there.
+# input-marked-rows.png, input-from-file.png, results-from-file.png and study-window.png there.
 # Needs xvfb, xdotool, xclip and imagemagick.
 set -euo pipefail
 program=$(realpath "$1")
@@ -220,3 +220,18 @@ case "$printed" in
     *) fail "hxcooler $example shows a report that hxcooler-batch does not print: ${shown:0:400}" ;;
 esac
 echo "PASS: hxcooler $example, then РАСЧЕТ, shows the report hxcooler-batch prints"
+
+# Alt+И in the results window opens the study of the calculated case: the water's outlet
+# temperature over the whole range its row admits, the bands of the recommended pair along it.
+# The keys as a Russian keyboard gives them, Alt and the key that types и: xdotool's own
+# binding of a Cyrillic letter the layout lacks reaches Qt as another key for this one.
+xdotool windowfocus --sync "$results"
+sleep 0.2
+setxkbmap -layout ru
+xdotool key alt+Cyrillic_i
+setxkbmap -layout us
+study=$(windowNamed "ИССЛЕДОВАНИЕ")
+alive "Alt+И in the results window"
+sleep 1
+shot "$study" study-window.png
+echo "PASS: Alt+И in the results of $example opens its study"

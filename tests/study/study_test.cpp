@@ -15,10 +15,12 @@
 
 #include "batch/case_runner.h"
 #include "cases/case_file.h"
+#include "report/number_text.h"
 #include "study/study_bands.h"
 #include "study/study_labels.h"
 #include "study/study_point.h"
 #include "study/study_run.h"
+#include "study/study_table.h"
 
 namespace hx {
 namespace {
@@ -111,7 +113,7 @@ TEST(StudyPoints, T2kOfTheStandardExampleAgreesBitForBitWithSingleBatchRuns) {
 }
 
 // The same for a row whose change moves the ranges of later rows (T2n bounds T1k and T2k), for
-// the medium's flow and for the length of the user's own sections.
+// the medium's flow, for the length of the user's own sections and for the design margins.
 TEST(StudyPoints, OtherParametersAgreeWithSingleBatchRuns) {
     struct Case {
         const char* example;
@@ -121,7 +123,12 @@ TEST(StudyPoints, OtherParametersAgreeWithSingleBatchRuns) {
     for (const Case& c : {Case{"standard-liquid.json", StudyParameter::T2n, 0, 100},
                           Case{"standard-gas.json", StudyParameter::G1, 0.05f, 2},
                           Case{"standard-liquid.json", StudyParameter::DELTAP2, 0, 0.2f},
-                          Case{"nonstandard-accepted.json", StudyParameter::L, 0.1f, 30}}) {
+                          Case{"nonstandard-accepted.json", StudyParameter::L, 0.1f, 30},
+                          Case{"standard-liquid.json", StudyParameter::RF1, 0, 0.01f},
+                          Case{"standard-gas.json", StudyParameter::RF2, 0, 0.002f},
+                          Case{"standard-liquid.json", StudyParameter::LAMBDA_WALL, 5, 450},
+                          Case{"standard-fouled-copper.json", StudyParameter::T2k, 20, 100},
+                          Case{"standard-hot-gas.json", StudyParameter::T2k, 15, 100}}) {
         SCOPED_TRACE(std::string(c.example) + " " + std::string(studyParameterKey(c.parameter)));
         const json object = exampleObject(c.example);
         const StudyRun study = runStudy(readCase(object), settings(c.parameter, c.from, c.to, 41));
@@ -266,6 +273,45 @@ TEST(StudyGaps, ALaterRowOutOfItsRangeIsAGapNamingIt) {
     EXPECT_EQ(bandLabel(p, true), "T1к вне диапазона");
 }
 
+// --- The table ---
+
+// One row per point: the parameter, the pair, every result in the report's digits with the
+// single itself as the number behind it, and the verdict; a failed point has only its value and
+// its reason.
+TEST(StudyTable, HoldsEveryPointWithItsNumbers) {
+    const StudyRun study =
+        runStudy(exampleCase("standard-liquid.json"), settings(StudyParameter::T2k, 35, 95, 2));
+    const ExportTable table = studyTable(study.points, StudyParameter::T2k, true, 6.0f);
+    EXPECT_EQ(table.name, "Исследование");
+    EXPECT_EQ(table.headings, (std::vector<std::string>{
+                                  "T2к, гр.Цельс.", "№", "Внутр. труба, мм", "Наружн. труба, мм",
+                                  "L_REQ, м", "F_REQ, м2", "G2, кг/с", "KT, Вт/(м2*К)", "DP1, ат",
+                                  "DP2, ат", "DT_MEAN, К", "NSEC по 6 м, шт.", "Вывод"}));
+    ASSERT_EQ(table.rows.size(), 2u);
+    const std::vector<ExportCell>& row = table.rows[0];
+    const StudyPoint& p = study.points[0];
+    EXPECT_EQ(row[0].text, "35");
+    EXPECT_EQ(row[0].number, 35.0);
+    EXPECT_EQ(row[1].text, "8");
+    EXPECT_EQ(row[2].text, "57×4");
+    EXPECT_FALSE(row[2].number);
+    EXPECT_EQ(row[3].text, "89×5");
+    const float length = *p.result(StudyQuantity::L_REQ);
+    EXPECT_EQ(row[static_cast<std::size_t>(StudyColumn::L_REQ)].text, FormatValue(length));
+    EXPECT_EQ(row[static_cast<std::size_t>(StudyColumn::L_REQ)].number, double{length});
+    EXPECT_EQ(row[static_cast<std::size_t>(StudyColumn::NSEC)].text,
+              std::to_string(static_cast<int>(*p.result(StudyQuantity::NSEC))));
+    EXPECT_EQ(row.back().text, "рекомендуется");
+
+    const std::vector<ExportCell>& failed = table.rows[1];
+    EXPECT_EQ(failed[0].text, "95");
+    for (std::size_t c = 1; c + 1 < failed.size(); ++c) {
+        EXPECT_EQ(failed[c].text, "") << table.headings[c];
+        EXPECT_FALSE(failed[c].number) << table.headings[c];
+    }
+    EXPECT_EQ(failed.back().text, "T2к не ниже T1н");
+}
+
 // --- Ranges and values ---
 
 // By default a study runs over the whole range of its row, with the other values as they are;
@@ -275,6 +321,7 @@ TEST(StudyRanges, DefaultRangeIsTheRowsRange) {
         const char* example;
         StudyParameter parameter;
         float lower, upper;
+        bool lowerIncluded = false;
     };
     for (const Case& c : {
              Case{"standard-liquid.json", StudyParameter::G1, 0, 100},
@@ -286,6 +333,10 @@ TEST(StudyRanges, DefaultRangeIsTheRowsRange) {
              Case{"standard-liquid.json", StudyParameter::DELTAP1, 0, 10},
              Case{"standard-liquid.json", StudyParameter::DELTAP2, 0, 10},
              Case{"nonstandard-accepted.json", StudyParameter::L, 0.1f, 30},
+             // The margins: a clean surface is a fouling of 0; the wall from 5 to 450 W/(m·K).
+             Case{"standard-liquid.json", StudyParameter::RF1, 0, 0.01f, true},
+             Case{"standard-liquid.json", StudyParameter::RF2, 0, 0.01f, true},
+             Case{"standard-liquid.json", StudyParameter::LAMBDA_WALL, 5, 450},
          }) {
         SCOPED_TRACE(std::string(c.example) + " " + std::string(studyParameterKey(c.parameter)));
         const json object = exampleObject(c.example);
@@ -294,16 +345,21 @@ TEST(StudyRanges, DefaultRangeIsTheRowsRange) {
         const StudyRange range = studyParameterRange(c.parameter, dc);
         EXPECT_EQ(range.lower, c.lower);
         EXPECT_EQ(range.upper, c.upper);
+        EXPECT_EQ(range.lowerIncluded, c.lowerIncluded);
         // A study over the range begins and ends on the nearest values inside it: the batch tool
         // refuses the bounds themselves and takes those.
         const StudyRun study = runStudy(dc, settings(c.parameter, c.lower, c.upper, 2));
         ASSERT_EQ(study.points.size(), 2u);
         const float first = study.points.front().value;
         const float last = study.points.back().value;
-        EXPECT_EQ(first, std::nextafter(c.lower, std::numeric_limits<float>::infinity()));
+        EXPECT_EQ(first, c.lowerIncluded
+                             ? c.lower
+                             : std::nextafter(c.lower, std::numeric_limits<float>::infinity()));
         EXPECT_EQ(last, std::nextafter(c.upper, 0.0f));
         for (float bound : {c.lower, c.upper}) {
-            EXPECT_EQ(singleRun(object, c.parameter, bound).errorKind, "invalid_input");
+            if (bound != first) {
+                EXPECT_EQ(singleRun(object, c.parameter, bound).errorKind, "invalid_input");
+            }
         }
         // The row takes the values inside (the calculation may still find them contradicting
         // another value: that failure has a cause).

@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     failures += hx::test::runErrorWindowTests(argc, argv);
     failures += hx::test::runCaseFileWindowTests(argc, argv);
     failures += hx::test::runVariantsWindowTests(argc, argv);
+    failures += hx::test::runStudyWindowTests(argc, argv);
     failures += hx::test::runKeyboardRoadTests(argc, argv);
     failures += hx::test::runFittingTests(argc, argv);
     failures += hx::test::runHostileFilesTests(argc, argv);

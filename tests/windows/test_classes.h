@@ -9,6 +9,7 @@ int runPrintingTests(int argc, char* argv[]);
 int runErrorWindowTests(int argc, char* argv[]);
 int runCaseFileWindowTests(int argc, char* argv[]);
 int runVariantsWindowTests(int argc, char* argv[]);
+int runStudyWindowTests(int argc, char* argv[]);
 int runKeyboardRoadTests(int argc, char* argv[]);
 int runFittingTests(int argc, char* argv[]);
 int runHostileFilesTests(int argc, char* argv[]);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSaveFile>
+#include <exception>
 
 #include "ui/windows/window_texts.h"
 
@@ -47,6 +49,28 @@ void showFileMessage(QWidget* parent, const QString& text) {
     message->setObjectName(QStringLiteral("fileMessage"));
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->open();
+}
+
+bool writeWholeFile(QWidget* parent, const QString& path,
+                    const std::function<std::string()>& bytes) {
+    QSaveFile file(path);
+    QString reason;
+    try {
+        const std::string data = bytes();
+        if (file.open(QIODevice::WriteOnly) &&
+            file.write(data.data(), static_cast<qint64>(data.size())) ==
+                static_cast<qint64>(data.size()) &&
+            file.commit()) {
+            return true;
+        }
+        reason = file.errorString();
+    } catch (const std::exception& failure) {
+        reason = QString::fromUtf8(failure.what());
+    }
+    showFileMessage(
+        parent, QString::fromUtf8(window_text::kCannotWrite) + QDir::toNativeSeparators(path) +
+                    QString::fromUtf8(window_text::kFileNameClose) + QStringLiteral(": ") + reason);
+    return false;
 }
 
 }  // namespace hx

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -20,6 +21,12 @@ void askFileToSave(QWidget* parent, const char* caption, const QString& suggeste
 /// Asks, without blocking, for an existing file to read: an open dialog over `parent` (named
 /// "openFileDialog"). Calls `chosen` once the user accepts.
 void askFileToOpen(QWidget* parent, const char* caption, const char* filter, FileChosen chosen);
+
+/// Writes the bytes `bytes` makes to `path`, replacing the file only once they are written
+/// whole. When they cannot be made (the function throws) or written, shows a message over
+/// `parent` naming the file and the reason, and returns false.
+bool writeWholeFile(QWidget* parent, const QString& path,
+                    const std::function<std::string()>& bytes);
 
 /// Shows, without blocking, a warning over `parent` captioned with the program's title (named
 /// "fileMessage").

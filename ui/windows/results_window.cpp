@@ -15,6 +15,8 @@
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/printing_window.h"
 #include "ui/windows/printout_pdf.h"
+#include "ui/windows/study_window.h"
+#include "ui/windows/study_window_texts.h"
 #include "ui/windows/variants_window.h"
 #include "ui/windows/window_texts.h"
 #include "ui/windows/wrapped_button.h"
@@ -70,7 +72,8 @@ ResultsWindow::ResultsWindow(Session& session, Toolkit& toolkit)
       changeButton_(makeButton(this, "F5_K2", window_text::kChangeInputButton)),
       printButton_(makeButton(this, "F5_K1", window_text::kPrintButton)),
       pdfButton_(makeButton(this, "F5_PDF", window_text::kSavePdfButton)),
-      variantsButton_(makeButton(this, "variantsButton", window_text::kVariantsButton)) {
+      variantsButton_(makeButton(this, "variantsButton", window_text::kVariantsButton)),
+      studyButton_(makeButton(this, "studyButton", study_window_text::kStudyButton)) {
     setObjectName(QStringLiteral("HX_F5"));
     setWindowTitle(QString::fromUtf8(window_text::kResultsCaption));
     setBackground(kGrey);
@@ -124,12 +127,16 @@ ResultsWindow::ResultsWindow(Session& session, Toolkit& toolkit)
     place(pdfButton_, 7680, 4800, 1335, 615);
     // Between the designed buttons that change the input and that print.
     place(variantsButton_, 7680, 2820, 1335, 615);
+    // In the free place between the end button and the button that changes the input, as far
+    // from each as the variants button is from its neighbours.
+    place(studyButton_, 7680, 1260, 1335, 615);
 
     connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
     connect(pdfButton_, &QPushButton::clicked, this, [this] { savePdf(); });
     connect(changeButton_, &QPushButton::clicked, this, [this] { changeInput(); });
     connect(endButton_, &QPushButton::clicked, this, [this] { endCalculation(); });
     connect(variantsButton_, &QPushButton::clicked, this, [this] { showVariants(); });
+    connect(studyButton_, &QPushButton::clicked, this, [this] { showStudy(); });
 
     subscription_ = session_.subscribe([this](unsigned changes) {
         if ((changes & SessionChange::kCalculation) != 0) {
@@ -217,6 +224,7 @@ void ResultsWindow::print() {
     changeButton_->setVisible(false);
     printButton_->setVisible(false);
     variantsButton_->setVisible(false);
+    studyButton_->setVisible(false);
     {
         PrintingWindow printing(shown_->result, shown_->warnings, toolkit_);
         printing.open();
@@ -225,6 +233,7 @@ void ResultsWindow::print() {
     changeButton_->setVisible(true);
     printButton_->setVisible(true);
     variantsButton_->setVisible(true);
+    studyButton_->setVisible(true);
 }
 
 void ResultsWindow::savePdf() {
@@ -252,6 +261,9 @@ void ResultsWindow::endCalculation() {
     if (VariantsWindow* variants = VariantsWindow::existing()) {
         variants->close();
     }
+    if (StudyWindow* study = StudyWindow::existing()) {
+        study->close();
+    }
     close();
     emit calculationEnded();
 }
@@ -264,6 +276,16 @@ void ResultsWindow::showVariants() {
     variants->show();
     variants->raise();
     variants->activateWindow();
+}
+
+void ResultsWindow::showStudy() {
+    StudyWindow* study = StudyWindow::existing();
+    if (study == nullptr) {
+        study = new StudyWindow(session_);
+    }
+    study->show();
+    study->raise();
+    study->activateWindow();
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {

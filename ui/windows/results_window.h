@@ -57,6 +57,8 @@ class ResultsWindow : public FormWindow {
     void endCalculation();
     /// Shows the variants window with this calculation's outcomes.
     void showVariants();
+    /// Shows the study window over this calculation.
+    void showStudy();
 
     Session& session_;
     Toolkit& toolkit_;
@@ -69,6 +71,7 @@ class ResultsWindow : public FormWindow {
     WrappedButton* printButton_;   ///< F5_K1
     WrappedButton* pdfButton_;     ///< saves the printout as a PDF file
     WrappedButton* variantsButton_;
+    WrappedButton* studyButton_;  ///< opens the study window
     Subscription subscription_;
 };
 

@@ -193,31 +193,13 @@ void VariantsWindow::copySelection() {
 }
 
 bool VariantsWindow::writeCsv(const QString& path) {
-    return writeFile(path, [this] { return tableCsv(VariantsExportTable(model_->rows())); });
+    return writeWholeFile(this, path,
+                          [this] { return tableCsv(VariantsExportTable(model_->rows())); });
 }
 
 bool VariantsWindow::writeXlsx(const QString& path) {
-    return writeFile(path, [this] { return tableXlsx(VariantsExportTable(model_->rows())); });
-}
-
-bool VariantsWindow::writeFile(const QString& path, const std::function<std::string()>& bytes) {
-    QSaveFile file(path);
-    QString reason;
-    try {
-        const std::string data = bytes();
-        if (file.open(QIODevice::WriteOnly) &&
-            file.write(data.data(), static_cast<qint64>(data.size())) ==
-                static_cast<qint64>(data.size()) &&
-            file.commit()) {
-            return true;
-        }
-        reason = file.errorString();
-    } catch (const std::exception& failure) {
-        reason = QString::fromUtf8(failure.what());
-    }
-    showFileMessage(this, text(window_text::kCannotWrite) + QDir::toNativeSeparators(path) +
-                              text(window_text::kFileNameClose) + QStringLiteral(": ") + reason);
-    return false;
+    return writeWholeFile(this, path,
+                          [this] { return tableXlsx(VariantsExportTable(model_->rows())); });
 }
 
 }  // namespace hx

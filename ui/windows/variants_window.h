@@ -51,9 +51,6 @@ class VariantsWindow : public QWidget {
     bool writeXlsx(const QString& path);
 
   private:
-    /// Writes `bytes()` to `path`, replacing the file only once they are written whole; on
-    /// failure (of either) shows a message naming the file and the reason.
-    bool writeFile(const QString& path, const std::function<std::string()>& bytes);
     /// The session's last calculation.
     void showCalculation();
 

@@ -1,0 +1,302 @@
+#include "ui/windows/study_chart.h"
+
+#include <QBrush>
+#include <QChart>
+#include <QFontMetrics>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "report/number_text.h"
+#include "study/study_axes.h"
+#include "study/study_labels.h"
+#include "ui/windows/controls.h"
+#include "ui/windows/study_window_texts.h"
+
+namespace hx {
+namespace {
+
+namespace sw = study_window_text;
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+/// A colour of its own for each result, in the order of StudyQuantity.
+const QColor kCurveColours[kStudyQuantities] = {
+    QColor(192, 0, 0),    // L_REQ: the dark red of the start window's title
+    QColor(0, 64, 192),   // F_REQ
+    QColor(0, 128, 64),   // G2
+    QColor(160, 96, 0),   // KT
+    QColor(128, 0, 160),  // DP1
+    QColor(0, 128, 160),  // DP2
+    QColor(96, 96, 96),   // DT_MEAN
+    QColor(200, 0, 120),  // NSEC
+};
+
+/// Pale tints behind the curves: one per pair (taken in turn by catalogue number), and one
+/// each for no pair and for a failed run, hatched so that they read as gaps.
+const QColor kPairTints[] = {
+    QColor(225, 238, 255), QColor(255, 243, 214), QColor(226, 246, 228), QColor(243, 230, 250),
+    QColor(255, 232, 232), QColor(226, 244, 246), QColor(246, 246, 220), QColor(236, 236, 236),
+};
+const QColor kNoPairTint(255, 200, 140);
+const QColor kFailureTint(230, 110, 110);
+
+QBrush bandBrush(const StudyBand& band, std::int16_t pair) {
+    switch (band.outcome) {
+        case PointOutcome::Recommended:
+            return QBrush(kPairTints[static_cast<std::size_t>(pair) % std::size(kPairTints)]);
+        case PointOutcome::NoPair:
+            return QBrush(kNoPairTint, Qt::BDiagPattern);
+        case PointOutcome::Failed:
+            break;
+    }
+    return QBrush(kFailureTint, Qt::DiagCrossPattern);
+}
+
+QColor colourOf(StudyQuantity q) {
+    return kCurveColours[static_cast<std::size_t>(q)];
+}
+
+QString seriesName(StudyQuantity q) {
+    return text(sw::kSeries)
+        .arg(text(studyQuantityName(q)), text(studyQuantityWhat(q)), text(studyQuantityUnit(q)));
+}
+
+QValueAxis* valueAxis(const QString& title, const QColor& colour) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QStringLiteral("%.4g"));
+    axis->setTitleFont(arialFont(9, false, true));
+    axis->setLabelsFont(arialFont(9));
+    axis->setTitleBrush(QBrush(colour));
+    axis->setLabelsColor(colour);
+    return axis;
+}
+
+/// The curve of one result, as runs of neighbouring points that have it: a point without it
+/// breaks the line. The first run carries the legend's entry.
+std::vector<QLineSeries*> curveOf(const StudyChartContent& c, StudyQuantity q) {
+    std::vector<QLineSeries*> runs;
+    QLineSeries* run = nullptr;
+    QPen pen(colourOf(q));
+    pen.setWidthF(2.0);
+    for (const StudyPoint& p : c.points) {
+        const std::optional<float>& x = p.result(q);
+        if (!x) {
+            run = nullptr;
+            continue;
+        }
+        if (run == nullptr) {
+            run = new QLineSeries;
+            run->setName(seriesName(q));
+            run->setPen(pen);
+            runs.push_back(run);
+        }
+        run->append(p.value, *x);
+    }
+    for (QLineSeries* r : runs) {
+        // A lone point draws no line: show it as a point.
+        r->setPointsVisible(r->count() == 1);
+    }
+    return runs;
+}
+
+}  // namespace
+
+StudyChart::StudyChart(QWidget* parent) : QChartView(parent) {
+    setObjectName(QStringLiteral("studyChart"));
+    setRenderHint(QPainter::Antialiasing);
+}
+
+void StudyChart::showStudy(const StudyChartContent& c) {
+    auto* chart = new QChart;
+    chart->setTitle(text(sw::kChartTitle).arg(text(studyParameterLabel(c.parameter))));
+    chart->setTitleFont(arialFont(10, false, true));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(arialFont(9));
+
+    parameterAxis_ = new QValueAxis;
+    parameterAxis_->setTitleText(text(sw::kParameterAxis)
+                                     .arg(text(studyParameterLabel(c.parameter)),
+                                          text(studyParameterWhat(c.parameter)),
+                                          text(studyParameterUnit(c.parameter))));
+    parameterAxis_->setLabelFormat(QStringLiteral("%.4g"));
+    parameterAxis_->setTitleFont(arialFont(9, false, true));
+    parameterAxis_->setLabelsFont(arialFont(9));
+    double low = c.points.empty() ? 0.0 : c.points.front().value;
+    double high = low;
+    for (const StudyPoint& p : c.points) {
+        low = std::min(low, double{p.value});
+        high = std::max(high, double{p.value});
+    }
+    if (c.calculated) {
+        low = std::min(low, double{c.calculated->value});
+        high = std::max(high, double{c.calculated->value});
+    }
+    if (!(high > low)) {  // one point: a little room on either side
+        const double room = std::max(std::fabs(low) * 0.05, 1e-3);
+        low -= room;
+        high += room;
+    }
+    parameterAxis_->setRange(low, high);
+    chart->addAxis(parameterAxis_, Qt::AlignBottom);
+
+    const std::vector<StudyAxis> axes = studyAxes(c.quantities);
+    QValueAxis* firstAxis = nullptr;
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+        std::vector<float> keep;
+        for (StudyQuantity q : axes[a].quantities) {
+            if (c.calculated && c.calculated->result(q)) {
+                keep.push_back(*c.calculated->result(q));
+            }
+        }
+        const std::optional<std::pair<double, double>> span =
+            studyAxisSpan(c.points, axes[a], keep);
+        if (!span) {
+            continue;
+        }
+        QValueAxis* axis =
+            valueAxis(qtText(studyAxisTitle(axes[a])), colourOf(axes[a].quantities.front()));
+        double bottom = span->first;
+        double top = span->second;
+        if (!(top > bottom)) {
+            const double room = std::max(std::fabs(bottom) * 0.05, 1e-3);
+            bottom -= room;
+            top += room;
+        }
+        axis->setRange(bottom, top);
+        axis->applyNiceNumbers();
+        chart->addAxis(axis, firstAxis == nullptr ? Qt::AlignLeft : Qt::AlignRight);
+        if (firstAxis == nullptr) {
+            firstAxis = axis;
+        }
+        for (StudyQuantity q : axes[a].quantities) {
+            bool first = true;
+            for (QLineSeries* run : curveOf(c, q)) {
+                chart->addSeries(run);
+                run->attachAxis(parameterAxis_);
+                run->attachAxis(axis);
+                if (!first) {
+                    for (QLegendMarker* m : chart->legend()->markers(run)) {
+                        m->setVisible(false);
+                    }
+                }
+                first = false;
+            }
+            if (c.calculated && c.calculated->result(q)) {
+                auto* marker = new QScatterSeries;
+                marker->setColor(colourOf(q));
+                marker->setBorderColor(Qt::black);
+                marker->setMarkerSize(10);
+                marker->append(c.calculated->value, *c.calculated->result(q));
+                chart->addSeries(marker);
+                marker->attachAxis(parameterAxis_);
+                marker->attachAxis(axis);
+                for (QLegendMarker* m : chart->legend()->markers(marker)) {
+                    m->setVisible(false);
+                }
+            }
+        }
+    }
+    if (firstAxis == nullptr) {
+        // Nothing to draw: an empty scale keeps the bands and the parameter readable.
+        firstAxis =
+            valueAxis(c.quantities.empty() ? QString() : text(sw::kNothingToDraw), Qt::darkGray);
+        firstAxis->setRange(0, 1);
+        firstAxis->setLabelsVisible(false);
+        chart->addAxis(firstAxis, Qt::AlignLeft);
+    }
+    if (c.calculated) {
+        auto* line = new QLineSeries;
+        line->setName(text(sw::kCalculated)
+                          .arg(text(studyParameterLabel(c.parameter)),
+                               qtText(ShortestText(c.calculated->value)),
+                               text(studyParameterUnit(c.parameter))));
+        QPen dashed(Qt::black);
+        dashed.setStyle(Qt::DashLine);
+        dashed.setWidthF(1.5);
+        line->setPen(dashed);
+        line->append(c.calculated->value, firstAxis->min());
+        line->append(c.calculated->value, firstAxis->max());
+        chart->addSeries(line);
+        line->attachAxis(parameterAxis_);
+        line->attachAxis(firstAxis);
+    }
+
+    // The bands, behind the grid and the curves.
+    bands_.clear();
+    for (const StudyBand& band : c.bands) {
+        const double at = c.points[band.first].value;
+        const double before = band.first > 0 ? c.points[band.first - 1].value : at;
+        const double lastAt = c.points[band.last].value;
+        const double after =
+            band.last + 1 < c.points.size() ? c.points[band.last + 1].value : lastAt;
+        DrawnBand drawn{qtText(band.label), (before + at) / 2.0, (lastAt + after) / 2.0,
+                        band.outcome};
+        if (drawn.from > drawn.to) {  // a study that runs downwards
+            std::swap(drawn.from, drawn.to);
+        }
+        auto* rect = new QGraphicsRectItem(chart);
+        rect->setBrush(bandBrush(band, c.points[band.first].pair));
+        rect->setPen(Qt::NoPen);
+        rect->setZValue(0.5);  // above the plot area's background (0), below its grid (2)
+        rect->setToolTip(drawn.label);
+        auto* label = new QGraphicsSimpleTextItem(chart);
+        label->setFont(arialFont(8));
+        label->setZValue(10);
+        label->setToolTip(drawn.label);
+        bands_.push_back({drawn, rect, label});
+    }
+    connect(chart, &QChart::plotAreaChanged, this, [this] { placeBands(); });
+
+    QChart* previous = this->chart();
+    setChart(chart);
+    delete previous;
+    placeBands();
+}
+
+void StudyChart::placeBands() {
+    QChart* c = chart();
+    if (c == nullptr || parameterAxis_ == nullptr) {
+        return;
+    }
+    const QRectF area = c->plotArea();
+    const double min = parameterAxis_->min();
+    const double width = parameterAxis_->max() - min;
+    const QFontMetrics metrics(arialFont(8));
+    for (const BandItem& item : bands_) {
+        const double left = area.left() + (item.band.from - min) / width * area.width();
+        const double right = area.left() + (item.band.to - min) / width * area.width();
+        const QRectF rect(QPointF(std::max(left, area.left()), area.top()),
+                          QPointF(std::min(right, area.right()), area.bottom()));
+        item.rect->setRect(rect);
+        // The label at the top of its band, cut to its width; none in a band too narrow for a
+        // letter (its tooltip still names it).
+        const QString shown =
+            metrics.elidedText(item.band.label, Qt::ElideRight, static_cast<int>(rect.width()) - 4);
+        item.label->setText(shown == QStringLiteral("…") ? QString() : shown);
+        item.label->setPos(rect.left() + 2, rect.top() + 2);
+    }
+}
+
+std::vector<DrawnBand> StudyChart::drawnBands() const {
+    std::vector<DrawnBand> drawn;
+    for (const BandItem& item : bands_) {
+        drawn.push_back(item.band);
+    }
+    return drawn;
+}
+
+}  // namespace hx

@@ -1,0 +1,490 @@
+#include "ui/windows/study_window.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "report/number_text.h"
+#include "session/session.h"
+#include "study/study_bands.h"
+#include "study/study_labels.h"
+#include "study/study_table.h"
+#include "tables/export_table.h"
+#include "tables/xlsx_workbook.h"
+#include "ui/windows/controls.h"
+#include "ui/windows/file_dialogs.h"
+#include "ui/windows/study_chart.h"
+#include "ui/windows/study_model.h"
+#include "ui/windows/study_runner.h"
+#include "ui/windows/study_window_texts.h"
+#include "ui/windows/window_texts.h"
+
+namespace hx {
+namespace {
+
+namespace sw = study_window_text;
+
+const QColor kGrey(128, 128, 128);  // the results window's background
+const QColor kPaleYellow(255, 255, 192);
+const QColor kOutOfDateRed(192, 0, 0);
+
+/// The most points computed at once in the GUI thread: about 15 ms, no visible pause.
+constexpr int kPointsAtOnce = 1001;
+/// How often the progress bar of a large study is brought up to date [ms].
+constexpr int kProgressInterval = 50;
+/// The section lengths of the catalogue [m]: pairs 1..9 are made in 1.5, 3, 4.5 and 6 m,
+/// pairs 10..17 in 6, 9 and 12 m.
+constexpr float kSectionLengths[] = {1.5f, 3.0f, 4.5f, 6.0f, 9.0f, 12.0f};
+/// The results on the chart when the window opens: the exchanger's size and the water it needs.
+constexpr StudyQuantity kShownAtFirst[] = {StudyQuantity::L_REQ, StudyQuantity::F_REQ,
+                                           StudyQuantity::G2};
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(text(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(msSansSerifFont(8.25, false, true));
+    b->setMinimumHeight(28);
+    return b;
+}
+
+QLabel* buddyLabel(QWidget* parent, const char* caption, QWidget* buddy) {
+    auto* label = new QLabel(text(caption), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+/// Digits after the point that show a value of the range distinctly: two for temperatures and
+/// flows, more for small ranges.
+int decimalsFor(const StudyRange& range) {
+    const double span = std::max(std::fabs(double{range.upper}), 1e-9);
+    return std::clamp(4 - static_cast<int>(std::floor(std::log10(span))), 2, 8);
+}
+
+}  // namespace
+
+StudyWindow::StudyWindow(Session& session)
+    : session_(session),
+      outOfDate_(makeLabel(this, "studyOutOfDate", window_text::kOutOfDate)),
+      parameter_(new QComboBox(this)),
+      from_(new QDoubleSpinBox(this)),
+      to_(new QDoubleSpinBox(this)),
+      count_(new QSpinBox(this)),
+      wholeRange_(button(this, "studyWholeRange", sw::kWholeRange)),
+      sectionLength_(new QComboBox(this)),
+      chart_(new StudyChart),
+      model_(new StudyModel(this)),
+      table_(new QTableView),
+      copyButton_(button(this, "studyCopy", sw::kCopy)),
+      csvButton_(button(this, "studySaveCsv", sw::kSaveCsv)),
+      xlsxButton_(button(this, "studySaveXlsx", sw::kSaveXlsx)),
+      pngButton_(button(this, "studySavePng", sw::kSavePng)),
+      progress_(new QProgressBar(this)),
+      cancelButton_(button(this, "studyCancel", sw::kCancel)),
+      status_(new QLabel(this)),
+      runner_(new StudyRunner(this)),
+      progressTimer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("HX_STUDY"));
+    setWindowTitle(text(sw::kCaption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(arialFont(9));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kGrey);
+    setPalette(p);
+
+    // As in the results window: red, bold, on pale yellow, above everything it qualifies.
+    outOfDate_->setFont(arialFont(9.75, false, true));
+    outOfDate_->setAlignment(Qt::AlignCenter);
+    outOfDate_->setAutoFillBackground(true);
+    setBackgroundColour(outOfDate_, kPaleYellow);
+    QPalette red = outOfDate_->palette();
+    red.setColor(QPalette::WindowText, kOutOfDateRed);
+    outOfDate_->setPalette(red);
+    outOfDate_->setFrameShape(QFrame::Box);
+    outOfDate_->setMargin(4);
+    outOfDate_->hide();
+
+    parameter_->setObjectName(QStringLiteral("studyParameter"));
+    from_->setObjectName(QStringLiteral("studyFrom"));
+    to_->setObjectName(QStringLiteral("studyTo"));
+    count_->setObjectName(QStringLiteral("studyPoints"));
+    sectionLength_->setObjectName(QStringLiteral("studySectionLength"));
+    for (QDoubleSpinBox* box : {from_, to_}) {
+        // A value typed is taken when it is complete (Enter, or the focus leaves), not at each
+        // key; the arrows and the wheel take each step at once.
+        box->setKeyboardTracking(false);
+        box->setMinimumWidth(110);
+    }
+    count_->setRange(1, kMaxStudyPoints);
+    count_->setValue(kDefaultStudyPoints);
+    count_->setKeyboardTracking(false);
+    for (float length : kSectionLengths) {
+        sectionLength_->addItem(qtText(FormatValue(length)), length);
+    }
+    sectionLength_->setCurrentIndex(sectionLength_->findData(kDefaultStudySectionLength));
+
+    auto* settingsRow = new QHBoxLayout;
+    settingsRow->addWidget(buddyLabel(this, sw::kParameter, parameter_));
+    settingsRow->addWidget(parameter_, 1);
+    settingsRow->addWidget(buddyLabel(this, sw::kFrom, from_));
+    settingsRow->addWidget(from_);
+    settingsRow->addWidget(buddyLabel(this, sw::kTo, to_));
+    settingsRow->addWidget(to_);
+    settingsRow->addWidget(buddyLabel(this, sw::kPoints, count_));
+    settingsRow->addWidget(count_);
+    settingsRow->addWidget(wholeRange_);
+
+    auto* showRow = new QHBoxLayout;
+    showRow->addWidget(new QLabel(text(sw::kShow), this));
+    for (StudyQuantity q : kAllStudyQuantities) {
+        auto* box = new QCheckBox(text(studyQuantityName(q)), this);
+        box->setObjectName(QStringLiteral("studyShow_") + text(studyQuantityName(q)));
+        box->setToolTip(text(studyQuantityWhat(q)) + QStringLiteral(", ") +
+                        text(studyQuantityUnit(q)));
+        box->setChecked(std::find(std::begin(kShownAtFirst), std::end(kShownAtFirst), q) !=
+                        std::end(kShownAtFirst));
+        show_[static_cast<std::size_t>(q)] = box;
+        showRow->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, [this] { redraw(); });
+    }
+    showRow->addWidget(buddyLabel(this, sw::kSectionLength, sectionLength_));
+    showRow->addWidget(sectionLength_);
+    showRow->addWidget(buddyLabel(this, sw::kMetres, sectionLength_));
+    showRow->addStretch();
+
+    table_->setObjectName(QStringLiteral("studyTable"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The widths from the first rows: measuring ten thousand would be a visible pause.
+    table_->horizontalHeader()->setResizeContentsPrecision(200);
+    auto* copyKey = new QShortcut(QKeySequence::Copy, table_);
+    copyKey->setContext(Qt::WidgetShortcut);
+    connect(copyKey, &QShortcut::activated, this, [this] { copySelection(); });
+
+    auto* tablePart = new QWidget;
+    auto* tableLayout = new QVBoxLayout(tablePart);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->addWidget(table_);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {copyButton_, csvButton_, xlsxButton_, pngButton_}) {
+        buttons->addWidget(b);
+    }
+    tableLayout->addLayout(buttons);
+
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(chart_);
+    split->addWidget(tablePart);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
+    progress_->setObjectName(QStringLiteral("studyProgress"));
+    progress_->setFormat(text(sw::kProgress));
+    status_->setObjectName(QStringLiteral("studyStatus"));
+    // Beside the table's buttons, where it takes no room from the chart.
+    buttons->addWidget(progress_, 1);
+    buttons->addWidget(cancelButton_);
+    buttons->addWidget(status_, 1);
+    progress_->hide();
+    cancelButton_->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(outOfDate_);
+    layout->addLayout(settingsRow);
+    layout->addLayout(showRow);
+    layout->addWidget(split, 1);
+
+    connect(parameter_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!updating_) {
+            setParameter(chosenParameter());
+        }
+    });
+    for (QDoubleSpinBox* box : {from_, to_}) {
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (!updating_) {
+                restudy();
+            }
+        });
+    }
+    connect(count_, &QSpinBox::valueChanged, this, [this] {
+        if (!updating_) {
+            restudy();
+        }
+    });
+    connect(sectionLength_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!updating_) {
+            restudy();
+        }
+    });
+    connect(wholeRange_, &QPushButton::clicked, this, [this] { setParameter(chosenParameter()); });
+    connect(copyButton_, &QPushButton::clicked, this, [this] { copySelection(); });
+    connect(csvButton_, &QPushButton::clicked, this, [this] {
+        askFileToSave(this, sw::kSaveCsvCaption, offeredName(sw::kCsvFileName), sw::kCsvFilter,
+                      "csv", [this](const QString& path) { writeCsv(path); });
+    });
+    connect(xlsxButton_, &QPushButton::clicked, this, [this] {
+        askFileToSave(this, sw::kSaveXlsxCaption, offeredName(sw::kXlsxFileName), sw::kXlsxFilter,
+                      "xlsx", [this](const QString& path) { writeXlsx(path); });
+    });
+    connect(pngButton_, &QPushButton::clicked, this, [this] {
+        askFileToSave(this, sw::kSavePngCaption, offeredName(sw::kPngFileName), sw::kPngFilter,
+                      "png", [this](const QString& path) { writePng(path); });
+    });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { runner_->cancel(); });
+    connect(runner_, &StudyRunner::finished, this,
+            [this](const StudyRun& run, const StudySettings& settings) {
+                progressTimer_->stop();
+                showStudy(run, settings);
+            });
+    progressTimer_->setInterval(kProgressInterval);
+    connect(progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
+
+    resize(1180, 820);
+    subscription_ = session_.subscribe([this](unsigned changes) {
+        if ((changes & SessionChange::kCalculation) != 0) {
+            showCalculation();
+        } else {
+            outOfDate_->setVisible(session_.changedSinceCalculation());
+        }
+    });
+    showCalculation();
+    parameter_->setFocus();
+}
+
+StudyWindow::~StudyWindow() = default;
+
+StudyWindow* StudyWindow::existing() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        // A closed one is hidden until its deletion.
+        if (auto* study = qobject_cast<StudyWindow*>(w); study != nullptr && w->isVisible()) {
+            return study;
+        }
+    }
+    return nullptr;
+}
+
+bool StudyWindow::studying() const {
+    return runner_->running();
+}
+
+void StudyWindow::showCalculation() {
+    shown_ = session_.snapshot();
+    outOfDate_->setVisible(session_.changedSinceCalculation());
+    if (!shown_) {
+        return;
+    }
+    const DesignCase& inputs = shown_->inputs;
+    const std::optional<StudyParameter> before =
+        parameter_->count() > 0 ? std::optional(chosenParameter()) : std::nullopt;
+    updating_ = true;
+    parameter_->clear();
+    for (StudyParameter p : kStudyParameters) {
+        if (isStudyParameterOf(p, inputs)) {
+            parameter_->addItem(text(sw::kParameterEntry)
+                                    .arg(text(studyParameterLabel(p)), text(studyParameterWhat(p)),
+                                         text(studyParameterUnit(p))),
+                                static_cast<int>(p));
+        }
+    }
+    // The user's own exchanger has one section length, its own.
+    sectionLength_->setEnabled(inputs.STANDARD == 1);
+    const int kept = before ? parameter_->findData(static_cast<int>(*before)) : -1;
+    parameter_->setCurrentIndex(
+        kept >= 0 ? kept : parameter_->findData(static_cast<int>(StudyParameter::T2k)));
+    updating_ = false;
+    setParameter(chosenParameter());
+}
+
+void StudyWindow::setParameter(StudyParameter p) {
+    if (!shown_) {
+        return;
+    }
+    updating_ = true;
+    const int index = parameter_->findData(static_cast<int>(p));
+    if (index >= 0) {
+        parameter_->setCurrentIndex(index);
+    }
+    fitRangeControls();
+    const StudyRange range = studyParameterRange(chosenParameter(), shown_->inputs);
+    from_->setValue(range.lower);
+    to_->setValue(range.upper);
+    updating_ = false;
+    restudy();
+}
+
+void StudyWindow::setRange(double from, double to, int count) {
+    updating_ = true;
+    from_->setValue(from);
+    to_->setValue(to);
+    count_->setValue(count);
+    updating_ = false;
+    restudy();
+}
+
+void StudyWindow::fitRangeControls() {
+    const StudyParameter p = chosenParameter();
+    const StudyRange range = studyParameterRange(p, shown_->inputs);
+    const QString unit = text(studyParameterUnit(p));
+    for (QDoubleSpinBox* box : {from_, to_}) {
+        box->setDecimals(decimalsFor(range));
+        box->setRange(range.lower, range.upper);
+        box->setSingleStep((double{range.upper} - range.lower) / 100.0);
+        box->setSuffix(unit);
+    }
+}
+
+StudyParameter StudyWindow::chosenParameter() const {
+    return static_cast<StudyParameter>(parameter_->currentData().toInt());
+}
+
+std::vector<StudyQuantity> StudyWindow::chosenQuantities() const {
+    std::vector<StudyQuantity> chosen;
+    for (StudyQuantity q : kAllStudyQuantities) {
+        if (show_[static_cast<std::size_t>(q)]->isChecked()) {
+            chosen.push_back(q);
+        }
+    }
+    return chosen;
+}
+
+float StudyWindow::chosenSectionLength() const {
+    return sectionLength_->currentData().toFloat();
+}
+
+void StudyWindow::restudy() {
+    if (!shown_) {
+        return;
+    }
+    StudySettings settings;
+    settings.parameter = chosenParameter();
+    settings.from = static_cast<float>(from_->value());
+    settings.to = static_cast<float>(to_->value());
+    settings.count = count_->value();
+    settings.sectionLength = chosenSectionLength();
+    status_->clear();
+    if (settings.count <= kPointsAtOnce) {
+        runner_->discard();
+        progressTimer_->stop();
+        progress_->hide();
+        cancelButton_->hide();
+        showStudy(runStudy(shown_->inputs, settings), settings);
+        return;
+    }
+    progress_->setRange(0, settings.count);
+    progress_->setValue(0);
+    progress_->show();
+    cancelButton_->show();
+    runner_->start(shown_->inputs, settings);
+    progressTimer_->start();
+}
+
+void StudyWindow::showProgress() {
+    progress_->setValue(runner_->done());
+}
+
+void StudyWindow::showStudy(const StudyRun& run, const StudySettings& settings) {
+    progress_->hide();
+    cancelButton_->hide();
+    shownSettings_ = settings;
+    points_ = run.points;
+    complete_ = run.complete;
+    if (!run.complete) {
+        status_->setText(
+            text(sw::kStopped).arg(static_cast<qsizetype>(run.points.size())).arg(settings.count));
+    }
+    const bool standard = shown_->inputs.STANDARD == 1;
+    model_->setStudy(studyTable(points_, settings.parameter, standard, settings.sectionLength),
+                     points_);
+    table_->resizeColumnsToContents();
+    redraw();
+    emit studyShown();
+}
+
+void StudyWindow::redraw() {
+    if (!shown_) {
+        return;
+    }
+    const bool standard = shown_->inputs.STANDARD == 1;
+    StudyChartContent content;
+    content.parameter = shownSettings_.parameter;
+    content.standard = standard;
+    content.points = points_;
+    content.bands = studyBands(points_, standard);
+    content.quantities = chosenQuantities();
+    content.calculated =
+        finishedPoint(studyParameterValue(shown_->inputs, shownSettings_.parameter), shown_->result,
+                      shown_->variants, shownSettings_.sectionLength);
+    chart_->showStudy(content);
+}
+
+void StudyWindow::copySelection() {
+    QModelIndexList selected = table_->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        return;
+    }
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    ExportTable rows = model_->table();
+    rows.rows.clear();
+    for (const QModelIndex& index : selected) {
+        rows.rows.push_back(model_->table().rows[static_cast<std::size_t>(index.row())]);
+    }
+    QGuiApplication::clipboard()->setText(qtText(tableTsv(rows)));
+}
+
+bool StudyWindow::writeCsv(const QString& path) {
+    return writeWholeFile(this, path, [this] { return tableCsv(model_->table()); });
+}
+
+bool StudyWindow::writeXlsx(const QString& path) {
+    return writeWholeFile(this, path, [this] { return tableXlsx(model_->table()); });
+}
+
+bool StudyWindow::writePng(const QString& path) {
+    return writeWholeFile(this, path, [this] {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        chart_->grab().save(&buffer, "PNG");
+        return png.toStdString();
+    });
+}
+
+/// The file name offered for a table or chart of the study: "Исследование T2k.csv".
+QString StudyWindow::offeredName(const char* pattern) const {
+    return text(pattern).arg(text(studyParameterKey(shownSettings_.parameter)));
+}
+
+}  // namespace hx
