@@ -12,7 +12,6 @@
 #include "session/session.h"
 #include "session/state_file.h"
 #include "session/state_keeper.h"
-#include "ui/windows/file_dialogs.h"
 #include "ui/windows/qt_toolkit.h"
 #include "ui/windows/start_window.h"
 #include "ui/windows/state_lock.h"
@@ -57,15 +56,10 @@ int main(int argc, char* argv[]) {
     hx::StartWindow start(session, toolkit, state ? &*state : nullptr, stateNotice);
     std::optional<hx::StateKeeper> keeper;
     if (state) {
-        // Told once: the work goes on, and the user can still save it by hand.
-        keeper.emplace(session, *state, [&start, told = false](const std::string& reason) mutable {
-            if (!told) {
-                told = true;
-                QWidget* over = QApplication::activeWindow();
-                hx::showFileMessage(over != nullptr ? over : &start,
-                                    QString::fromUtf8(hx::window_text::kStateNotWritten) +
-                                        QString::fromStdString(reason));
-            }
+        // A line in the input window while the state cannot be written: the work goes on, and
+        // the user can still save it by hand.
+        keeper.emplace(session, *state, [&start](const std::string& reason) {
+            start.setStateProblem(QString::fromStdString(reason));
         });
     }
     start.show();

@@ -1,6 +1,11 @@
 #include "session/state_keeper.h"
 
+#include <cerrno>
 #include <exception>
+#include <system_error>
+#include <utility>
+
+#include "cases/system_error_text.h"
 
 #include "session/session.h"
 #include "session/state_file.h"
@@ -29,10 +34,26 @@ void StateKeeper::keep(unsigned changes) {
             keptCase_ = session_.caseNumber();
         }
         file_.write(session_.designCase(), session_.lastRow(), session_.rowsToEnterAgain());
-    } catch (const std::exception& failure) {
+    } catch (const std::system_error& failure) {
+        // The system's own text is English; the user is told in words of the program's language.
+        fail(systemErrorText(failure.code().value()));
+        return;
+    } catch (const std::exception&) {
+        fail(systemErrorText(EIO));
+        return;
+    }
+    if (!problem_.empty()) {
+        problem_.clear();
         if (report_) {
-            report_(failure.what());
+            report_(problem_);
         }
+    }
+}
+
+void StateKeeper::fail(std::string reason) {
+    problem_ = std::move(reason);
+    if (report_) {
+        report_(problem_);
     }
 }
 

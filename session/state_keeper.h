@@ -19,14 +19,19 @@ class StateFile;
 /// unasked.
 class StateKeeper {
   public:
-    /// Called with the reason whenever the state file cannot be written or copied; the session
-    /// goes on all the same.
+    /// Called whenever the state file cannot be written or copied, with the reason in the
+    /// user's words ("на диске нет места"), and once with an empty text when a write succeeds
+    /// after a failure. The session goes on all the same.
     using FailureReport = std::function<void(const std::string& reason)>;
 
     StateKeeper(Session& session, const StateFile& file, FailureReport report = {});
 
+    /// Why the last write failed, in the user's words; empty while the file is written.
+    const std::string& problem() const { return problem_; }
+
   private:
     void keep(unsigned changes);
+    void fail(std::string reason);
 
     Session& session_;
     const StateFile& file_;
@@ -34,6 +39,7 @@ class StateKeeper {
     /// The number of the case the file holds (Session::caseNumber), or -1 while it holds a case
     /// of an earlier run or nothing of this one.
     int keptCase_ = -1;
+    std::string problem_;
     Subscription subscription_;
 };
 

@@ -87,10 +87,10 @@ TEST(Program, HelpIsRussianThroughout) {
             << help.out;
         EXPECT_NE(help.out.find("\n  ФАЙЛ "), std::string::npos) << help.out;
         // Latin only in the names of the tool, its options, the formats and the inputs a
-        // sweep varies (G1, T1n, ..., L).
-        const std::set<std::string> names = {"hxcooler", "batch", "json", "h",      "help", "sweep",
-                                             "csv",      "JSON",  "CSV",  "Lines",  "N",    "G",
-                                             "T",        "n",     "k",    "DELTAP", "L"};
+        // sweep varies (G1, T1n, ..., RF1, LAMBDA_WALL, L).
+        const std::set<std::string> names = {
+            "hxcooler", "batch", "json", "h", "help", "sweep",  "csv", "JSON",   "CSV",  "Lines",
+            "N",        "G",     "T",    "n", "k",    "DELTAP", "RF",  "LAMBDA", "WALL", "L"};
         std::string word;
         for (char c : help.out + ' ') {
             if (std::isalpha(static_cast<unsigned char>(c))) {

@@ -104,8 +104,8 @@ TEST(Sweep, CsvIsTheStudysTable) {
     settings.count = 21;
     const StudyRun study = runStudy(readCase(liquidDuty()), settings);
     EXPECT_EQ(out.str(), tableCsv(studyTable(study.points, StudyParameter::T2k, true, 6.0f)));
-    EXPECT_EQ(out.str().rfind("\xEF\xBB\xBFT2к, гр.Цельс.,№,", 0), 0u);
-    EXPECT_EQ(lines(err.str()).size(), 10u);  // the failing points, one line each
+    EXPECT_EQ(out.str().rfind("\xEF\xBB\xBF\"T2к, гр.Цельс.\",№,", 0), 0u);
+    EXPECT_EQ(lines(err.str()).size(), 11u);  // the failing points 90..100, one line each
 }
 
 // A request that cannot be run names what is wrong, writes no point and exits with 2.
@@ -121,10 +121,10 @@ TEST(Sweep, ARequestThatCannotBeRunSaysWhy) {
              Case{"T2k=25:45:3:4", "» неверно: ожидается ПАРАМЕТР=ОТ:ДО:N, например T2k=25:45:21."},
              Case{"Cp1=1:2:3",
                   "» неверно: параметр «Cp1» не исследуется; допустимы G1, T1n, "
-                  "T1k, T2n, T2k, DELTAP1, DELTAP2, L."},
+                  "T1k, T2n, T2k, DELTAP1, DELTAP2, RF1, RF2, LAMBDA_WALL, L."},
              Case{"t2k=25:45:3",
                   "» неверно: параметр «t2k» не исследуется; допустимы G1, T1n, "
-                  "T1k, T2n, T2k, DELTAP1, DELTAP2, L."},
+                  "T1k, T2n, T2k, DELTAP1, DELTAP2, RF1, RF2, LAMBDA_WALL, L."},
              Case{"L=1:6:3",
                   "» неверно: параметр «L» задается только для нестандартного "
                   "теплообменника (STANDARD = 0)."},

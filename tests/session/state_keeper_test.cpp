@@ -120,17 +120,29 @@ TEST(StateKeeper, KeepsADatedCopyBeforeANewCaseReplacesTheKeptOne) {
     EXPECT_EQ(copies(state).size(), 3U);
 }
 
-TEST(StateKeeper, ReportsAFileThatCannotBeWritten) {
+// Every failed write is reported in the user's words, and the first write that succeeds again
+// clears the report.
+TEST(StateKeeper, ReportsAFileThatCannotBeWrittenUntilAWriteSucceeds) {
     const fs::path folder = freshFolder("unwritable");
-    // A folder where the state file should be: the rename over it fails.
-    const StateFile state(folder);
-    fs::create_directories(state.path() / "inside");
+    // A file where the state folder should be: no write can succeed (even as root).
+    std::ofstream(folder / "state") << "a file";
+    const StateFile state(folder / "state" / "hxcooler");
     std::vector<std::string> reports;
     Session session;
     StateKeeper keeper(session, state,
                        [&reports](const std::string& reason) { reports.push_back(reason); });
     session.setMedium(2);
-    EXPECT_EQ(reports.size(), 1U);
+    session.setName("Петров");
+    const std::string notAFolder = "часть пути — не папка";
+    EXPECT_EQ(reports, (std::vector<std::string>{notAFolder, notAFolder}));
+    EXPECT_EQ(keeper.problem(), notAFolder);
+
+    fs::remove(folder / "state");
+    session.setMedium(1);
+    EXPECT_EQ(reports.size(), 3U);
+    EXPECT_EQ(reports.back(), "");
+    EXPECT_EQ(keeper.problem(), "");
+    EXPECT_EQ(fileText(state.path()), stateText(session));
 }
 
 }  // namespace

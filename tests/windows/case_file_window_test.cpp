@@ -701,6 +701,42 @@ class CaseFileWindowTest : public QObject {
         QVERIFY(start.inputWindow()->rect().contains(line->geometry()));
     }
 
+    // While the state cannot be written, the input window's state line says so and why, in
+    // Russian, whether the failure came before the window opened or after; the first write that
+    // succeeds takes the line away.
+    void stateLineWhileTheStateCannotBeWritten() {
+        QTemporaryDir dir;
+        // A file where the state folder should be: every write fails.
+        const std::filesystem::path blocker = dir.filePath(QStringLiteral("state")).toStdString();
+        writeFile(QString::fromStdString(blocker.string()), "a file");
+        const StateFile state(blocker / "hxcooler");
+        Session session;
+        ScriptedToolkit tk({"А"});
+        StartWindow start(session, tk, &state);
+        StateKeeper keeper(session, state, [&start](const std::string& reason) {
+            start.setStateProblem(QString::fromStdString(reason));
+        });
+        start.show();
+        session.setMedium(2);
+        QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
+        auto* line = control<QLabel>(start.inputWindow(), "F6_M9");
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(),
+                 QStringLiteral("Введенные данные не сохраняются для следующего сеанса: часть "
+                                "пути — не папка. Сохраните их кнопкой СОХРАНИТЬ."));
+
+        std::filesystem::remove(blocker);
+        session.setName("Б");
+        QVERIFY(!line->isVisible());
+        QVERIFY(state.exists());
+
+        std::filesystem::remove_all(blocker);
+        writeFile(QString::fromStdString(blocker.string()), "a file");
+        session.setName("В");
+        QVERIFY(line->isVisible());
+        QVERIFY(line->text().contains(QStringLiteral("часть пути — не папка")));
+    }
+
     // A state file that cannot be read is renamed out of the way, with a message; no question.
     void unreadableStateFileIsSetAside() {
         QTemporaryDir dir;

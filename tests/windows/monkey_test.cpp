@@ -74,11 +74,12 @@ constexpr int weightOf(ClickKind kind) {
 
 /// The windows the user clicks in, the dialog of the design margins among them; the error and
 /// printing windows never take clicks.
-const QStringList kProgramWindows{"HX_F1", "HX_F6", "HX_F5", "HX_VARIANTS", "MARGINS"};
+const QStringList kProgramWindows{"HX_F1", "HX_F6", "HX_F5", "HX_VARIANTS", "HX_STUDY", "MARGINS"};
 /// Buttons that open a file dialog: saving the variants table (CSV and workbook), opening and
-/// saving a design case, saving the printout as a PDF file.
-const QStringList kFileDialogButtons{"saveCsvButton", "saveXlsxButton", "F6_OPEN", "F6_SAVE",
-                                     "F5_PDF"};
+/// saving a design case, saving the printout as a PDF file, saving a study's table and chart.
+const QStringList kFileDialogButtons{"saveCsvButton", "saveXlsxButton", "F6_OPEN",
+                                     "F6_SAVE",       "F5_PDF",         "studySaveCsv",
+                                     "studySaveXlsx", "studySavePng"};
 const char* const kListNames[] = {"F6_L", "F6_L1", "F6_L2", "F6_L3"};
 constexpr InputList kLists[] = {InputList::MainParameters, InputList::MediumProperties,
                                 InputList::PressureDrops, InputList::ExchangerSizes};

@@ -317,6 +317,8 @@ class StudyWindowTest : public QObject {
             emit dialog->fileSelected(chosen);
             QVERIFY(QFile::exists(chosen));
             dialog->close();
+            // Deleted once closed, before the next button asks again.
+            QTRY_VERIFY(w->findChild<QFileDialog*>(QStringLiteral("saveFileDialog")) == nullptr);
         }
         QVERIFY(!w->writeCsv(QStringLiteral("/nonexistent-folder/исследование.csv")));
         QTRY_VERIFY(w->findChild<QMessageBox*>(QStringLiteral("fileMessage")) != nullptr);

@@ -127,8 +127,7 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
     checkRequest_->setFont(arialFont(9.75, true));
     nextStep_->setFont(arialFont(9.75, true));
     mediumHint_->setFont(arialFont(9.75, true));
-    stateNotice_->setText(stateNotice);
-    stateNotice_->setVisible(!stateNotice.isEmpty());
+    setStateNotice(stateNotice);
 
     mediumGroup_->addButton(liquidOption_, kLiquidIndex);
     mediumGroup_->addButton(gasOption_, kGasIndex);
@@ -445,6 +444,11 @@ void InputWindow::showStage(int completed) {
     const char* const captions[] = {"", window_text::kNextAfterStage1,
                                     window_text::kNextAfterStage2, window_text::kNextAfterStage3};
     setNextStep(captions[completed]);
+}
+
+void InputWindow::setStateNotice(const QString& notice) {
+    stateNotice_->setText(notice);
+    stateNotice_->setVisible(!notice.isEmpty());
 }
 
 bool InputWindow::openCase(const QString& file) {

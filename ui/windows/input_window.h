@@ -35,6 +35,10 @@ class InputWindow : public FormWindow {
     /// copy of the program keeps no state.
     InputWindow(Session& session, Toolkit& toolkit, const QString& stateNotice = {});
 
+    /// Shows `notice` in the line below the lists (why the state is not kept), or hides the line
+    /// when it is empty.
+    void setStateNotice(const QString& notice);
+
     /// Opens a design case file (ОТКРЫТЬ without its question; see openCaseFile).
     bool openCase(const QString& file);
     /// Saves the values entered so far to a design case file (СОХРАНИТЬ without its dialog).

@@ -133,9 +133,24 @@ void StartWindow::start() {
     showInputWindow();
 }
 
+void StartWindow::setStateProblem(const QString& problem) {
+    stateProblem_ = problem;
+    if (input_) {
+        input_->setStateNotice(stateLine());
+    }
+}
+
+QString StartWindow::stateLine() const {
+    if (!stateNotice_.isEmpty() || stateProblem_.isEmpty()) {
+        return stateNotice_;
+    }
+    return QString::fromUtf8(window_text::kStateNotWritten) + stateProblem_ +
+           QString::fromUtf8(window_text::kStateNotWrittenEnd);
+}
+
 void StartWindow::showInputWindow() {
     if (!input_) {
-        input_ = new InputWindow(session_, toolkit_, stateNotice_);
+        input_ = new InputWindow(session_, toolkit_, stateLine());
         connect(input_, &InputWindow::windowClosed, this, [this] { input_ = nullptr; });
         connect(input_, &InputWindow::calculationEnded, this, [this] { comeBack(); });
     }

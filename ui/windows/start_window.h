@@ -30,6 +30,10 @@ class StartWindow : public FormWindow {
     StartWindow(Session& session, Toolkit& toolkit, const StateFile* state = nullptr,
                 const QString& stateNotice = {});
 
+    /// While the state file cannot be written, `problem` says why in the user's words; empty once
+    /// a write succeeds. The input window shows it in its state line, now and whenever it opens.
+    void setStateProblem(const QString& problem);
+
     /// The input window while it is open; nullptr before a start and after it has closed.
     InputWindow* inputWindow() const;
 
@@ -54,11 +58,15 @@ class StartWindow : public FormWindow {
     void showExchanger();
     /// Back from the end of a calculation: this window in front, whether it was open or not.
     void comeBack();
+    /// The state line of the input window: why this copy keeps no state, or why it cannot write
+    /// it now; empty when the state is kept.
+    QString stateLine() const;
 
     Session& session_;
     Toolkit& toolkit_;
     const StateFile* state_;
     QString stateNotice_;
+    QString stateProblem_;
     QPointer<InputWindow> input_;
 
     WrappedButton* startButton_;       ///< F1_K3

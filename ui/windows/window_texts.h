@@ -196,8 +196,9 @@ inline constexpr char kStateUnreadable[] = "Данные прошлого сеа
 inline constexpr char kStateSetAside[] = "\nФайл отложен под именем «";
 inline constexpr char kStateStartsClean[] = "»; программа начинает работу с чистого листа.";
 /// The state file could not be written; the file and the system's reason follow.
+/// While the state file cannot be written: the reason follows, then kStateNotWrittenEnd.
 inline constexpr char kStateNotWritten[] =
-    "Введенные данные не удалось сохранить для следующего сеанса. Сохраните их кнопкой "
-    "СОХРАНИТЬ.\n";
+    "Введенные данные не сохраняются для следующего сеанса: ";
+inline constexpr char kStateNotWrittenEnd[] = ". Сохраните их кнопкой СОХРАНИТЬ.";
 
 }  // namespace hx::window_text
