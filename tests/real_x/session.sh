@@ -10,21 +10,33 @@ mkdir -m 700 "$work/runtime"
 app=""
 xvfb=""
 wm=""
+# Every step runs even when the program has already gone: under `set -e` a failed kill would
+# end the cleanup and leave the Xvfb running.
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    local pid
+    for pid in "$app" "$wm" "$xvfb"; do
+        if [ -n "$pid" ]; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    # What the program said last, which the temporary folder takes with it.
+    if [ -s "$work/program.log" ]; then
+        echo "--- the program's output:" >&2
+        tail -n 30 "$work/program.log" >&2
+    fi
     exit 1
 }
 
 # A display number of its own: Xvfb picks a free one and writes it to the given descriptor.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null \
+# -noreset: without it the server resets whenever its last client leaves (a program killed
+# between two steps), and a program started during the reset cannot connect.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" </dev/null \
     >/dev/null 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
