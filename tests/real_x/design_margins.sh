@@ -15,28 +15,6 @@ shots=${2:-}
 
 source "$(dirname "$0")/session.sh"
 
-shot() {
-    [ -n "$shots" ] || return 0
-    sleep 0.5
-    import -window "$1" "$shots/$2"
-    echo "screenshot $shots/$2"
-}
-
-# The whole text of a window, copied through the real clipboard (Ctrl+A, Ctrl+C).
-copied() {
-    local text
-    printf 'nothing copied yet' | xclip -selection clipboard -i >/dev/null 2>&1
-    xdotool windowfocus --sync "$1"
-    sleep 0.2
-    xdotool key ctrl+a ctrl+c
-    for _ in $(seq 100); do
-        sleep 0.2
-        text=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [ "$text" = "nothing copied yet" ] || break
-    done
-    printf '%s' "$text"
-}
-
 caption="ЗАГРЯЗНЕНИЯ И МАТЕРИАЛ СТЕНКИ"
 example=$(dirname "$0")/../../examples/standard-fouled-copper.json
 batch=${HXCOOLER_BATCH:-$(dirname "$program")/../batch/hxcooler-batch}

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QRadioButton>
 
+#include "ui/windows/window_texts.h"
 #include "ui/windows/wrapped_button.h"
 
 namespace hx {
@@ -53,6 +54,22 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* caption) {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+QLabel* makeOutOfDateLine(QWidget* parent, const char* name) {
+    static const QColor paleYellow(255, 255, 192);
+    static const QColor darkRed(192, 0, 0);
+    QLabel* line = makeLabel(parent, name, window_text::kOutOfDate);
+    line->setFont(arialFont(9.75, false, true));
+    line->setAlignment(Qt::AlignCenter);
+    line->setAutoFillBackground(true);
+    setBackgroundColour(line, paleYellow);
+    QPalette red = line->palette();
+    red.setColor(QPalette::WindowText, darkRed);
+    line->setPalette(red);
+    line->setFrameShape(QFrame::Box);
+    line->hide();
+    return line;
 }
 
 QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption,

@@ -26,6 +26,10 @@ QFont msSansSerifFont(double pointSize, bool italic = false, bool bold = false);
 WrappedButton* makeButton(QWidget* parent, const char* name, const char* caption);
 /// A label named `name`, its caption wrapping within its width, on its window's background.
 QLabel* makeLabel(QWidget* parent, const char* name, const char* caption);
+/// The line named `name` that says the results shown are older than the data
+/// (window_text::kOutOfDate): red, bold, centred on pale yellow in a box, hidden until the data
+/// change.
+QLabel* makeOutOfDateLine(QWidget* parent, const char* name);
 /// An option button named `name` on a background of its own colour.
 QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption,
                          const QColor& background);

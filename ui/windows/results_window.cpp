@@ -27,7 +27,6 @@ namespace {
 const QColor kGrey(128, 128, 128);
 const QColor kRed(255, 0, 0);
 const QColor kPaleYellow(255, 255, 192);
-const QColor kOutOfDateRed(192, 0, 0);
 
 /// The report's place (left, top, width) and its full height, in twips; the out-of-date line
 /// takes the top of it, the warnings the bottom.
@@ -65,7 +64,7 @@ double widestLine(const QString& text, const QFont& font, const QTextOption& opt
 ResultsWindow::ResultsWindow(Session& session, Toolkit& toolkit)
     : session_(session),
       toolkit_(toolkit),
-      outOfDate_(makeLabel(this, "F5_OUT_OF_DATE", window_text::kOutOfDate)),
+      outOfDate_(makeOutOfDateLine(this, "F5_OUT_OF_DATE")),
       report_(new QPlainTextEdit(this)),
       warnings_(new QLabel(this)),
       endButton_(makeButton(this, "F5_K3", window_text::kEndCalculationButton)),
@@ -93,17 +92,6 @@ ResultsWindow::ResultsWindow(Session& session, Toolkit& toolkit)
     report_->document()->setDocumentMargin(kReportMargin);
     report_->setLineWrapMode(QPlainTextEdit::NoWrap);
     place(report_, kReportLeft, kReportTop, kReportWidth, kReportHeight);
-
-    // Red on the window's grey, bold, where the eye starts reading the report.
-    outOfDate_->setFont(arialFont(9.75, false, true));
-    outOfDate_->setAlignment(Qt::AlignCenter);
-    outOfDate_->setAutoFillBackground(true);
-    setBackgroundColour(outOfDate_, kPaleYellow);
-    QPalette red = outOfDate_->palette();
-    red.setColor(QPalette::WindowText, kOutOfDateRed);
-    outOfDate_->setPalette(red);
-    outOfDate_->setFrameShape(QFrame::Box);
-    outOfDate_->hide();
 
     // Warnings take the lower part of the report's place when there are any (see open()),
     // never the button column on the right.

@@ -44,8 +44,6 @@ namespace {
 namespace sw = study_window_text;
 
 const QColor kGrey(128, 128, 128);  // the results window's background
-const QColor kPaleYellow(255, 255, 192);
-const QColor kOutOfDateRed(192, 0, 0);
 
 /// The most points computed at once in the GUI thread: about 15 ms, no visible pause.
 constexpr int kPointsAtOnce = 1001;
@@ -91,7 +89,7 @@ int decimalsFor(const StudyRange& range) {
 
 StudyWindow::StudyWindow(Session& session)
     : session_(session),
-      outOfDate_(makeLabel(this, "studyOutOfDate", window_text::kOutOfDate)),
+      outOfDate_(makeOutOfDateLine(this, "studyOutOfDate")),
       parameter_(new QComboBox(this)),
       from_(new QDoubleSpinBox(this)),
       to_(new QDoubleSpinBox(this)),
@@ -119,17 +117,8 @@ StudyWindow::StudyWindow(Session& session)
     p.setColor(QPalette::Window, kGrey);
     setPalette(p);
 
-    // As in the results window: red, bold, on pale yellow, above everything it qualifies.
-    outOfDate_->setFont(arialFont(9.75, false, true));
-    outOfDate_->setAlignment(Qt::AlignCenter);
-    outOfDate_->setAutoFillBackground(true);
-    setBackgroundColour(outOfDate_, kPaleYellow);
-    QPalette red = outOfDate_->palette();
-    red.setColor(QPalette::WindowText, kOutOfDateRed);
-    outOfDate_->setPalette(red);
-    outOfDate_->setFrameShape(QFrame::Box);
+    // As in the results window, above everything it qualifies.
     outOfDate_->setMargin(4);
-    outOfDate_->hide();
 
     parameter_->setObjectName(QStringLiteral("studyParameter"));
     from_->setObjectName(QStringLiteral("studyFrom"));

@@ -34,8 +34,6 @@ const QColor kGrey(128, 128, 128);  // the results window's background
 /// Around the table in the window: the margins of the window and of its tab (44 px with the
 /// usual style) and the side borders of a window manager's frame [px].
 constexpr int kWindowAllowance = 56;
-const QColor kPaleYellow(255, 255, 192);
-const QColor kOutOfDateRed(192, 0, 0);
 
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -53,7 +51,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
 
 VariantsWindow::VariantsWindow(Session& session)
     : session_(session),
-      outOfDate_(makeLabel(this, "variantsOutOfDate", window_text::kOutOfDate)),
+      outOfDate_(makeOutOfDateLine(this, "variantsOutOfDate")),
       model_(new VariantsModel(this)),
       sorted_(new VariantsSortModel(this)),
       tabs_(new QTabWidget(this)),
@@ -104,17 +102,8 @@ VariantsWindow::VariantsWindow(Session& session)
     tabs_->setObjectName(QStringLiteral("variantsTabs"));
     tabs_->addTab(tablePage, text(window_text::kTableTab));
     tabs_->addTab(profile_, text(window_text::kProfileTab));
-    // As in the results window: red, bold, on pale yellow, above everything it qualifies.
-    outOfDate_->setFont(arialFont(9.75, false, true));
-    outOfDate_->setAlignment(Qt::AlignCenter);
-    outOfDate_->setAutoFillBackground(true);
-    setBackgroundColour(outOfDate_, kPaleYellow);
-    QPalette red = outOfDate_->palette();
-    red.setColor(QPalette::WindowText, kOutOfDateRed);
-    outOfDate_->setPalette(red);
-    outOfDate_->setFrameShape(QFrame::Box);
+    // As in the results window, above everything it qualifies.
     outOfDate_->setMargin(4);
-    outOfDate_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(outOfDate_);
     layout->addWidget(tabs_);
