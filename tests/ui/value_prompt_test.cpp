@@ -31,31 +31,27 @@ TEST_P(PromptReadingTest, RepairedAnswerReadsAsNumber) {
     EXPECT_EQ(readTypedValue(c.typed), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, PromptReadingTest,
-                         ::testing::Values(ReadingCase{"PointKeyInCyrillic", "1ю5", 1.5F},
-                                           ReadingCase{"CommaKeyInCyrillic", "1б5", 1.5F},
-                                           ReadingCase{"DecimalComma", "2,5", 2.5F},
-                                           ReadingCase{"CommaBeforeExponent", "2,5E-3", 2.5E-3F},
-                                           ReadingCase{"TwoSeparators", "1.5,3", std::nullopt},
-                                           ReadingCase{"TwoCommas", "1,5,3", std::nullopt},
-                                           ReadingCase{"ExponentWithCyrillicE", "2е-5",
-                                                       std::nullopt},
-                                           ReadingCase{"ExponentWithoutDigits", "2E", std::nullopt},
-                                           ReadingCase{"BlanksInside", "1 000", 1000.0F},
-                                           ReadingCase{"ExponentKeyInCyrillic", "1у3", 1000.0F},
-                                           ReadingCase{"SmallExponentLetter", "1e3", 1000.0F},
-                                           ReadingCase{"SurroundingBlanks", " 12 ", 12.0F},
-                                           ReadingCase{"TrailingPoint", "5.", 5.0F},
-                                           ReadingCase{"TrailingLetters", "12abc", std::nullopt},
-                                           ReadingCase{"NoNumber", "ф", std::nullopt},
-                                           ReadingCase{"Empty", "", std::nullopt},
-                                           ReadingCase{"ExponentTypedInCyrillic", " 1ю76у-4 ",
-                                                       1.76E-4F},
-                                           ReadingCase{"OnlyASign", "-", std::nullopt},
-                                           ReadingCase{"RoundedToSingle", "0.1", 0.1F},
-                                           ReadingCase{"BeyondFloatRange", "1E39", INFINITY},
-                                           ReadingCase{"BeyondDoubleRange", "-1E400", -INFINITY}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PromptReadingTest,
+    ::testing::Values(
+        ReadingCase{"PointKeyInCyrillic", "1ю5", 1.5F},
+        ReadingCase{"CommaKeyInCyrillic", "1б5", 1.5F}, ReadingCase{"DecimalComma", "2,5", 2.5F},
+        ReadingCase{"CommaBeforeExponent", "2,5E-3", 2.5E-3F},
+        ReadingCase{"TwoSeparators", "1.5,3", std::nullopt},
+        ReadingCase{"TwoCommas", "1,5,3", std::nullopt},
+        ReadingCase{"ExponentWithCyrillicE", "2е-5", std::nullopt},
+        ReadingCase{"ExponentWithoutDigits", "2E", std::nullopt},
+        ReadingCase{"BlanksInside", "1 000", 1000.0F},
+        ReadingCase{"ExponentKeyInCyrillic", "1у3", 1000.0F},
+        ReadingCase{"SmallExponentLetter", "1e3", 1000.0F},
+        ReadingCase{"SurroundingBlanks", " 12 ", 12.0F}, ReadingCase{"TrailingPoint", "5.", 5.0F},
+        ReadingCase{"TrailingLetters", "12abc", std::nullopt},
+        ReadingCase{"NoNumber", "ф", std::nullopt}, ReadingCase{"Empty", "", std::nullopt},
+        ReadingCase{"ExponentTypedInCyrillic", " 1ю76у-4 ", 1.76E-4F},
+        ReadingCase{"OnlyASign", "-", std::nullopt}, ReadingCase{"RoundedToSingle", "0.1", 0.1F},
+        ReadingCase{"BeyondFloatRange", "1E39", INFINITY},
+        ReadingCase{"BeyondDoubleRange", "-1E400", -INFINITY}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Acceptance ---
 
