@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "report/number_text.h"
+#include "rules/margin_rules.h"
 #include "session/session.h"
 #include "ui/form_texts.h"
 #include "ui/value_prompt.h"
@@ -290,6 +291,56 @@ void InputForm::setMedium(std::int16_t medium) {
     shown_();
 }
 
+FormRowState InputForm::marginState(Margin m) const {
+    const std::optional<std::string>& typed = typedMargins_[static_cast<std::size_t>(m)];
+    if (!typed) {
+        return FormRowState::Accepted;
+    }
+    return readTypedValue(*typed) ? FormRowState::OutOfRange : FormRowState::NotANumber;
+}
+
+std::string InputForm::marginValueText(Margin m) const {
+    const std::optional<std::string>& typed = typedMargins_[static_cast<std::size_t>(m)];
+    return typed ? *typed : ShortestFixedText(session_.margin(m));
+}
+
+std::string InputForm::marginUnitText(Margin m) const {
+    const std::string_view unit = marginUnit(m);
+    return std::string(unit.substr(unit.find_first_not_of(' ')));
+}
+
+std::string InputForm::marginStateText(Margin m) const {
+    switch (marginState(m)) {
+        case FormRowState::OutOfRange:
+            return std::string(form_text::kOutOfRange);
+        case FormRowState::NotANumber:
+            return std::string(form_text::kNotANumber);
+        default:
+            return std::string(form_text::kAccepted);
+    }
+}
+
+void InputForm::typeMargin(Margin m, const std::string& text) {
+    std::optional<std::string>& typed = typedMargins_[static_cast<std::size_t>(m)];
+    typed.reset();
+    if (!isBlank(text)) {
+        const std::optional<float> value = readTypedValue(text);
+        if (value && isAdmissibleMargin(m, *value)) {
+            const Acting acting(acting_);
+            session_.setMargin(m, *value);
+        } else {
+            typed = text;
+        }
+    }
+    noteSession();
+    shown_();
+}
+
+void InputForm::restoreMargin(Margin m) {
+    typedMargins_[static_cast<std::size_t>(m)].reset();
+    shown_();
+}
+
 void InputForm::settle() {
     {
         const Acting acting(acting_);
@@ -317,6 +368,9 @@ void InputForm::noteSession() {
     for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
         seen_[at(row)] = seen(row);
     }
+    for (Margin m : kMargins) {
+        seenMargins_[static_cast<std::size_t>(m)] = session_.margin(m);
+    }
 }
 
 void InputForm::sessionChanged(unsigned changes) {
@@ -328,6 +382,12 @@ void InputForm::sessionChanged(unsigned changes) {
     for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
         if ((changes & SessionChange::kCase) != 0 || seen(row) != seen_[at(row)]) {
             typed_[at(row)].reset();
+        }
+    }
+    for (Margin m : kMargins) {
+        const auto i = static_cast<std::size_t>(m);
+        if ((changes & SessionChange::kCase) != 0 || session_.margin(m) != seenMargins_[i]) {
+            typedMargins_[i].reset();
         }
     }
     noteSession();

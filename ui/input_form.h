@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/design_margins.h"
 #include "rules/input_rows.h"
 #include "session/session_observers.h"
 
@@ -105,6 +106,23 @@ class InputForm {
     void setStandard(std::int16_t standard);
     void setMedium(std::int16_t medium);
 
+    // The design margins, typed like the rows below them. Each always has a value (its default
+    // until one is given) and no range that the rows change, so a margin is Accepted, or what
+    // is typed is refused (OutOfRange, NotANumber) and stays in its cell.
+    FormRowState marginState(Margin m) const;
+    /// What the margin's cell shows: the text typed there, else the session's value as the
+    /// shortest fixed text that reads back to it ("0.000176", "385").
+    std::string marginValueText(Margin m) const;
+    /// Its unit, without the blank before it: "м2*К/Вт".
+    std::string marginUnitText(Margin m) const;
+    std::string marginStateText(Margin m) const;
+    /// A text typed into a margin's cell and confirmed: read as the value prompt reads an
+    /// answer, it goes into the session when the margin's range admits it. A blank text
+    /// restores the margin.
+    void typeMargin(Margin m, const std::string& text);
+    /// Esc: what was typed goes; the cell shows the session's value again.
+    void restoreMargin(Margin m);
+
   private:
     /// Enters every typed text that can go in, in row order.
     void settle();
@@ -127,6 +145,10 @@ class InputForm {
     /// What is typed and not accepted, for rows 1..19 (index 0 unused).
     std::array<std::optional<std::string>, kLastRow + 1> typed_{};
     std::array<Seen, kLastRow + 1> seen_{};
+    /// What is typed in a margin's cell and refused, in the order of kMargins.
+    std::array<std::optional<std::string>, kMargins.size()> typedMargins_{};
+    /// The margins' values when the form last looked, to tell a change made elsewhere.
+    std::array<float, kMargins.size()> seenMargins_{};
     /// True while the form itself changes the session.
     bool acting_ = false;
     Subscription subscription_;

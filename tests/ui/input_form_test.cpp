@@ -265,5 +265,34 @@ TEST(InputForm, ARowChangedElsewhereShowsWhatTheSessionHolds) {
     EXPECT_EQ(f.form.valueText(6), "");
 }
 
+// The design margins below the rows: typed like them, into the session when their range admits
+// them, refused in their cell otherwise; a change made elsewhere (the dialog) shows at once.
+TEST(InputForm, DesignMarginsTypedAndRefusedLikeTheRows) {
+    Fixture f;
+    EXPECT_EQ(f.form.marginValueText(Margin::LAMBDA_WALL), "20");
+    EXPECT_EQ(f.form.marginUnitText(Margin::RF1), "м2*К/Вт");
+    EXPECT_EQ(f.form.marginState(Margin::RF1), FormRowState::Accepted);
+
+    f.form.typeMargin(Margin::RF1, "0,000176");
+    EXPECT_EQ(f.session.margin(Margin::RF1), 0.000176f);
+    EXPECT_EQ(f.form.marginValueText(Margin::RF1), "0.000176");
+
+    f.form.typeMargin(Margin::RF2, "0.01");  // the upper bound is not admitted
+    EXPECT_EQ(f.form.marginState(Margin::RF2), FormRowState::OutOfRange);
+    EXPECT_EQ(f.form.marginValueText(Margin::RF2), "0.01");
+    EXPECT_EQ(f.form.marginStateText(Margin::RF2), "вне диапазона, не принято");
+    EXPECT_EQ(f.session.margin(Margin::RF2), 0.0f);
+    f.form.typeMargin(Margin::LAMBDA_WALL, "медь");
+    EXPECT_EQ(f.form.marginState(Margin::LAMBDA_WALL), FormRowState::NotANumber);
+    EXPECT_EQ(f.session.margin(Margin::LAMBDA_WALL), 20.0f);
+
+    // Esc, and a value given elsewhere: the cell shows what the session holds.
+    f.form.restoreMargin(Margin::RF2);
+    EXPECT_EQ(f.form.marginState(Margin::RF2), FormRowState::Accepted);
+    f.session.setMargin(Margin::LAMBDA_WALL, 385);
+    EXPECT_EQ(f.form.marginState(Margin::LAMBDA_WALL), FormRowState::Accepted);
+    EXPECT_EQ(f.form.marginValueText(Margin::LAMBDA_WALL), "385");
+}
+
 }  // namespace
 }  // namespace hx

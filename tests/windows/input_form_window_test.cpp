@@ -153,6 +153,13 @@ class InputFormWindowTest : public QObject {
         QCOMPARE(f.state(14), QStringLiteral("принято"));
         auto* calculate = control<QPushButton>(f.window.get(), "FORM_CALC");
         QVERIFY(calculate->isEnabled());
+        // Tab from the last row walks on into the design margins below it; Enter passes them
+        // as they are, on to РАСЧЕТ.
+        QCOMPARE(f.focus(), control<QLineEdit>(f.window.get(), "FORM_MV0"));
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(f.focus(), Qt::Key_Return);
+        }
+        QCOMPARE(f.session.margin(Margin::LAMBDA_WALL), 20.0F);
         QCOMPARE(f.focus(), calculate);
 
         QSignalSpy asked(f.window.get(), &InputFormWindow::calculateRequested);
@@ -201,6 +208,39 @@ class InputFormWindowTest : public QObject {
         QTest::keyClick(f.focus(), Qt::Key_Escape);
         QCOMPARE(f.cell(4)->text(), QStringLiteral("40"));
         QCOMPARE(f.state(4), QStringLiteral("принято"));
+    }
+
+    // The design margins below the rows: typed into the session, refused in red, and shown in
+    // the input window as the dialog's values are; Up from the first goes back to the last row.
+    void theDesignMarginsAreOnTheFormToo() {
+        InputAndForm f;
+        auto* rf1 = control<QLineEdit>(f.form, "FORM_MV0");
+        auto* wall = control<QLineEdit>(f.form, "FORM_MV2");
+        QCOMPARE(wall->text(), QStringLiteral("20"));
+        QCOMPARE(control<QLabel>(f.form, "FORM_MR0")->text(),
+                 QStringLiteral("не меньше 0 и меньше 0.01"));
+        rf1->setFocus();
+        rf1->selectAll();
+        QTest::keyClicks(rf1, QStringLiteral("0,000176"));
+        QTest::keyClick(rf1, Qt::Key_Return);
+        QCOMPARE(f.session.margin(Margin::RF1), 0.000176F);
+        QCOMPARE(f.form->focusWidget(), control<QLineEdit>(f.form, "FORM_MV1"));
+        QVERIFY(control<QLabel>(f.input.get(), "F6_MARGINS_SHOWN")
+                    ->text()
+                    .contains(QStringLiteral("RF1 = 0.000176")));
+
+        wall->setFocus();
+        wall->selectAll();
+        QTest::keyClicks(wall, QStringLiteral("500"));
+        QTest::keyClick(wall, Qt::Key_Return);
+        QCOMPARE(f.session.margin(Margin::LAMBDA_WALL), 20.0F);
+        QCOMPARE(wall->palette().color(QPalette::Text), kRed);
+        QCOMPARE(control<QLabel>(f.form, "FORM_MS2")->text(),
+                 QStringLiteral("вне диапазона, не принято"));
+
+        rf1->setFocus();
+        QTest::keyClick(rf1, Qt::Key_Up);
+        QCOMPARE(f.form->focusWidget(), f.cell(14));
     }
 
     void aPastedColumnOfFourteenValuesWithDecimalCommas() {

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "rules/margin_rules.h"
 #include "session/session.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/form_cell.h"
@@ -236,6 +237,47 @@ QWidget* InputFormWindow::makeGrid() {
         connect(r.value, &FormCell::focused, this,
                 [this, row] { scroll_->ensureWidgetVisible(rowAt(row).value); });
     }
+
+    QLabel* marginsHeading = makeLabel(grid, "", window_text::kFormMarginsGroup);
+    marginsHeading->setWordWrap(false);
+    marginsHeading->setFont(arialFont(8.25, true, true));
+    marginsHeading->setContentsMargins(0, fontMetrics().height() / 2, 0, 0);
+    layout->addWidget(marginsHeading, line++, 0, 1, kColumns);
+    for (Margin m : kMargins) {
+        const auto i = static_cast<std::int16_t>(m);
+        Row& r = margins_[static_cast<std::size_t>(i)];
+        r.label = makeCellLabel(grid, "FORM_ML", i);
+        r.label->setText(qtText(marginKey(m)));
+        r.label->setToolTip(qtText(marginName(m)));
+        r.value = new FormCell(grid);
+        r.value->setObjectName(nameOf("FORM_MV", i));
+        r.value->setFixedWidth(valueWidth);
+        r.unit = makeCellLabel(grid, "FORM_MU", i);
+        r.unit->setText(qtText(form_.marginUnitText(m)));
+        r.range = makeCellLabel(grid, "FORM_MR", i);
+        r.range->setText(qtText(marginRangeText(m)));
+        r.state = makeCellLabel(grid, "FORM_MS", i);
+        r.state->setWordWrap(true);
+        layout->addWidget(r.label, line, kLabelColumn);
+        layout->addWidget(r.value, line, kValueColumn);
+        layout->addWidget(r.unit, line, kUnitColumn);
+        layout->addWidget(r.range, line, kRangeColumn);
+        layout->addWidget(r.state, line, kStateColumn);
+        ++line;
+
+        connect(r.value, &FormCell::moveAsked, this,
+                [this, m](int step) { moveFromMargin(m, step); });
+        connect(r.value, &FormCell::left, this, [this, m] { confirmMargin(m); });
+        connect(r.value, &FormCell::restoreAsked, this, [this, m] {
+            FormCell* cell = margins_[static_cast<std::size_t>(m)].value;
+            cell->setModified(false);
+            form_.restoreMargin(m);
+            cell->selectAll();
+        });
+        connect(r.value, &FormCell::focused, this, [this, m] {
+            scroll_->ensureWidgetVisible(margins_[static_cast<std::size_t>(m)].value);
+        });
+    }
     layout->setColumnStretch(kStateColumn, 1);
     layout->setRowStretch(line, 1);
     return grid;
@@ -248,6 +290,9 @@ InputFormWindow::Row& InputFormWindow::rowAt(std::int16_t row) {
 void InputFormWindow::showForm() {
     for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
         showRow(row);
+    }
+    for (Margin m : kMargins) {
+        showMargin(m);
     }
     sizesHeading_->setVisible(form_.lastRow() >= kFirstSizeRow);
     const DesignCase& dc = session_.designCase();
@@ -284,6 +329,44 @@ void InputFormWindow::showRow(std::int16_t row) {
                   alarming  ? kRed
                   : waiting ? kGrey
                             : palette().color(QPalette::WindowText));
+}
+
+void InputFormWindow::showMargin(Margin m) {
+    Row& r = margins_[static_cast<std::size_t>(m)];
+    const FormRowState state = form_.marginState(m);
+    if (!r.value->isModified()) {
+        r.value->setText(qtText(form_.marginValueText(m)));
+    }
+    const QColor colour = isRefused(state) ? kRed : palette().color(QPalette::Text);
+    setTextColour(r.value, QPalette::Text, colour);
+    r.state->setText(qtText(form_.marginStateText(m)));
+    setTextColour(r.state, QPalette::WindowText,
+                  isRefused(state) ? kRed : palette().color(QPalette::WindowText));
+}
+
+void InputFormWindow::confirmMargin(Margin m) {
+    FormCell* cell = margins_[static_cast<std::size_t>(m)].value;
+    if (!cell->isModified()) {
+        return;
+    }
+    const QString text = cell->text();
+    cell->setModified(false);
+    summary_->clear();
+    form_.typeMargin(m, text.toStdString());
+}
+
+void InputFormWindow::moveFromMargin(Margin m, int step) {
+    confirmMargin(m);
+    const int next = static_cast<int>(m) + step;
+    if (next < 0) {
+        focusRow(form_.lastRow());
+    } else if (next < static_cast<int>(kMargins.size())) {
+        focusCell(margins_[static_cast<std::size_t>(next)].value);
+    } else if (form_.readyToCalculate()) {
+        calculateButton_->setFocus(Qt::TabFocusReason);
+    } else {
+        focusFirstOpenRow();
+    }
 }
 
 void InputFormWindow::confirm(std::int16_t row) {
@@ -334,7 +417,10 @@ void InputFormWindow::paste(std::int16_t row, const QString& text) {
 }
 
 void InputFormWindow::focusRow(std::int16_t row) {
-    FormCell* cell = rowAt(row).value;
+    focusCell(rowAt(row).value);
+}
+
+void InputFormWindow::focusCell(FormCell* cell) {
     cell->setFocus(Qt::TabFocusReason);
     cell->selectAll();
     scroll_->ensureWidgetVisible(cell);

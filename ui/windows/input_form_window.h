@@ -68,10 +68,18 @@ class InputFormWindow : public QWidget {
     void paste(std::int16_t row, const QString& text);
     void focusRow(std::int16_t row);
     Row& rowAt(std::int16_t row);
+    /// The design margins below the rows: shown, confirmed, left by Enter and the arrows,
+    /// restored by Esc, as the rows are.
+    void showMargin(Margin m);
+    void confirmMargin(Margin m);
+    void moveFromMargin(Margin m, int step);
+    void focusCell(FormCell* cell);
 
     Session& session_;
     /// Rows 1..19 (index 0 unused).
     std::array<Row, kLastRow + 1> rows_{};
+    /// The design margins, in the order of kMargins.
+    std::array<Row, kMargins.size()> margins_{};
     /// The heading of the sizes of a non-standard exchanger, shown with their rows.
     QLabel* sizesHeading_ = nullptr;
     QRadioButton* standardOption_ = nullptr;

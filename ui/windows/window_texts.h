@@ -155,6 +155,7 @@ inline constexpr char kFormMainGroup[] = "ОСНОВНЫЕ ПАРАМЕТРЫ Т
 inline constexpr char kFormPropertiesGroup[] = "СВОЙСТВА ОХЛАЖДАЕМОЙ СРЕДЫ";
 inline constexpr char kFormPressureGroup[] = "МАКСИМАЛЬНО-ДОПУСТИМОЕ ГИДРАВЛИЧЕСКОЕ СОПРОТИВЛЕНИЕ";
 inline constexpr char kFormSizesGroup[] = "РАЗМЕРЫ НЕСТАНДАРТНОГО ТЕПЛООБМЕННИКА";
+inline constexpr char kFormMarginsGroup[] = "ЗАГРЯЗНЕНИЯ И МАТЕРИАЛ СТЕНКИ";
 inline constexpr char kFormKeys[] =
     "Enter, Tab — следующая строка; Shift+Tab — предыдущая; Esc — прежнее значение; "
     "Ctrl+V — вставить столбец или строку из электронной таблицы.";
