@@ -33,5 +33,6 @@ inline constexpr std::string_view kCsvFlag = "--csv";
 inline constexpr std::string_view kUsageError = "Ошибка в командной строке.";
 inline constexpr std::string_view kUsage = "Использование: hxcooler-batch [--json] [ФАЙЛ]";
 inline constexpr std::string_view kCannotOpen = "Не удалось прочитать файл «";
+inline constexpr std::string_view kCannotOpenBecause = "»: ";
 
 }  // namespace hx::batch_text

@@ -1,10 +1,13 @@
 // hxcooler-batch: the double-pipe cooler calculation and its report without windows, for
 // scripts, regression checks and many cases at once.
 #include <array>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +17,8 @@
 #include "batch/batch_tool.h"
 #include "batch/sweep_texts.h"
 #include "batch/sweep_tool.h"
+#include "cases/case_source.h"
+#include "cases/json_text.h"
 
 namespace {
 
@@ -25,12 +30,22 @@ int exitCode(ExitStatus status) {
     return static_cast<int>(status);
 }
 
-/// The whole of a stream, read in large blocks.
+/// The whole of a stream, read in large blocks, but no line much longer than a case may be: an
+/// endless line (/dev/zero) ends the reading once it is past that limit, and the reader of the
+/// cases then names it too long, after the lines before it have run.
 std::string readAll(std::istream& in) {
     std::string text;
     std::array<char, 64 * 1024> block;
+    std::size_t lineLength = 0;
     while (in.read(block.data(), block.size()) || in.gcount() > 0) {
-        text.append(block.data(), static_cast<std::size_t>(in.gcount()));
+        const std::string_view got(block.data(), static_cast<std::size_t>(in.gcount()));
+        text.append(got);
+        const std::size_t lineEnd = got.rfind('\n');
+        lineLength =
+            lineEnd == std::string_view::npos ? lineLength + got.size() : got.size() - lineEnd - 1;
+        if (lineLength > hx::kMaxCaseTextBytes) {
+            break;
+        }
     }
     return text;
 }
@@ -133,12 +148,21 @@ int main(int argc, char** argv) {
     if (file == "-") {
         input = readAll(std::cin);
     } else {
-        std::ifstream stream(file, std::ios::binary);
+        // Why a file cannot be read is the system's error number, which the stream leaves
+        // behind; a folder opens as a stream and fails only when read.
+        errno = 0;
+        std::error_code ignored;
+        std::ifstream stream;
+        if (!std::filesystem::is_directory(file, ignored)) {
+            stream.open(file, std::ios::binary);
+        }
         if (stream.is_open()) {
             input = readAll(stream);
         }
         if (!stream.is_open() || stream.bad()) {
-            std::cerr << bt::kCannotOpen << file << "»\n";
+            const int reason = std::filesystem::is_directory(file, ignored) ? EISDIR : errno;
+            std::cerr << bt::kCannotOpen << file << bt::kCannotOpenBecause
+                      << hx::fileFailureText(reason) << '\n';
             return exitCode(ExitStatus::UsageError);
         }
     }

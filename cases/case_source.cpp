@@ -19,19 +19,8 @@ namespace {
     throw InputError("", std::string(reason));
 }
 
-/// Why a file could not be opened or read, from the system's error number.
 [[noreturn]] void refuseFor(int errorNumber) {
-    switch (errorNumber) {
-        case ENOENT:
-            refuse(reading_text::kNotFound);
-        case EACCES:
-        case EPERM:
-            refuse(reading_text::kNoPermission);
-        case EISDIR:
-            refuse(reading_text::kFolder);
-        default:
-            refuse(std::string(reading_text::kCannotRead) + systemErrorText(errorNumber));
-    }
+    refuse(fileFailureText(errorNumber));
 }
 
 /// An open file descriptor, closed when it goes out of scope.
@@ -98,6 +87,20 @@ std::string readLimited(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+std::string fileFailureText(int errorNumber) {
+    switch (errorNumber) {
+        case ENOENT:
+            return std::string(reading_text::kNotFound);
+        case EACCES:
+        case EPERM:
+            return std::string(reading_text::kNoPermission);
+        case EISDIR:
+            return std::string(reading_text::kFolder);
+        default:
+            return std::string(reading_text::kCannotRead) + systemErrorText(errorNumber);
+    }
+}
 
 std::string readCaseSource(const std::filesystem::path& file) {
     try {

@@ -14,4 +14,9 @@ namespace hx {
 /// large, or could not be read and why. Nothing but InputError leaves it.
 std::string readCaseSource(const std::filesystem::path& file);
 
+/// Why a file could not be opened or read, in Russian, from the system's error number: "файл не
+/// найден", "нет права читать файл", "это папка, а не файл", else "файл не читается: " and the
+/// system's reason (systemErrorText).
+std::string fileFailureText(int errorNumber);
+
 }  // namespace hx

@@ -124,9 +124,32 @@ TEST(Program, UsageErrorsExitWith1) {
     EXPECT_EQ(unknownOption.err,
               "Ошибка в командной строке.\nИспользование: hxcooler-batch [--json] [ФАЙЛ]\n");
 
+    // A file that cannot be read says why: missing, or a folder.
     const ToolRun missingFile = runTool("/nonexistent/case.json");
     EXPECT_EQ(missingFile.status, 1);
-    EXPECT_EQ(missingFile.err, "Не удалось прочитать файл «/nonexistent/case.json»\n");
+    EXPECT_EQ(missingFile.err,
+              "Не удалось прочитать файл «/nonexistent/case.json»: файл не найден\n");
+    const ToolRun folder = runTool(EXAMPLES_DIR);
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.err, std::string("Не удалось прочитать файл «") + EXAMPLES_DIR +
+                              "»: это папка, а не файл\n");
+}
+
+// An endless line (/dev/zero) is read only to a little past the limit of a case, and named too
+// long; a line too long after a good case leaves that case its result.
+TEST(Program, AnEndlessLineEndsTheReading) {
+    const ToolRun zero = runTool("/dev/zero");
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_EQ(zero.err.rfind("Текст длиннее 1 МиБ (", 0), 0U) << zero.err;
+
+    const std::string good = readFile(fs::path(EXAMPLES_DIR) / "standard-liquid.json");
+    std::string oneLine;
+    for (char c : good) {
+        oneLine += c == '\n' ? ' ' : c;
+    }
+    const ToolRun run = runTool("--json", oneLine + "\n" + std::string(3 << 20, 'x'));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out.rfind("{\"ok\":true", 0), 0U) << run.out.substr(0, 200);
 }
 
 }  // namespace
