@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 
 #include "rules/margin_rules.h"
 #include "session/session.h"
@@ -55,11 +56,11 @@ constexpr Group kGroups[] = {
     {kFirstSizeRow, window_text::kFormSizesGroup},
 };
 
-QString nameOf(const char* kind, std::int16_t row) {
+QString nameOf(const char* kind, int row) {
     return QString::fromLatin1(kind) + QString::number(row);
 }
 
-QLabel* makeCellLabel(QWidget* parent, const char* kind, std::int16_t row) {
+QLabel* makeCellLabel(QWidget* parent, const char* kind, int row) {
     auto* label = new QLabel(parent);
     label->setObjectName(nameOf(kind, row));
     label->setTextFormat(Qt::PlainText);
@@ -201,32 +202,15 @@ QWidget* InputFormWindow::makeGrid() {
     std::size_t group = 0;
     for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
         if (group < std::size(kGroups) && kGroups[group].first == row) {
-            QLabel* heading = makeLabel(grid, "", kGroups[group].heading);
-            heading->setWordWrap(false);
-            heading->setFont(arialFont(8.25, true, true));
-            heading->setContentsMargins(0, fontMetrics().height() / 2, 0, 0);
-            layout->addWidget(heading, line++, 0, 1, kColumns);
+            QLabel* heading = addHeading(layout, line++, kGroups[group].heading);
             if (row == kFirstSizeRow) {
                 sizesHeading_ = heading;
             }
             ++group;
         }
         Row& r = rowAt(row);
-        r.label = makeCellLabel(grid, "FORM_L", row);
-        r.value = new FormCell(grid);
-        r.value->setObjectName(nameOf("FORM_V", row));
-        r.value->setFixedWidth(valueWidth);
-        r.unit = makeCellLabel(grid, "FORM_U", row);
-        r.range = makeCellLabel(grid, "FORM_R", row);
-        r.state = makeCellLabel(grid, "FORM_S", row);
-        r.state->setWordWrap(true);
+        r = addRow(layout, line++, "", row, valueWidth);
         r.state->setMinimumWidth(stateWidth);
-        layout->addWidget(r.label, line, kLabelColumn);
-        layout->addWidget(r.value, line, kValueColumn);
-        layout->addWidget(r.unit, line, kUnitColumn);
-        layout->addWidget(r.range, line, kRangeColumn);
-        layout->addWidget(r.state, line, kStateColumn);
-        ++line;
 
         connect(r.value, &FormCell::moveAsked, this,
                 [this, row](int step) { moveFrom(row, step); });
@@ -238,32 +222,14 @@ QWidget* InputFormWindow::makeGrid() {
                 [this, row] { scroll_->ensureWidgetVisible(rowAt(row).value); });
     }
 
-    QLabel* marginsHeading = makeLabel(grid, "", window_text::kFormMarginsGroup);
-    marginsHeading->setWordWrap(false);
-    marginsHeading->setFont(arialFont(8.25, true, true));
-    marginsHeading->setContentsMargins(0, fontMetrics().height() / 2, 0, 0);
-    layout->addWidget(marginsHeading, line++, 0, 1, kColumns);
+    addHeading(layout, line++, window_text::kFormMarginsGroup);
     for (Margin m : kMargins) {
-        const auto i = static_cast<std::int16_t>(m);
-        Row& r = margins_[static_cast<std::size_t>(i)];
-        r.label = makeCellLabel(grid, "FORM_ML", i);
+        Row& r = margins_[static_cast<std::size_t>(m)];
+        r = addRow(layout, line++, "M", static_cast<int>(m), valueWidth);
         r.label->setText(qtText(marginKey(m)));
         r.label->setToolTip(qtText(marginName(m)));
-        r.value = new FormCell(grid);
-        r.value->setObjectName(nameOf("FORM_MV", i));
-        r.value->setFixedWidth(valueWidth);
-        r.unit = makeCellLabel(grid, "FORM_MU", i);
         r.unit->setText(qtText(form_.marginUnitText(m)));
-        r.range = makeCellLabel(grid, "FORM_MR", i);
         r.range->setText(qtText(marginRangeText(m)));
-        r.state = makeCellLabel(grid, "FORM_MS", i);
-        r.state->setWordWrap(true);
-        layout->addWidget(r.label, line, kLabelColumn);
-        layout->addWidget(r.value, line, kValueColumn);
-        layout->addWidget(r.unit, line, kUnitColumn);
-        layout->addWidget(r.range, line, kRangeColumn);
-        layout->addWidget(r.state, line, kStateColumn);
-        ++line;
 
         connect(r.value, &FormCell::moveAsked, this,
                 [this, m](int step) { moveFromMargin(m, step); });
@@ -281,6 +247,36 @@ QWidget* InputFormWindow::makeGrid() {
     layout->setColumnStretch(kStateColumn, 1);
     layout->setRowStretch(line, 1);
     return grid;
+}
+
+QLabel* InputFormWindow::addHeading(QGridLayout* layout, int line, const char* caption) {
+    QLabel* heading = makeLabel(layout->parentWidget(), "", caption);
+    heading->setWordWrap(false);
+    heading->setFont(arialFont(8.25, true, true));
+    heading->setContentsMargins(0, fontMetrics().height() / 2, 0, 0);
+    layout->addWidget(heading, line, 0, 1, kColumns);
+    return heading;
+}
+
+InputFormWindow::Row InputFormWindow::addRow(QGridLayout* layout, int line, const char* group,
+                                             int index, int valueWidth) {
+    QWidget* grid = layout->parentWidget();
+    const auto name = [group](const char* column) { return std::string("FORM_") + group + column; };
+    Row r;
+    r.label = makeCellLabel(grid, name("L").c_str(), index);
+    r.value = new FormCell(grid);
+    r.value->setObjectName(nameOf(name("V").c_str(), index));
+    r.value->setFixedWidth(valueWidth);
+    r.unit = makeCellLabel(grid, name("U").c_str(), index);
+    r.range = makeCellLabel(grid, name("R").c_str(), index);
+    r.state = makeCellLabel(grid, name("S").c_str(), index);
+    r.state->setWordWrap(true);
+    layout->addWidget(r.label, line, kLabelColumn);
+    layout->addWidget(r.value, line, kValueColumn);
+    layout->addWidget(r.unit, line, kUnitColumn);
+    layout->addWidget(r.range, line, kRangeColumn);
+    layout->addWidget(r.state, line, kStateColumn);
+    return r;
 }
 
 InputFormWindow::Row& InputFormWindow::rowAt(std::int16_t row) {

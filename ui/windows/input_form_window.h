@@ -8,6 +8,7 @@
 #include "ui/input_form.h"
 
 class QButtonGroup;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -55,6 +56,11 @@ class InputFormWindow : public QWidget {
     };
 
     QWidget* makeGrid();
+    /// A group's heading on `line` of the grid, across every column.
+    QLabel* addHeading(QGridLayout* layout, int line, const char* caption);
+    /// The controls of one line of the grid, named FORM_L<index>, FORM_V<index>, ... (with
+    /// `group` "M", FORM_ML<index>, ...), placed on `line`.
+    Row addRow(QGridLayout* layout, int line, const char* group, int index, int valueWidth);
     QWidget* makeOptions();
     /// Shows what the form says: every row, the options, РАСЧЕТ.
     void showForm();
