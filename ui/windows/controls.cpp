@@ -1,8 +1,12 @@
 #include "ui/windows/controls.h"
 
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
+#include <algorithm>
 
 #include "ui/windows/window_texts.h"
 #include "ui/windows/wrapped_button.h"
@@ -70,6 +74,22 @@ QLabel* makeOutOfDateLine(QWidget* parent, const char* name) {
     line->setFrameShape(QFrame::Box);
     line->hide();
     return line;
+}
+
+QPushButton* makeTableButton(QWidget* parent, const char* name, const char* caption,
+                             int minimumHeight) {
+    auto* button = new QPushButton(qtText(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(msSansSerifFont(8.25, false, true));
+    button->setMinimumHeight(minimumHeight);
+    return button;
+}
+
+QModelIndexList selectedRowsInOrder(const QTableView* table) {
+    QModelIndexList selected = table->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    return selected;
 }
 
 QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption,

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QModelIndexList>
 #include <QString>
+#include <QWidget>
 #include <string_view>
 
 class QLabel;
+class QPushButton;
 class QRadioButton;
-class QWidget;
+class QTableView;
 
 namespace hx {
 
@@ -33,6 +37,24 @@ QLabel* makeOutOfDateLine(QWidget* parent, const char* name);
 /// An option button named `name` on a background of its own colour.
 QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption,
                          const QColor& background);
+/// A button of the table windows (copy, save) named `name`: MS Sans Serif 8.25 bold, at least
+/// `minimumHeight` pixels high.
+QPushButton* makeTableButton(QWidget* parent, const char* name, const char* caption,
+                             int minimumHeight);
+/// The rows selected in `table`, top to bottom as the view shows them.
+QModelIndexList selectedRowsInOrder(const QTableView* table);
+
+/// The one visible window of class W, or nullptr. A closed one is hidden until its deletion.
+template <class W>
+W* visibleWindowOf() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<W*>(w); window != nullptr && w->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 /// Gives a control its own background colour.
 void setBackgroundColour(QWidget* control, const QColor& colour);
 

@@ -256,24 +256,28 @@ void ResultsWindow::endCalculation() {
     emit calculationEnded();
 }
 
-void ResultsWindow::showVariants() {
-    VariantsWindow* variants = VariantsWindow::existing();
-    if (variants == nullptr) {
-        variants = new VariantsWindow(session_);
+namespace {
+
+/// The one window of class W on the session, opened if it is not, in front.
+template <class W>
+void showWindowOf(Session& session) {
+    W* window = visibleWindowOf<W>();
+    if (window == nullptr) {
+        window = new W(session);
     }
-    variants->show();
-    variants->raise();
-    variants->activateWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+void ResultsWindow::showVariants() {
+    showWindowOf<VariantsWindow>(session_);
 }
 
 void ResultsWindow::showStudy() {
-    StudyWindow* study = StudyWindow::existing();
-    if (study == nullptr) {
-        study = new StudyWindow(session_);
-    }
-    study->show();
-    study->raise();
-    study->activateWindow();
+    showWindowOf<StudyWindow>(session_);
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {

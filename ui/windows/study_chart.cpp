@@ -24,14 +24,6 @@ namespace {
 
 namespace sw = study_window_text;
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 /// A colour of its own for each result, in the order of StudyQuantity.
 const QColor kCurveColours[kStudyQuantities] = {
     QColor(192, 0, 0),    // L_REQ: the dark red of the start window's title
@@ -70,8 +62,9 @@ QColor colourOf(StudyQuantity q) {
 }
 
 QString seriesName(StudyQuantity q) {
-    return text(sw::kSeries)
-        .arg(text(studyQuantityName(q)), text(studyQuantityWhat(q)), text(studyQuantityUnit(q)));
+    return qtText(sw::kSeries)
+        .arg(qtText(studyQuantityName(q)), qtText(studyQuantityWhat(q)),
+             qtText(studyQuantityUnit(q)));
 }
 
 QValueAxis* valueAxis(const QString& title, const QColor& colour) {
@@ -122,16 +115,16 @@ StudyChart::StudyChart(QWidget* parent) : QChartView(parent) {
 
 void StudyChart::showStudy(const StudyChartContent& c) {
     auto* chart = new QChart;
-    chart->setTitle(text(sw::kChartTitle).arg(text(studyParameterLabel(c.parameter))));
+    chart->setTitle(qtText(sw::kChartTitle).arg(qtText(studyParameterLabel(c.parameter))));
     chart->setTitleFont(arialFont(10, false, true));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(arialFont(9));
 
     parameterAxis_ = new QValueAxis;
-    parameterAxis_->setTitleText(text(sw::kParameterAxis)
-                                     .arg(text(studyParameterLabel(c.parameter)),
-                                          text(studyParameterWhat(c.parameter)),
-                                          text(studyParameterUnit(c.parameter))));
+    parameterAxis_->setTitleText(qtText(sw::kParameterAxis)
+                                     .arg(qtText(studyParameterLabel(c.parameter)),
+                                          qtText(studyParameterWhat(c.parameter)),
+                                          qtText(studyParameterUnit(c.parameter))));
     parameterAxis_->setLabelFormat(QStringLiteral("%.4g"));
     parameterAxis_->setTitleFont(arialFont(9, false, true));
     parameterAxis_->setLabelsFont(arialFont(9));
@@ -213,17 +206,17 @@ void StudyChart::showStudy(const StudyChartContent& c) {
     if (firstAxis == nullptr) {
         // Nothing to draw: an empty scale keeps the bands and the parameter readable.
         firstAxis =
-            valueAxis(c.quantities.empty() ? QString() : text(sw::kNothingToDraw), Qt::darkGray);
+            valueAxis(c.quantities.empty() ? QString() : qtText(sw::kNothingToDraw), Qt::darkGray);
         firstAxis->setRange(0, 1);
         firstAxis->setLabelsVisible(false);
         chart->addAxis(firstAxis, Qt::AlignLeft);
     }
     if (c.calculated) {
         auto* line = new QLineSeries;
-        line->setName(text(sw::kCalculated)
-                          .arg(text(studyParameterLabel(c.parameter)),
+        line->setName(qtText(sw::kCalculated)
+                          .arg(qtText(studyParameterLabel(c.parameter)),
                                qtText(ShortestText(c.calculated->value)),
-                               text(studyParameterUnit(c.parameter))));
+                               qtText(studyParameterUnit(c.parameter))));
         QPen dashed(Qt::black);
         dashed.setStyle(Qt::DashLine);
         dashed.setWidthF(1.5);

@@ -56,24 +56,12 @@ constexpr float kSectionLengths[] = {1.5f, 3.0f, 4.5f, 6.0f, 9.0f, 12.0f};
 constexpr StudyQuantity kShownAtFirst[] = {StudyQuantity::L_REQ, StudyQuantity::F_REQ,
                                            StudyQuantity::G2};
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(text(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(msSansSerifFont(8.25, false, true));
-    b->setMinimumHeight(28);
-    return b;
+    return makeTableButton(parent, name, caption, 28);
 }
 
 QLabel* buddyLabel(QWidget* parent, const char* caption, QWidget* buddy) {
-    auto* label = new QLabel(text(caption), parent);
+    auto* label = new QLabel(qtText(caption), parent);
     label->setBuddy(buddy);
     return label;
 }
@@ -109,7 +97,7 @@ StudyWindow::StudyWindow(Session& session)
       runner_(new StudyRunner(this)),
       progressTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("HX_STUDY"));
-    setWindowTitle(text(sw::kCaption));
+    setWindowTitle(qtText(sw::kCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(arialFont(9));
     setAutoFillBackground(true);
@@ -151,12 +139,12 @@ StudyWindow::StudyWindow(Session& session)
     settingsRow->addWidget(wholeRange_);
 
     auto* showRow = new QHBoxLayout;
-    showRow->addWidget(new QLabel(text(sw::kShow), this));
+    showRow->addWidget(new QLabel(qtText(sw::kShow), this));
     for (StudyQuantity q : kAllStudyQuantities) {
-        auto* box = new QCheckBox(text(studyQuantityName(q)), this);
-        box->setObjectName(QStringLiteral("studyShow_") + text(studyQuantityName(q)));
-        box->setToolTip(text(studyQuantityWhat(q)) + QStringLiteral(", ") +
-                        text(studyQuantityUnit(q)));
+        auto* box = new QCheckBox(qtText(studyQuantityName(q)), this);
+        box->setObjectName(QStringLiteral("studyShow_") + qtText(studyQuantityName(q)));
+        box->setToolTip(qtText(studyQuantityWhat(q)) + QStringLiteral(", ") +
+                        qtText(studyQuantityUnit(q)));
         box->setChecked(std::find(std::begin(kShownAtFirst), std::end(kShownAtFirst), q) !=
                         std::end(kShownAtFirst));
         show_[static_cast<std::size_t>(q)] = box;
@@ -200,7 +188,7 @@ StudyWindow::StudyWindow(Session& session)
     split->setStretchFactor(1, 2);
 
     progress_->setObjectName(QStringLiteral("studyProgress"));
-    progress_->setFormat(text(sw::kProgress));
+    progress_->setFormat(qtText(sw::kProgress));
     status_->setObjectName(QStringLiteral("studyStatus"));
     // Beside the table's buttons, where it takes no room from the chart.
     buttons->addWidget(progress_, 1);
@@ -275,13 +263,7 @@ StudyWindow::StudyWindow(Session& session)
 StudyWindow::~StudyWindow() = default;
 
 StudyWindow* StudyWindow::existing() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        // A closed one is hidden until its deletion.
-        if (auto* study = qobject_cast<StudyWindow*>(w); study != nullptr && w->isVisible()) {
-            return study;
-        }
-    }
-    return nullptr;
+    return visibleWindowOf<StudyWindow>();
 }
 
 bool StudyWindow::studying() const {
@@ -301,10 +283,11 @@ void StudyWindow::showCalculation() {
     parameter_->clear();
     for (StudyParameter p : kStudyParameters) {
         if (isStudyParameterOf(p, inputs)) {
-            parameter_->addItem(text(sw::kParameterEntry)
-                                    .arg(text(studyParameterLabel(p)), text(studyParameterWhat(p)),
-                                         text(studyParameterUnit(p))),
-                                static_cast<int>(p));
+            parameter_->addItem(
+                qtText(sw::kParameterEntry)
+                    .arg(qtText(studyParameterLabel(p)), qtText(studyParameterWhat(p)),
+                         qtText(studyParameterUnit(p))),
+                static_cast<int>(p));
         }
     }
     // The user's own exchanger has one section length, its own.
@@ -345,7 +328,7 @@ void StudyWindow::setRange(double from, double to, int count) {
 void StudyWindow::fitRangeControls() {
     const StudyParameter p = chosenParameter();
     const StudyRange range = studyParameterRange(p, shown_->inputs);
-    const QString unit = text(studyParameterUnit(p));
+    const QString unit = qtText(studyParameterUnit(p));
     for (QDoubleSpinBox* box : {from_, to_}) {
         box->setDecimals(decimalsFor(range));
         box->setRange(range.lower, range.upper);
@@ -410,8 +393,9 @@ void StudyWindow::showStudy(const StudyRun& run, const StudySettings& settings) 
     points_ = run.points;
     complete_ = run.complete;
     if (!run.complete) {
-        status_->setText(
-            text(sw::kStopped).arg(static_cast<qsizetype>(run.points.size())).arg(settings.count));
+        status_->setText(qtText(sw::kStopped)
+                             .arg(static_cast<qsizetype>(run.points.size()))
+                             .arg(settings.count));
     }
     const bool standard = shown_->inputs.STANDARD == 1;
     model_->setStudy(studyTable(points_, settings.parameter, standard, settings.sectionLength),
@@ -439,12 +423,10 @@ void StudyWindow::redraw() {
 }
 
 void StudyWindow::copySelection() {
-    QModelIndexList selected = table_->selectionModel()->selectedRows();
+    const QModelIndexList selected = selectedRowsInOrder(table_);
     if (selected.isEmpty()) {
         return;
     }
-    std::sort(selected.begin(), selected.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     ExportTable rows = model_->table();
     rows.rows.clear();
     for (const QModelIndex& index : selected) {
@@ -473,7 +455,7 @@ bool StudyWindow::writePng(const QString& path) {
 
 /// The file name offered for a table or chart of the study: "Исследование T2k.csv".
 QString StudyWindow::offeredName(const char* pattern) const {
-    return text(pattern).arg(text(studyParameterKey(shownSettings_.parameter)));
+    return qtText(pattern).arg(qtText(studyParameterKey(shownSettings_.parameter)));
 }
 
 }  // namespace hx

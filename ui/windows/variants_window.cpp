@@ -35,16 +35,8 @@ const QColor kGrey(128, 128, 128);  // the results window's background
 /// usual style) and the side borders of a window manager's frame [px].
 constexpr int kWindowAllowance = 56;
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(text(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(msSansSerifFont(8.25, false, true));
-    b->setMinimumHeight(32);
-    return b;
+    return makeTableButton(parent, name, caption, 32);
 }
 
 }  // namespace
@@ -61,7 +53,7 @@ VariantsWindow::VariantsWindow(Session& session)
       saveButton_(button(this, "saveCsvButton", window_text::kSaveCsvButton)),
       saveXlsxButton_(button(this, "saveXlsxButton", window_text::kSaveXlsxButton)) {
     setObjectName(QStringLiteral("HX_VARIANTS"));
-    setWindowTitle(text(window_text::kVariantsCaption));
+    setWindowTitle(qtText(window_text::kVariantsCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(arialFont(9));
     setAutoFillBackground(true);
@@ -100,8 +92,8 @@ VariantsWindow::VariantsWindow(Session& session)
 
     profile_->setObjectName(QStringLiteral("variantsProfile"));
     tabs_->setObjectName(QStringLiteral("variantsTabs"));
-    tabs_->addTab(tablePage, text(window_text::kTableTab));
-    tabs_->addTab(profile_, text(window_text::kProfileTab));
+    tabs_->addTab(tablePage, qtText(window_text::kTableTab));
+    tabs_->addTab(profile_, qtText(window_text::kProfileTab));
     // As in the results window, above everything it qualifies.
     outOfDate_->setMargin(4);
     auto* layout = new QVBoxLayout(this);
@@ -110,12 +102,12 @@ VariantsWindow::VariantsWindow(Session& session)
 
     connect(copyButton_, &QPushButton::clicked, this, [this] { copySelection(); });
     connect(saveButton_, &QPushButton::clicked, this, [this] {
-        askFileToSave(this, window_text::kSaveCsvCaption, text(window_text::kCsvFileName),
+        askFileToSave(this, window_text::kSaveCsvCaption, qtText(window_text::kCsvFileName),
                       window_text::kCsvFilter, "csv",
                       [this](const QString& path) { writeCsv(path); });
     });
     connect(saveXlsxButton_, &QPushButton::clicked, this, [this] {
-        askFileToSave(this, window_text::kSaveCsvCaption, text(window_text::kXlsxFileName),
+        askFileToSave(this, window_text::kSaveCsvCaption, qtText(window_text::kXlsxFileName),
                       window_text::kXlsxFilter, "xlsx",
                       [this](const QString& path) { writeXlsx(path); });
     });
@@ -133,14 +125,7 @@ VariantsWindow::VariantsWindow(Session& session)
 }
 
 VariantsWindow* VariantsWindow::existing() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        // A closed one is hidden until its deletion.
-        if (auto* variants = qobject_cast<VariantsWindow*>(w);
-            variants != nullptr && w->isVisible()) {
-            return variants;
-        }
-    }
-    return nullptr;
+    return visibleWindowOf<VariantsWindow>();
 }
 
 void VariantsWindow::showCalculation() {
@@ -167,12 +152,10 @@ void VariantsWindow::showCalculation() {
 }
 
 void VariantsWindow::copySelection() {
-    QModelIndexList selected = table_->selectionModel()->selectedRows();
+    const QModelIndexList selected = selectedRowsInOrder(table_);
     if (selected.isEmpty()) {
         return;
     }
-    std::sort(selected.begin(), selected.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     std::vector<VariantRow> rows;
     rows.reserve(static_cast<std::size_t>(selected.size()));
     for (const QModelIndex& index : selected) {
