@@ -149,20 +149,20 @@ int main(int argc, char** argv) {
         input = readAll(std::cin);
     } else {
         // Why a file cannot be read is the system's error number, which the stream leaves
-        // behind; a folder opens as a stream and fails only when read.
-        errno = 0;
+        // behind; a folder would open as a stream and fail only when read.
         std::error_code ignored;
+        const bool folder = std::filesystem::is_directory(file, ignored);
+        errno = folder ? EISDIR : 0;
         std::ifstream stream;
-        if (!std::filesystem::is_directory(file, ignored)) {
+        if (!folder) {
             stream.open(file, std::ios::binary);
         }
         if (stream.is_open()) {
             input = readAll(stream);
         }
         if (!stream.is_open() || stream.bad()) {
-            const int reason = std::filesystem::is_directory(file, ignored) ? EISDIR : errno;
             std::cerr << bt::kCannotOpen << file << bt::kCannotOpenBecause
-                      << hx::fileFailureText(reason) << '\n';
+                      << hx::fileFailureText(errno) << '\n';
             return exitCode(ExitStatus::UsageError);
         }
     }

@@ -19,6 +19,35 @@ bool isBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
+/// A text without the blanks it begins with: units and prompts are kept with a leading blank
+/// for the line they stand in.
+std::string withoutLeadingBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return std::string(first == std::string_view::npos ? std::string_view() : text.substr(first));
+}
+
+/// The words of a state that needs no more than its name; the others (Waiting, EnterAgain)
+/// add the row they wait for or the reasons.
+std::string stateWords(FormRowState state) {
+    switch (state) {
+        case FormRowState::NotEntered:
+            return std::string(form_text::kNotEntered);
+        case FormRowState::Accepted:
+            return std::string(form_text::kAccepted);
+        case FormRowState::OutOfRange:
+            return std::string(form_text::kOutOfRange);
+        case FormRowState::NotANumber:
+            return std::string(form_text::kNotANumber);
+        case FormRowState::Unconfirmed:
+            return std::string(form_text::kUnconfirmed);
+        case FormRowState::Waiting:
+            return std::string(form_text::kWaitingFor);
+        case FormRowState::EnterAgain:
+            return std::string(form_text::kEnterAgain);
+    }
+    return {};
+}
+
 bool isProperty(std::int16_t row) {
     return row > kLastTemperatureRow && row <= kLastPropertyRow;
 }
@@ -169,13 +198,11 @@ std::string InputForm::description(std::int16_t row) const {
     if (isProperty(row) && !session_.hasMeanTemperatures()) {
         return rowLabel(row);
     }
-    const std::string prompt = rowPrompt(row, session_.designCase());
-    return prompt.substr(prompt.find_first_not_of(' '));
+    return withoutLeadingBlanks(rowPrompt(row, session_.designCase()));
 }
 
 std::string InputForm::unitText(std::int16_t row) const {
-    const std::string unit = rowUnit(row);
-    return unit.substr(unit.find_first_not_of(' '));
+    return withoutLeadingBlanks(rowUnit(row));
 }
 
 std::string InputForm::rangeText(std::int16_t row) const {
@@ -183,25 +210,15 @@ std::string InputForm::rangeText(std::int16_t row) const {
 }
 
 std::string InputForm::stateText(std::int16_t row) const {
-    switch (state(row)) {
-        case FormRowState::NotEntered:
-            return std::string(form_text::kNotEntered);
-        case FormRowState::Accepted:
-            return std::string(form_text::kAccepted);
-        case FormRowState::OutOfRange:
-            return std::string(form_text::kOutOfRange);
-        case FormRowState::NotANumber:
-            return std::string(form_text::kNotANumber);
-        case FormRowState::Waiting:
-            return std::string(form_text::kWaitingFor) +
-                   rowLabel(static_cast<std::int16_t>(session_.lastRow() + 1));
-        case FormRowState::Unconfirmed:
-            return std::string(form_text::kUnconfirmed);
-        case FormRowState::EnterAgain:
-            break;
+    const FormRowState s = state(row);
+    std::string text = stateWords(s);
+    if (s == FormRowState::Waiting) {
+        return text + rowLabel(static_cast<std::int16_t>(session_.lastRow() + 1));
+    }
+    if (s != FormRowState::EnterAgain) {
+        return text;
     }
     const EnterAgainReasons why = session_.reasons(row);
-    std::string text(form_text::kEnterAgain);
     if (why.outOfRange) {
         text += form_text::kOutsidePresentRange;
     }
@@ -305,19 +322,11 @@ std::string InputForm::marginValueText(Margin m) const {
 }
 
 std::string InputForm::marginUnitText(Margin m) const {
-    const std::string_view unit = marginUnit(m);
-    return std::string(unit.substr(unit.find_first_not_of(' ')));
+    return withoutLeadingBlanks(marginUnit(m));
 }
 
 std::string InputForm::marginStateText(Margin m) const {
-    switch (marginState(m)) {
-        case FormRowState::OutOfRange:
-            return std::string(form_text::kOutOfRange);
-        case FormRowState::NotANumber:
-            return std::string(form_text::kNotANumber);
-        default:
-            return std::string(form_text::kAccepted);
-    }
+    return stateWords(marginState(m));
 }
 
 void InputForm::typeMargin(Margin m, const std::string& text) {
