@@ -13,26 +13,32 @@
 namespace hx {
 namespace {
 
-/// The input row of each parameter, in the order of StudyParameter; 0 for a margin.
-constexpr std::array<std::int16_t, kStudyParameters.size()> kRows{1,  2, 4, 3, 5, 13,
-                                                                  14, 0, 0, 0, 19};
+/// Where each parameter stands in a design case, in the order of StudyParameter: an input row,
+/// or one of the design margins.
+struct Source {
+    std::int16_t row = 0;
+    std::optional<Margin> margin;
+};
+constexpr std::array<Source, kStudyParameters.size()> kSources{{
+    {1, {}},
+    {2, {}},
+    {4, {}},
+    {3, {}},
+    {5, {}},
+    {13, {}},
+    {14, {}},
+    {0, Margin::RF1},
+    {0, Margin::RF2},
+    {0, Margin::LAMBDA_WALL},
+    {19, {}},
+}};
 
 std::int16_t rowOf(StudyParameter p) {
-    return kRows.at(static_cast<std::size_t>(p));
+    return kSources.at(static_cast<std::size_t>(p)).row;
 }
 
-/// The margin a parameter is, where it is one.
 std::optional<Margin> marginOf(StudyParameter p) {
-    switch (p) {
-        case StudyParameter::RF1:
-            return Margin::RF1;
-        case StudyParameter::RF2:
-            return Margin::RF2;
-        case StudyParameter::LAMBDA_WALL:
-            return Margin::LAMBDA_WALL;
-        default:
-            return std::nullopt;
-    }
+    return kSources.at(static_cast<std::size_t>(p)).margin;
 }
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
