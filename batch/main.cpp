@@ -19,6 +19,7 @@
 #include "batch/sweep_tool.h"
 #include "cases/case_source.h"
 #include "cases/json_text.h"
+#include "study/study_parameter.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ std::string helpText() {
     appendHelpRow(help, bt::kHelpFlag, bt::kHelpOption);
     appendHelpRow(help, bt::kJsonFlag, bt::kJsonOption);
     appendHelpRow(help, std::string(bt::kSweepFlag) + std::string(sw::kSweepTypeName),
-                  sw::kSweepOption);
+                  std::string(sw::kSweepOption) + hx::studyParameterKeyList() +
+                      std::string(sw::kSweepOptionEnd));
     appendHelpRow(help, bt::kCsvFlag, sw::kCsvOption);
     return help;
 }

@@ -72,7 +72,7 @@ StudySettings readSweepRequest(std::string_view request, const DesignCase& dc) {
     const std::optional<StudyParameter> p = studyParameterOfKey(key);
     if (!p) {
         refuse(request, std::string(sw::kUnknownParameter) + std::string(key) +
-                            std::string(sw::kNotAParameter));
+                            std::string(sw::kNotAParameter) + studyParameterKeyList() + ".");
     }
     if (!isStudyParameterOf(*p, dc)) {
         refuse(request, std::string(sw::kUnknownParameter) + std::string(key) +

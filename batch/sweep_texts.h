@@ -7,10 +7,11 @@
 namespace hx::sweep_text {
 
 // --- Command line ---
+/// The sweep's line of the help: the parameters' keys (studyParameterKeyList) stand between
+/// the two parts.
 inline constexpr std::string_view kSweepOption =
-    "исследовать случай из ФАЙЛА при N значениях одного параметра от ОТ до ДО включительно "
-    "(G1, T1n, T1k, T2n, T2k, DELTAP1, DELTAP2, RF1, RF2, LAMBDA_WALL, L); по результату JSON "
-    "на точку";
+    "исследовать случай из ФАЙЛА при N значениях одного параметра от ОТ до ДО включительно (";
+inline constexpr std::string_view kSweepOptionEnd = "); по результату JSON на точку";
 inline constexpr std::string_view kSweepTypeName = "ПАРАМЕТР=ОТ:ДО:N";
 inline constexpr std::string_view kCsvOption = "с --sweep: вывести таблицу точек в CSV вместо JSON";
 inline constexpr std::string_view kCsvWithoutSweep =
@@ -24,9 +25,8 @@ inline constexpr std::string_view kRequestClose = "» неверно: ";
 inline constexpr std::string_view kExpectedForm =
     "ожидается ПАРАМЕТР=ОТ:ДО:N, например T2k=25:45:21.";
 inline constexpr std::string_view kUnknownParameter = "параметр «";
-inline constexpr std::string_view kNotAParameter =
-    "» не исследуется; допустимы G1, T1n, T1k, T2n, T2k, DELTAP1, DELTAP2, RF1, RF2, "
-    "LAMBDA_WALL, L.";
+/// The parameters' keys (studyParameterKeyList) and a full stop follow.
+inline constexpr std::string_view kNotAParameter = "» не исследуется; допустимы ";
 inline constexpr std::string_view kOnlyNonStandard =
     "» задается только для нестандартного теплообменника (STANDARD = 0).";
 inline constexpr std::string_view kFrom = "начало диапазона ";

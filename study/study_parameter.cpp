@@ -52,6 +52,17 @@ std::string_view studyParameterKey(StudyParameter p) {
     return rowKey(rowOf(p));
 }
 
+std::string studyParameterKeyList() {
+    std::string list;
+    for (StudyParameter p : kStudyParameters) {
+        if (!list.empty()) {
+            list += ", ";
+        }
+        list += studyParameterKey(p);
+    }
+    return list;
+}
+
 std::optional<StudyParameter> studyParameterOfKey(std::string_view key) {
     for (StudyParameter p : kStudyParameters) {
         if (studyParameterKey(p) == key) {

@@ -36,6 +36,9 @@ inline constexpr std::array<StudyParameter, 11> kStudyParameters{
 /// line too: "G1", "T1n", ..., "RF1", "LAMBDA_WALL", "L".
 std::string_view studyParameterKey(StudyParameter p);
 
+/// Every parameter's key in the order they are offered, comma-separated: "G1, T1n, ..., L".
+std::string studyParameterKeyList();
+
 /// The parameter of a key, exactly as the design case object spells it; none for another text.
 std::optional<StudyParameter> studyParameterOfKey(std::string_view key);
 
