@@ -25,13 +25,12 @@ input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
 sleep 0.5
 shot "$input" input-margins.png
 
-# Alt+З opens the dialog. A Cyrillic key has xdotool remap a key code first, which a loaded
-# machine can outrun: the key again if no dialog came.
+# Alt+З opens the dialog; the key again if a loaded machine gave the window its focus too late.
 dialog=""
 for _ in 1 2 3; do
     xdotool windowfocus --sync "$input"
     sleep 0.3
-    xdotool key alt+Cyrillic_ze
+    altKey Cyrillic_ze
     for _ in $(seq 30); do
         dialog=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1 || true)
         [ -n "$dialog" ] && break 2

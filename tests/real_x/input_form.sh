@@ -45,11 +45,7 @@ input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
 for _ in $(seq 10); do
     xdotool windowfocus --sync "$input"
     sleep 0.5
-    # The Russian layout alone while Alt+Ф is pressed: a Cyrillic key of the second group is
-    # not always pressed in that group (it came as Alt+A under openbox).
-    setxkbmap -layout ru
-    xdotool key alt+Cyrillic_ef
-    setxkbmap -layout us,ru
+    altKey Cyrillic_ef
     for _ in $(seq 30); do
         xdotool search --onlyvisible --name "ИСХОДНЫЕ ДАННЫЕ — ФОРМА" >/dev/null 2>&1 && break 2
         sleep 0.1

@@ -78,7 +78,7 @@ alive "the calculation"
 # tab-separated text with the chosen pair marked; Alt+П shows the temperature profile.
 xdotool windowfocus --sync "$results"
 sleep 0.2
-xdotool key alt+Cyrillic_ve
+altKey Cyrillic_ve
 variants=$(windowNamed "ВАРИАНТЫ ТЕПЛООБМЕННИКА")
 alive "Alt+В in the results window"
 shot "$variants" variants-table.png
@@ -89,7 +89,7 @@ case "$table" in
     *$'\tрекомендуется'*) ;;
     *) fail "the copied table marks no pair as recommended: ${table:0:400}" ;;
 esac
-xdotool key alt+Cyrillic_pe
+altKey Cyrillic_pe
 sleep 0.5
 alive "the temperature profile"
 shot "$variants" temperature-profile.png
@@ -223,13 +223,9 @@ echo "PASS: hxcooler $example, then РАСЧЕТ, shows the report hxcooler-batc
 
 # Alt+И in the results window opens the study of the calculated case: the water's outlet
 # temperature over the whole range its row admits, the bands of the recommended pair along it.
-# The keys as a Russian keyboard gives them, Alt and the key that types и: xdotool's own
-# binding of a Cyrillic letter the layout lacks reaches Qt as another key for this one.
 xdotool windowfocus --sync "$results"
 sleep 0.2
-setxkbmap -layout ru
-xdotool key alt+Cyrillic_i
-setxkbmap -layout us
+altKey Cyrillic_i
 study=$(windowNamed "ИССЛЕДОВАНИЕ")
 alive "Alt+И in the results window"
 sleep 1

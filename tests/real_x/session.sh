@@ -110,6 +110,19 @@ answer() {
     alive "the answer \"$1\""
 }
 
+# Alt and a Cyrillic letter ($1, an X keysym such as Cyrillic_ve), as a Russian keyboard sends
+# it: the Russian layout alone while the key is pressed, then the layouts as they were.
+# xdotool's own way with a letter the layout lacks (a key code remapped for a moment, or a key of
+# a second layout) can reach the program as another key: on a loaded machine, or under openbox
+# Alt+Ф came as Alt+A.
+altKey() {
+    local layouts
+    layouts=$(setxkbmap -query | awk '/^layout:/ {print $2}')
+    setxkbmap -layout ru
+    xdotool key "alt+$1"
+    setxkbmap -layout "${layouts:-us}"
+}
+
 # Enter in window $1, after which the program must still be running ($2 says what it was).
 enter() {
     xdotool windowfocus --sync "$1"

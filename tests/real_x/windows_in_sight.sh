@@ -109,7 +109,7 @@ for file in "${cases[@]}"; do
     for _ in 1 2 3; do
         xdotool windowfocus --sync "$results"
         sleep 0.3
-        xdotool key alt+Cyrillic_ve
+        altKey Cyrillic_ve
         sleep 1
         xdotool search --onlyvisible --name "ВАРИАНТЫ ТЕПЛООБМЕННИКА" >/dev/null 2>&1 && break
     done
