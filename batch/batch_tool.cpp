@@ -8,6 +8,7 @@
 
 #include "batch/batch_texts.h"
 #include "batch/case_output.h"
+#include "core/plain_text.h"
 
 namespace hx::batch {
 namespace {
@@ -18,14 +19,8 @@ struct NumberedLine {
     std::string_view text;
 };
 
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
+/// The blanks JSON allows around a value.
+constexpr std::string_view kJsonBlanks = " \t\r\n";
 
 std::vector<NumberedLine> nonBlankLines(std::string_view input) {
     std::vector<NumberedLine> lines;
@@ -34,7 +29,7 @@ std::vector<NumberedLine> nonBlankLines(std::string_view input) {
         ++number;
         const auto end = input.find('\n');
         const std::string_view line = input.substr(0, end);
-        if (!trimmed(line).empty()) {
+        if (!trimmed(line, kJsonBlanks).empty()) {
             lines.push_back({number, line});
         }
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
@@ -48,7 +43,7 @@ bool isJsonLines(std::string_view input, const std::vector<NumberedLine>& lines)
     if (lines.size() < 2 || nlohmann::json::accept(input)) {
         return false;
     }
-    const std::string_view first = trimmed(lines.front().text);
+    const std::string_view first = trimmed(lines.front().text, kJsonBlanks);
     return first.front() == '{' && first.back() == '}';
 }
 
@@ -58,13 +53,13 @@ bool isJsonLines(std::string_view input, const std::vector<NumberedLine>& lines)
 void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumber,
                   std::string& line, std::ostream& out, std::ostream& err) {
     line.clear();
-    if (outcome.status != ExitStatus::Ok) {
+    if (outcome.failure) {
         if (lineNumber > 0) {
             line += batch_text::kLinePrefix;
             line += std::to_string(lineNumber);
             line += batch_text::kLineSeparator;
         }
-        line += outcome.errorMessage;
+        line += outcome.failure->message;
         line += '\n';
         err.write(line.data(), static_cast<std::streamsize>(line.size()));
         line.clear();
@@ -72,8 +67,8 @@ void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumbe
     if (format == OutputFormat::Json) {
         appendOutcomeJson(outcome, line);
         line += '\n';
-    } else if (outcome.status == ExitStatus::Ok) {
-        appendPrintoutWithLf(outcome.dc, outcome.warnings, line);
+    } else if (outcome.ok()) {
+        appendPrintoutWithLf(outcome.report, outcome.warnings, line);
     }
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
@@ -89,10 +84,7 @@ ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& o
 
     // A UTF-8 byte-order mark, as editors on Windows begin a file with: the text follows it,
     // whether it holds one object or one per line.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (input.starts_with(kByteOrderMark)) {
-        input.remove_prefix(kByteOrderMark.size());
-    }
+    input = withoutByteOrderMark(input);
     const std::vector<NumberedLine> lines = nonBlankLines(input);
     if (!isJsonLines(input, lines)) {
         const CaseOutcome outcome = runCaseText(input);

@@ -10,14 +10,12 @@
 #include "cases/case_file.h"
 #include "cases/reading_texts.h"
 #include "core/fixed_text.h"
+#include "core/plain_text.h"
 
 namespace hx {
 namespace {
 
 using json = nlohmann::json;
-
-/// The UTF-8 byte-order mark, U+FEFF.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// "строка 3, столбец 12" of the byte at `offset`: lines and columns counted from 1, the column
 /// in characters.
@@ -199,9 +197,7 @@ class LimitedBuilder {
 }  // namespace
 
 nlohmann::json parseJsonText(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
+    text = withoutByteOrderMark(text);
     if (text.size() > kMaxCaseTextBytes) {
         refuse(std::string(reading_text::kTextTooLong) + std::to_string(text.size()) +
                std::string(reading_text::kTextTooLongEnd));

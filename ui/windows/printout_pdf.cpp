@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "report/report.h"
+#include "session/calculation_snapshot.h"
 #include "ui/printout_document.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/page_writer.h"
@@ -23,11 +24,10 @@ QString printoutFileNameToday(const std::string& userName) {
         printoutFileName(userName, today.year(), today.month(), today.day()));
 }
 
-bool writePrintoutPdf(const DesignCase& dc, const std::vector<Warning>& warnings,
-                      const QString& file) {
+bool writePrintoutPdf(const CalculationSnapshot& shown, const QString& file) {
     const std::unique_ptr<QPrinter> printer = pdfPrinter(file);
-    PageWriter page(*printer, printoutInfo(dc.USER_NAME));
-    page.write(qtText(PrintoutText(dc, warnings)));
+    PageWriter page(*printer, printoutInfo(shown.result.USER_NAME));
+    page.write(qtText(PrintoutText(shown.report, shown.warnings)));
     return page.finish();
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/case_inputs.h"
 #include "core/design_case.h"
 #include "core/temperature_profile.h"
 #include "report/number_text.h"
@@ -76,7 +77,7 @@ void ProfileView::showExchanger(const DesignCase& dc, bool hasResult) {
         return;
     }
     message_->setText(
-        text(dc.STANDARD == 1 ? window_text::kNoStandardProfile : window_text::kNoUserProfile));
+        text(isStandard(dc) ? window_text::kNoStandardProfile : window_text::kNoUserProfile));
     setCurrentWidget(message_);
 }
 

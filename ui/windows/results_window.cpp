@@ -140,7 +140,7 @@ void ResultsWindow::showCalculation() {
     shown_ = session_.snapshot();
     QStringList lines;
     if (shown_) {
-        fitReport(qtText(shown_->screenText));
+        fitReport(qtText(shown_->report.screen));
         for (const Warning& warning : shown_->warnings) {
             lines << QStringLiteral("! ") + qtText(warning.message);
         }
@@ -214,7 +214,7 @@ void ResultsWindow::print() {
     variantsButton_->setVisible(false);
     studyButton_->setVisible(false);
     {
-        PrintingWindow printing(shown_->result, shown_->warnings, toolkit_);
+        PrintingWindow printing(*shown_, toolkit_);
         printing.open();
     }
     endButton_->setVisible(true);
@@ -233,7 +233,7 @@ void ResultsWindow::savePdf() {
     askFileToSave(
         this, window_text::kSavePdfCaption, printoutFileNameToday(shown_->result.USER_NAME),
         window_text::kPdfFilter, "pdf", [this, snapshot = shown_](const QString& file) {
-            if (!writePrintoutPdf(snapshot->result, snapshot->warnings, file)) {
+            if (!writePrintoutPdf(*snapshot, file)) {
                 showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
                                           QString::fromUtf8(window_text::kFileNameClose));
             }

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/case_inputs.h"
 #include "report/number_text.h"
 #include "session/session.h"
 #include "study/study_bands.h"
@@ -291,7 +292,7 @@ void StudyWindow::showCalculation() {
         }
     }
     // The user's own exchanger has one section length, its own.
-    sectionLength_->setEnabled(inputs.STANDARD == 1);
+    sectionLength_->setEnabled(isStandard(inputs));
     const int kept = before ? parameter_->findData(static_cast<int>(*before)) : -1;
     parameter_->setCurrentIndex(
         kept >= 0 ? kept : parameter_->findData(static_cast<int>(StudyParameter::T2k)));
@@ -397,7 +398,7 @@ void StudyWindow::showStudy(const StudyRun& run, const StudySettings& settings) 
                              .arg(static_cast<qsizetype>(run.points.size()))
                              .arg(settings.count));
     }
-    const bool standard = shown_->inputs.STANDARD == 1;
+    const bool standard = isStandard(shown_->inputs);
     model_->setStudy(studyTable(points_, settings.parameter, standard, settings.sectionLength),
                      points_);
     table_->resizeColumnsToContents();
@@ -409,7 +410,7 @@ void StudyWindow::redraw() {
     if (!shown_) {
         return;
     }
-    const bool standard = shown_->inputs.STANDARD == 1;
+    const bool standard = isStandard(shown_->inputs);
     StudyChartContent content;
     content.parameter = shownSettings_.parameter;
     content.standard = standard;
