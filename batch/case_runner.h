@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/fluid_key.h"
 #include "run/case_run.h"
 
 namespace hx::batch {
@@ -19,6 +20,8 @@ enum class ExitStatus : int {
 /// What became of one case: the run's outcome, and the exit status it gives.
 struct CaseOutcome : RunOutcome {
     ExitStatus status = ExitStatus::Ok;
+    /// The key FLUID of the case, where its medium came from the databank.
+    std::optional<FluidKey> fluid;
 };
 
 /// The exit status a run gives: 0 when it finished, 2 for a value out of its range or
@@ -30,7 +33,8 @@ ExitStatus exitStatus(const RunOutcome& run);
 CaseOutcome caseOutcome(RunOutcome run);
 
 /// Runs one case given as JSON text: reads it as the input window would, then runs it
-/// (runCase). Never throws for any input.
+/// (runCase). A case with the key FLUID has its medium's seven properties computed first
+/// (applyFluidKey), and the fluid's warnings come before the run's. Never throws for any input.
 CaseOutcome runCaseText(std::string_view jsonText);
 
 /// The same for an already parsed JSON value.
