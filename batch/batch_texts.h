@@ -71,3 +71,12 @@ inline constexpr std::string_view kFluidIsLiquid =
     "Среда FLUID - жидкость, а MEDIUM = 2 (газ). Задайте MEDIUM = 1.";
 
 }  // namespace hx::batch_text
+
+namespace hx::batch_text {
+
+/// The report's line under the input data when the medium came from the databank: the fluid,
+/// its parameters and its source.
+inline constexpr std::string_view kFluidReportLine = "   СРЕДА ИЗ СПРАВОЧНИКА: ";
+inline constexpr std::string_view kFluidReportSource = "; источник: ";
+
+}  // namespace hx::batch_text

@@ -50,9 +50,11 @@ CaseOutcome runCaseObject(const nlohmann::json& input) {
     }
     CaseOutcome outcome = caseOutcome(runCase(inputs));
     outcome.fluid = std::move(fluidCase.fluid);
-    if (outcome.ok()) {
+    if (outcome.ok() && outcome.fluid) {
         outcome.warnings.insert(outcome.warnings.begin(), fluidCase.warnings.begin(),
                                 fluidCase.warnings.end());
+        // Under the input data (the end of piece 2): which fluid, with what, from where.
+        outcome.report.pieces[1] += fluidReportLine(*outcome.fluid);
     }
     return outcome;
 }

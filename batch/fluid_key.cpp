@@ -98,4 +98,29 @@ FluidCase applyFluidKey(const nlohmann::json& input) {
     return result;
 }
 
+std::string fluidReportLine(const FluidKey& fluid) {
+    const fluids::MadeFluid made = fluids::makeDatabankFluid(fluid.id, fluid.parameters);
+    const fluids::DatabankEntry* entry = fluids::findDatabankEntry(fluid.id);
+    if (!made.fluid || entry == nullptr) {
+        return {};
+    }
+    std::string line(bt::kFluidReportLine);
+    line += entry->name;
+    for (std::size_t k = 0; k < entry->parameters.size(); ++k) {
+        const fluids::FluidParameter& p = entry->parameters[k];
+        line += k == 0 ? ", " : "; ";
+        line += p.key;
+        line += " = ";
+        line += fluids::numberForMessage(made.values[k]);
+        if (!p.unit.empty()) {
+            line += ' ';
+            line += p.unit;
+        }
+    }
+    line += bt::kFluidReportSource;
+    line += made.fluid->source();
+    line += "\r\n";
+    return line;
+}
+
 }  // namespace hx::batch

@@ -36,4 +36,8 @@ struct FluidCase {
 /// too (its reading then names them).
 FluidCase applyFluidKey(const nlohmann::json& input);
 
+/// The report's line naming a databank fluid, every parameter with its value (given or
+/// default) and unit, and its source, with a CRLF line end like the report's own lines.
+std::string fluidReportLine(const FluidKey& fluid);
+
 }  // namespace hx::batch

@@ -44,7 +44,17 @@ TEST(FluidKey, ComputesTheSevenPropertiesAndRunsAsIfTyped) {
     ASSERT_TRUE(byHand.ok());
     EXPECT_EQ(byFluid.record.MU2, p.MU2);
     EXPECT_EQ(byFluid.record.KT, byHand.record.KT);
-    EXPECT_EQ(byFluid.report.pieces, byHand.report.pieces);
+    // The same report, but for one line under the input data naming the fluid.
+    EXPECT_EQ(byFluid.report.piece(1), byHand.report.piece(1));
+    EXPECT_EQ(byFluid.report.piece(2),
+              byHand.report.piece(2) +
+                  "   СРЕДА ИЗ СПРАВОЧНИКА: Минеральное масло по данным паспорта, NU40 = 46 "
+                  "мм2/с; NU100 = 6.8 мм2/с; RO15 = 870 кг/м3; источник: " +
+                  made.fluid->source() + "\r\n");
+    for (int k = 3; k <= 5; ++k) {
+        EXPECT_EQ(byFluid.report.piece(k), byHand.report.piece(k));
+    }
+    EXPECT_EQ(byFluid.report.screen, byHand.report.screen);
     ASSERT_TRUE(byFluid.fluid);
     EXPECT_EQ(byFluid.fluid->id, "mineral_oil");
 }
