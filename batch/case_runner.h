@@ -29,9 +29,10 @@ ExitStatus exitStatus(const RunOutcome& run);
 /// or contradicting data (kind InvalidInput), 3 for any other failure.
 CaseOutcome caseOutcome(RunOutcome run);
 
-/// Runs one case given as JSON text: reads it as the input window would, then runs it
-/// (runCase). Never throws for any input.
-CaseOutcome runCaseText(std::string_view jsonText);
+/// Runs one case given as JSON text, which begins on line `firstLine` of the input (the lines
+/// and columns of its messages count in the input): reads it as the input window would, then
+/// runs it (runCase). Never throws for any input.
+CaseOutcome runCaseText(std::string_view jsonText, std::size_t firstLine = 1);
 
 /// The same for an already parsed JSON value.
 CaseOutcome runCaseObject(const nlohmann::json& input);
