@@ -29,10 +29,10 @@ CaseOutcome caseOutcome(RunOutcome run) {
     return outcome;
 }
 
-CaseOutcome runCaseText(std::string_view jsonText) {
+CaseOutcome runCaseText(std::string_view jsonText, std::size_t firstLine) {
     nlohmann::json input;
     try {
-        input = parseCaseText(jsonText);
+        input = parseCaseText(jsonText, firstLine);
     } catch (const InputError& error) {
         return failed(inputFailure(error));
     }

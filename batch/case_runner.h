@@ -32,10 +32,11 @@ ExitStatus exitStatus(const RunOutcome& run);
 /// or contradicting data (kind InvalidInput), 3 for any other failure.
 CaseOutcome caseOutcome(RunOutcome run);
 
-/// Runs one case given as JSON text: reads it as the input window would, then runs it
-/// (runCase). A case with the key FLUID has its medium's seven properties computed first
+/// Runs one case given as JSON text, which begins on line `firstLine` of the input (the lines
+/// and columns of its messages count in the input): reads it as the input window would, then
+/// runs it (runCase). A case with the key FLUID has its medium's seven properties computed first
 /// (applyFluidKey), and the fluid's warnings come before the run's. Never throws for any input.
-CaseOutcome runCaseText(std::string_view jsonText);
+CaseOutcome runCaseText(std::string_view jsonText, std::size_t firstLine = 1);
 
 /// The same for an already parsed JSON value.
 CaseOutcome runCaseObject(const nlohmann::json& input);

@@ -144,7 +144,8 @@ void Session::openCase(const CaseEntries& entries, CaseOrigin origin) {
         dc_.USER_NAME = fitText("", kUserNameLength);
     }
     InitWaterTables(dc_);
-    lastRow_ = std::min(entries.lastRow, lastRowOfMode());
+    // A standard case keeps the sizes of the user's exchanger entered before: rows 15..19 too.
+    lastRow_ = entries.lastRow;
     earlier_ = {};
     outOfRange_ = {};
     for (std::int16_t row : entries.enterAgain) {
