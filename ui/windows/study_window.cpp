@@ -270,11 +270,30 @@ StudyWindow::StudyWindow(Session& session)
 
 StudyWindow::~StudyWindow() = default;
 
+namespace {
+
+/// The least height a layout gives `widget` [px]: its own minimum where one is set, else its hint.
+int leastHeight(const QWidget* widget) {
+    return widget->minimumHeight() > 0 ? widget->minimumHeight()
+                                       : widget->minimumSizeHint().height();
+}
+
+}  // namespace
+
 void StudyWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The table at least a third of the window, whatever the splitter was left at: its rows are
-    // what a study is read from.
-    table_->setMinimumHeight((height() + 2) / 3);
+    // what a study is read from. A window made lower than designed (beside its opener on a small
+    // screen) must not grow again past the height it was given, which would put it off the
+    // screen: there the chart gives way, below its usual smallest height, to what the controls
+    // and the table's third leave.
+    const int controls =
+        layout()->minimumSize().height() - leastHeight(chart_) - leastHeight(table_);
+    const int room = height() - controls;  // for the chart and the table together
+    const int third = (height() + 2) / 3;
+    const int chart = std::clamp(room - third, 0, kSmallestChart);
+    chart_->setMinimumHeight(chart);
+    table_->setMinimumHeight(std::max(1, std::min(third, room - chart)));
 }
 
 StudyWindow* StudyWindow::existing() {
