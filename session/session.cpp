@@ -130,6 +130,7 @@ void Session::beginNewCase(const std::string& name) {
     }
     origin_ = CaseOrigin::Typed;
     savedToFile_ = false;
+    caseFile_.clear();
     changed(SessionChange::kCase | SessionChange::kValues | SessionChange::kOptions |
             SessionChange::kName | SessionChange::kMargins);
 }
@@ -162,12 +163,16 @@ void Session::openCase(const CaseEntries& entries, CaseOrigin origin) {
     origin_ = origin;
     ++caseNumber_;
     savedToFile_ = origin == CaseOrigin::File;
+    caseFile_.clear();
     changed(SessionChange::kCase | SessionChange::kValues | SessionChange::kOptions |
             SessionChange::kName | SessionChange::kMargins);
 }
 
-void Session::markSavedToFile() {
+void Session::markSavedToFile(const std::string& file) {
     savedToFile_ = true;
+    caseFile_ = file;
+    lastCaseFile_ = file;
+    changed(SessionChange::kFile);
 }
 
 void Session::calculate() {

@@ -1,5 +1,7 @@
 #include "study/study_run.h"
 
+#include "study/round_scale.h"
+
 namespace hx {
 namespace {
 
@@ -24,7 +26,9 @@ std::vector<float> studyValues(float from, float to, int count) {
 
 std::vector<float> studyPointValues(const DesignCase& inputs, const StudySettings& settings) {
     const StudyRange range = studyParameterRange(settings.parameter, inputs);
-    std::vector<float> values = studyValues(settings.from, settings.to, settings.count);
+    std::vector<float> values = settings.roundValues
+                                    ? roundStudyValues(settings.from, settings.to, settings.count)
+                                    : studyValues(settings.from, settings.to, settings.count);
     for (float& value : values) {
         value = range.inside(value);
     }

@@ -28,6 +28,7 @@
 #include "session/session.h"
 #include "study/study_bands.h"
 #include "study/study_labels.h"
+#include "study/study_span.h"
 #include "study/study_table.h"
 #include "tables/export_table.h"
 #include "tables/xlsx_workbook.h"
@@ -37,6 +38,7 @@
 #include "ui/windows/study_model.h"
 #include "ui/windows/study_runner.h"
 #include "ui/windows/study_window_texts.h"
+#include "ui/windows/window_manners.h"
 #include "ui/windows/window_texts.h"
 
 namespace hx {
@@ -48,6 +50,8 @@ const QColor kGrey(128, 128, 128);  // the results window's background
 
 /// The most points computed at once in the GUI thread: about 15 ms, no visible pause.
 constexpr int kPointsAtOnce = 1001;
+/// The lowest the chart is made to leave the table its third of the window [px].
+constexpr int kSmallestChart = 240;
 /// How often the progress bar of a large study is brought up to date [ms].
 constexpr int kProgressInterval = 50;
 /// The section lengths of the catalogue [m]: pairs 1..9 are made in 1.5, 3, 4.5 and 6 m,
@@ -98,6 +102,7 @@ StudyWindow::StudyWindow(Session& session)
       runner_(new StudyRunner(this)),
       progressTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("HX_STUDY"));
+    makeAddedWindow(this);
     setWindowTitle(qtText(sw::kCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(arialFont(9));
@@ -187,6 +192,8 @@ StudyWindow::StudyWindow(Session& session)
     split->addWidget(tablePart);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    // The chart gives way to the table (see resizeEvent) down to a height that still reads.
+    chart_->setMinimumHeight(kSmallestChart);
 
     progress_->setObjectName(QStringLiteral("studyProgress"));
     progress_->setFormat(qtText(sw::kProgress));
@@ -226,7 +233,7 @@ StudyWindow::StudyWindow(Session& session)
             restudy();
         }
     });
-    connect(wholeRange_, &QPushButton::clicked, this, [this] { setParameter(chosenParameter()); });
+    connect(wholeRange_, &QPushButton::clicked, this, [this] { showWholeRange(); });
     connect(copyButton_, &QPushButton::clicked, this, [this] { copySelection(); });
     connect(csvButton_, &QPushButton::clicked, this, [this] {
         askFileToSave(this, sw::kSaveCsvCaption, offeredName(sw::kCsvFileName), sw::kCsvFilter,
@@ -262,6 +269,32 @@ StudyWindow::StudyWindow(Session& session)
 }
 
 StudyWindow::~StudyWindow() = default;
+
+namespace {
+
+/// The least height a layout gives `widget` [px]: its own minimum where one is set, else its hint.
+int leastHeight(const QWidget* widget) {
+    return widget->minimumHeight() > 0 ? widget->minimumHeight()
+                                       : widget->minimumSizeHint().height();
+}
+
+}  // namespace
+
+void StudyWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The table at least a third of the window, whatever the splitter was left at: its rows are
+    // what a study is read from. A window made lower than designed (beside its opener on a small
+    // screen) must not grow again past the height it was given, which would put it off the
+    // screen: there the chart gives way, below its usual smallest height, to what the controls
+    // and the table's third leave.
+    const int controls =
+        layout()->minimumSize().height() - leastHeight(chart_) - leastHeight(table_);
+    const int room = height() - controls;  // for the chart and the table together
+    const int third = (height() + 2) / 3;
+    const int chart = std::clamp(room - third, 0, kSmallestChart);
+    chart_->setMinimumHeight(chart);
+    table_->setMinimumHeight(std::max(1, std::min(third, room - chart)));
+}
 
 StudyWindow* StudyWindow::existing() {
     return visibleWindowOf<StudyWindow>();
@@ -310,11 +343,21 @@ void StudyWindow::setParameter(StudyParameter p) {
         parameter_->setCurrentIndex(index);
     }
     fitRangeControls();
-    const StudyRange range = studyParameterRange(chosenParameter(), shown_->inputs);
-    from_->setValue(range.lower);
-    to_->setValue(range.upper);
+    const RoundSpan span =
+        defaultStudySpan(shown_->inputs, chosenParameter(), chosenSectionLength(), count_->value());
+    from_->setValue(span.from);
+    to_->setValue(span.to);
     updating_ = false;
     restudy();
+}
+
+void StudyWindow::showWholeRange() {
+    if (!shown_) {
+        return;
+    }
+    const StudyRange range = studyParameterRange(chosenParameter(), shown_->inputs);
+    const RoundSpan span = admittedRoundSpan(range, range.lower, range.upper, count_->value());
+    setRange(span.from, span.to, count_->value());
 }
 
 void StudyWindow::setRange(double from, double to, int count) {
@@ -366,6 +409,7 @@ void StudyWindow::restudy() {
     settings.to = static_cast<float>(to_->value());
     settings.count = count_->value();
     settings.sectionLength = chosenSectionLength();
+    settings.roundValues = true;
     status_->clear();
     if (settings.count <= kPointsAtOnce) {
         runner_->discard();
