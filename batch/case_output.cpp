@@ -41,7 +41,7 @@ void textOrNull(std::string_view name, std::string_view utf8, JsonWriter& w) {
 }
 
 /// The key FLUID as the case gave it: its id and each parameter given.
-void writeFluid(const FluidKey& fluid, JsonWriter& w) {
+void writeFluid(const FluidChoice& fluid, JsonWriter& w) {
     w.key("FLUID");
     w.beginObject();
     w.field("id", fluid.id);
@@ -51,7 +51,7 @@ void writeFluid(const FluidKey& fluid, JsonWriter& w) {
     w.endObject();
 }
 
-void writeFields(const DesignCase& dc, const std::optional<FluidKey>& fluid, JsonWriter& w) {
+void writeFields(const DesignCase& dc, const std::optional<FluidChoice>& fluid, JsonWriter& w) {
     const bool standard = isStandard(dc);
     w.beginObject();
     w.field("STANDARD", dc.STANDARD);
@@ -211,7 +211,7 @@ std::string printoutWithLf(const ReportPieces& report, const std::vector<Warning
 }
 
 void appendOutcomeJson(const RunOutcome& outcome, std::string& out,
-                       const std::optional<FluidKey>& fluid) {
+                       const std::optional<FluidChoice>& fluid) {
     JsonWriter w(out);
     if (outcome.failure) {
         writeError(outcome, w);

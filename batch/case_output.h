@@ -22,6 +22,6 @@ std::string printoutWithLf(const ReportPieces& report, const std::vector<Warning
 /// Report pieces and the screen text keep their CRLF line ends (as \r\n). A case whose medium
 /// came from the key FLUID gives it back in "fields", after the seven properties computed.
 void appendOutcomeJson(const RunOutcome& outcome, std::string& out,
-                       const std::optional<FluidKey>& fluid = std::nullopt);
+                       const std::optional<FluidChoice>& fluid = std::nullopt);
 
 }  // namespace hx::batch
