@@ -34,6 +34,7 @@
 #include "study/study_labels.h"
 #include "study/study_table.h"
 #include "tables/export_table.h"
+#include "tests/study/point_case.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -117,9 +118,8 @@ class StudyWindowTest : public QObject {
         }
         const json object = json::parse(exampleText("standard-liquid.json"));
         for (std::size_t i : {std::size_t{0}, std::size_t{19}, w->points().size() - 1}) {
-            json changed = object;
-            changed["T2k"] = double{w->points()[i].value};
-            const batch::CaseOutcome run = batch::runCaseObject(changed);
+            const batch::CaseOutcome run = batch::runCaseObject(
+                hx::testing::pointCase(object, StudyParameter::T2k, w->points()[i].value));
             if (run.status == batch::ExitStatus::Ok) {
                 QCOMPARE(w->points()[i].result(StudyQuantity::G2).value(), run.record.G2);
                 if (w->points()[i].outcome == PointOutcome::Recommended) {
