@@ -78,31 +78,47 @@ void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumbe
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
+/// The input without the UTF-8 byte-order mark that editors on Windows begin a file with: the
+/// text follows it, whether it holds one object or one per line.
+std::string_view withoutByteOrderMark(std::string_view input) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (input.starts_with(kByteOrderMark)) {
+        input.remove_prefix(kByteOrderMark.size());
+    }
+    return input;
+}
+
 }  // namespace
 
+bool holdsSeveralCases(std::string_view input) {
+    input = withoutByteOrderMark(input);
+    return isJsonLines(input, nonBlankLines(input));
+}
+
 ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const std::function<void(const CaseOutcome&)>& ran) {
     // A case's JSON object is about 10 kB, its printout about 4 kB.
     constexpr std::size_t kLineRoom = 16 * 1024;
     std::string line;
     line.reserve(kLineRoom);
 
-    // A UTF-8 byte-order mark, as editors on Windows begin a file with: the text follows it,
-    // whether it holds one object or one per line.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (input.starts_with(kByteOrderMark)) {
-        input.remove_prefix(kByteOrderMark.size());
-    }
+    input = withoutByteOrderMark(input);
     const std::vector<NumberedLine> lines = nonBlankLines(input);
     if (!isJsonLines(input, lines)) {
         const CaseOutcome outcome = runCaseText(input);
         writeOutcome(outcome, format, 0, line, out, err);
+        if (ran) {
+            ran(outcome);
+        }
         return outcome.status;
     }
     ExitStatus worst = ExitStatus::Ok;
     for (const NumberedLine& numbered : lines) {
         const CaseOutcome outcome = runCaseText(numbered.text);
         writeOutcome(outcome, format, numbered.number, line, out, err);
+        if (ran) {
+            ran(outcome);
+        }
         if (outcome.status > worst) {
             worst = outcome.status;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string_view>
 
@@ -21,8 +22,13 @@ enum class OutputFormat {
 /// nested at most 8 deep, no key twice). For each case the printout or
 /// its JSON object goes to `out`; an error goes, as one Russian line, to `err` (prefixed with
 /// "строка N: " for JSON Lines) and, in JSON format, as the case's object to `out` too. Nothing
-/// of a failed case's report is written. Returns the worst exit status of all cases.
+/// of a failed case's report is written. Each case's outcome then goes to `ran`, when given.
+/// Returns the worst exit status of all cases.
 ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& out,
-                    std::ostream& err);
+                    std::ostream& err,
+                    const std::function<void(const CaseOutcome&)>& ran = nullptr);
+
+/// True when the input holds several cases, one per line (JSON Lines; see runBatch).
+bool holdsSeveralCases(std::string_view input);
 
 }  // namespace hx::batch

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -20,6 +21,9 @@
 #include "cases/case_source.h"
 #include "cases/json_text.h"
 #include "study/study_parameter.h"
+#ifdef HX_BATCH_PDF
+#include "batch/case_pdf.h"
+#endif
 
 namespace {
 
@@ -108,7 +112,34 @@ std::string helpText() {
                   std::string(sw::kSweepOption) + hx::studyParameterKeyList() +
                       std::string(sw::kSweepOptionEnd));
     appendHelpRow(help, bt::kCsvFlag, sw::kCsvOption);
+    appendHelpRow(help, bt::kPdfFlag, bt::kPdfOption);
     return help;
+}
+
+/// Runs the one case of `input` as runBatch does, then writes its pages to the PDF file `pdf`
+/// when it ran. Only this path starts Qt.
+ExitStatus runWithPdf(const std::string& input, hx::batch::OutputFormat format,
+                      const std::string& file, const std::string& pdf) {
+#ifdef HX_BATCH_PDF
+    std::optional<hx::batch::CaseOutcome> ran;
+    const ExitStatus status =
+        hx::batch::runBatch(input, format, std::cout, std::cerr,
+                            [&ran](const hx::batch::CaseOutcome& outcome) { ran = outcome; });
+    if (!ran || ran->status != ExitStatus::Ok) {
+        return status;
+    }
+    const std::string caseFile =
+        file == "-" ? std::string() : std::filesystem::path(file).filename().string();
+    if (!hx::batch::writeCasePdf(*ran, caseFile, pdf)) {
+        std::cerr << bt::kCannotWritePdf << pdf << bt::kCannotWritePdfEnd << '\n';
+        return ExitStatus::UsageError;
+    }
+    return status;
+#else
+    (void)input, (void)format, (void)file, (void)pdf;
+    std::cerr << bt::kNoPdfInThisBuild << '\n';
+    return ExitStatus::UsageError;
+#endif
 }
 
 }  // namespace
@@ -128,6 +159,8 @@ int main(int argc, char** argv) {
     bool csv = false;
     app.add_option("--sweep", sweep);
     app.add_flag("--csv", csv);
+    std::string pdf;
+    app.add_option("--pdf", pdf);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -143,6 +176,11 @@ int main(int argc, char** argv) {
         std::cerr << bt::kUsageError << ' ' << (json ? sw::kCsvAndJson : sw::kCsvWithoutSweep)
                   << '\n'
                   << bt::kUsage << '\n';
+        return exitCode(ExitStatus::UsageError);
+    }
+
+    if (!pdf.empty() && !sweep.empty()) {
+        std::cerr << bt::kUsageError << ' ' << bt::kPdfWithSweep << '\n' << bt::kUsage << '\n';
         return exitCode(ExitStatus::UsageError);
     }
 
@@ -174,5 +212,12 @@ int main(int argc, char** argv) {
         return exitCode(hx::batch::runSweep(sweep, input, format, std::cout, std::cerr));
     }
     const auto format = json ? hx::batch::OutputFormat::Json : hx::batch::OutputFormat::Printout;
+    if (!pdf.empty()) {
+        if (hx::batch::holdsSeveralCases(input)) {
+            std::cerr << bt::kUsageError << ' ' << bt::kPdfSeveralCases << '\n';
+            return exitCode(ExitStatus::UsageError);
+        }
+        return exitCode(runWithPdf(input, format, file, pdf));
+    }
     return exitCode(hx::batch::runBatch(input, format, std::cout, std::cerr));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/flow_regimes.h"
 #include "core/screening_limits.h"
 #include "report/message_texts.h"
 #include "report/number_text.h"
@@ -239,8 +240,6 @@ std::string_view FailureKindPhrase(FailureKind kind) {
 }
 
 namespace {
-
-constexpr double kLaminarLimit = 2300.0;  // laminar film coefficients up to this Re [-]
 
 /// Why a catalogue pair could not be computed, as the no_suitable warning names it.
 std::string pairFailureText(const VariantOutcome& v, const DesignCase& dc) {

@@ -26,6 +26,10 @@ namespace hx {
 /// Q, DT_MEAN and G2 is read: the other result fields may hold anything.
 std::string BuildReport(DesignCase& dc);
 
+/// The outer surface of NSEC(k) sections of length LS(k) of the exchanger's inner tube [m²],
+/// as the report states it.
+float InstalledArea(const DesignCase& dc, int k);
+
 /// True when the run found a result: OK_VAR(VARIANT_IDX).
 bool HasResult(const DesignCase& dc);
 

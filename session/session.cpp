@@ -134,6 +134,7 @@ void Session::beginNewCase(const std::string& name) {
     }
     origin_ = CaseOrigin::Typed;
     savedToFile_ = false;
+    caseFile_.clear();
     changed(SessionChange::kCase | SessionChange::kValues | SessionChange::kOptions |
             SessionChange::kName | SessionChange::kMargins);
 }
@@ -167,12 +168,17 @@ void Session::openCase(const CaseEntries& entries, CaseOrigin origin) {
     origin_ = origin;
     ++caseNumber_;
     savedToFile_ = origin == CaseOrigin::File;
+    caseFile_.clear();
     changed(SessionChange::kCase | SessionChange::kValues | SessionChange::kOptions |
             SessionChange::kName | SessionChange::kMargins);
 }
 
 void Session::markSavedToFile() {
     savedToFile_ = true;
+}
+
+void Session::setCaseFile(std::string name) {
+    caseFile_ = std::move(name);
 }
 
 void Session::calculate() {

@@ -88,6 +88,9 @@ class Session {
     /// True while the values are as a design case file holds them: since the case was opened
     /// from one or saved to one, nothing has changed.
     bool savedToFile() const { return savedToFile_; }
+    /// The name of the design case file the case was last opened from or saved to, without its
+    /// folder, as the data sheet names it; empty for a case never read from or written to one.
+    const std::string& caseFile() const { return caseFile_; }
 
     // --- Changes; each tells the subscribers once, and only when something changed ---
 
@@ -115,6 +118,9 @@ class Session {
     void openCase(const CaseEntries& entries, CaseOrigin origin);
     /// The values were written to a design case file.
     void markSavedToFile();
+    /// The name of the file the case was just opened from or saved to (see caseFile). A new
+    /// case or one opened from elsewhere forgets it. Tells no subscriber: no value changed.
+    void setCaseFile(std::string name);
 
     // --- The last calculation ---
 
@@ -153,6 +159,7 @@ class Session {
     CaseOrigin origin_ = CaseOrigin::Typed;
     int caseNumber_ = 0;
     bool savedToFile_ = false;
+    std::string caseFile_;
     std::shared_ptr<const CalculationSnapshot> snapshot_;
     SessionObservers observers_;
 };

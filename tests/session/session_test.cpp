@@ -351,5 +351,18 @@ TEST(Session, EveryNewCaseGetsANumberOfItsOwn) {
     EXPECT_FALSE(session.savedToFile());
 }
 
+TEST(Session, TheCaseFileIsForgottenByTheNextCase) {
+    Session session;
+    EXPECT_EQ(session.caseFile(), "");
+    session.setCaseFile("холодильник.json");
+    enterLiquidCase(session);  // a changed value is still the file's case, not yet saved
+    EXPECT_EQ(session.caseFile(), "холодильник.json");
+    session.beginNewCase("А");
+    EXPECT_EQ(session.caseFile(), "");
+    session.setCaseFile("холодильник.json");
+    session.openCase(CaseEntries{session.designCase(), 0, {}}, CaseOrigin::KeptSession);
+    EXPECT_EQ(session.caseFile(), "");
+}
+
 }  // namespace
 }  // namespace hx

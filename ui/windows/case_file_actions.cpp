@@ -1,5 +1,6 @@
 #include "ui/windows/case_file_actions.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 #include <exception>
 
@@ -19,6 +20,7 @@ bool openCaseFile(QWidget* parent, Session& session, const QString& file) {
         showFileMessage(parent, qtText(refused.what()));
         return false;
     }
+    session.setCaseFile(QFileInfo(file).fileName().toStdString());
     return true;
 }
 
@@ -33,6 +35,7 @@ bool saveCaseFile(QWidget* parent, Session& session, const QString& file) {
         return false;
     }
     session.markSavedToFile();
+    session.setCaseFile(QFileInfo(file).fileName().toStdString());
     return true;
 }
 

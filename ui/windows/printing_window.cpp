@@ -9,8 +9,12 @@
 namespace hx {
 
 PrintingWindow::PrintingWindow(const DesignCase& dc, const std::vector<Warning>& warnings,
-                               Toolkit& toolkit)
-    : dc_(dc), warnings_(warnings), toolkit_(toolkit), text_(new QPlainTextEdit(this)) {
+                               const DataSheet& sheet, Toolkit& toolkit)
+    : dc_(dc),
+      warnings_(warnings),
+      sheet_(sheet),
+      toolkit_(toolkit),
+      text_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("HX_F9"));
     setFont(arialFont(8.25));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -25,6 +29,7 @@ void PrintingWindow::open() {
     text_->resize(text_->width(), px(7000));
     toolkit_.setDocumentAuthor(dc_.USER_NAME);
     toolkit_.printText(PrintoutText(dc_, warnings_));
+    toolkit_.printDataSheet(sheet_, dc_);
     toolkit_.endDocument();
 }
 

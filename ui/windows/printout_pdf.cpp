@@ -23,11 +23,18 @@ QString printoutFileNameToday(const std::string& userName) {
         printoutFileName(userName, today.year(), today.month(), today.day()));
 }
 
+SheetCase sheetCaseToday(const std::string& userName, std::string caseFile, std::string itemTag) {
+    return {printoutInfo(userName).author,
+            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
+            std::move(caseFile), std::move(itemTag)};
+}
+
 bool writePrintoutPdf(const DesignCase& dc, const std::vector<Warning>& warnings,
-                      const QString& file) {
+                      const DataSheet& sheet, const QString& file) {
     const std::unique_ptr<QPrinter> printer = pdfPrinter(file);
     PageWriter page(*printer, printoutInfo(dc.USER_NAME));
     page.write(qtText(PrintoutText(dc, warnings)));
+    page.addSheet({sheet, dc});
     return page.finish();
 }
 

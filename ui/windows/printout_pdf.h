@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "report/data_sheet.h"
 #include "report/messages.h"
 
 class QPrinter;
@@ -19,10 +20,14 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
 /// The file name offered for the printout of `userName` made today (see printoutFileName).
 QString printoutFileNameToday(const std::string& userName);
 
+/// The case as the data sheet of a printout made today names it: the user's name without the
+/// blanks that pad it, today's date ("13.12.2026"), the case file's name and the item's tag.
+SheetCase sheetCaseToday(const std::string& userName, std::string caseFile, std::string itemTag);
+
 /// Writes the printout, report pieces 1 to 5 as the last report left them and the warnings of
-/// the calculation, to the PDF file `file`: the same pages the printer gets. Returns false when
-/// the file cannot be written.
+/// the calculation, and the data sheet `sheet` on a second page, to the PDF file `file`: the
+/// same pages the printer gets. Returns false when the file cannot be written.
 bool writePrintoutPdf(const DesignCase& dc, const std::vector<Warning>& warnings,
-                      const QString& file);
+                      const DataSheet& sheet, const QString& file);
 
 }  // namespace hx

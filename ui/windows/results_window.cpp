@@ -214,7 +214,8 @@ void ResultsWindow::print() {
     variantsButton_->setVisible(false);
     studyButton_->setVisible(false);
     {
-        PrintingWindow printing(shown_->result, shown_->warnings, toolkit_);
+        const DataSheet sheet = dataSheet(*shown_);
+        PrintingWindow printing(shown_->result, shown_->warnings, sheet, toolkit_);
         printing.open();
     }
     endButton_->setVisible(true);
@@ -222,6 +223,11 @@ void ResultsWindow::print() {
     printButton_->setVisible(true);
     variantsButton_->setVisible(true);
     studyButton_->setVisible(true);
+}
+
+DataSheet ResultsWindow::dataSheet(const CalculationSnapshot& snapshot) const {
+    return DesignDataSheet(sheetCaseToday(snapshot.result.USER_NAME, session_.caseFile(), {}),
+                           snapshot.result, snapshot.variants, snapshot.warnings);
 }
 
 void ResultsWindow::savePdf() {
@@ -233,7 +239,8 @@ void ResultsWindow::savePdf() {
     askFileToSave(
         this, window_text::kSavePdfCaption, printoutFileNameToday(shown_->result.USER_NAME),
         window_text::kPdfFilter, "pdf", [this, snapshot = shown_](const QString& file) {
-            if (!writePrintoutPdf(snapshot->result, snapshot->warnings, file)) {
+            if (!writePrintoutPdf(snapshot->result, snapshot->warnings, dataSheet(*snapshot),
+                                  file)) {
                 showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
                                           QString::fromUtf8(window_text::kFileNameClose));
             }

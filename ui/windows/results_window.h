@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "report/data_sheet.h"
 #include "session/calculation_snapshot.h"
 #include "session/session_observers.h"
 #include "ui/windows/form_window.h"
@@ -51,6 +52,9 @@ class ResultsWindow : public FormWindow {
     /// The line that the input has changed since, and the report's place below it.
     void showOutOfDate();
     void layOut();
+    /// The data sheet that follows the report on paper: `snapshot` with today's date and the
+    /// session's case file.
+    DataSheet dataSheet(const CalculationSnapshot& snapshot) const;
     void print();
     void savePdf();
     void changeInput();

@@ -1,0 +1,29 @@
+#include "batch/case_pdf.h"
+
+#include <QApplication>
+#include <QString>
+#include <memory>
+
+#include "report/data_sheet.h"
+#include "ui/windows/printout_pdf.h"
+
+namespace hx::batch {
+
+bool writeCasePdf(const CaseOutcome& outcome, const std::string& caseFile,
+                  const std::string& file) {
+    // The chart of the data sheet is a graphics scene, which needs a widget application; no
+    // display is opened. A program that made one already keeps its own.
+    int argc = 1;
+    char name[] = "hxcooler-batch";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<QApplication> application;
+    if (QCoreApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    const DataSheet sheet = DesignDataSheet(sheetCaseToday(outcome.dc.USER_NAME, caseFile, {}),
+                                            outcome.dc, outcome.trace, outcome.warnings);
+    return writePrintoutPdf(outcome.dc, outcome.warnings, sheet, QString::fromStdString(file));
+}
+
+}  // namespace hx::batch
