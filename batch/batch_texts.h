@@ -39,8 +39,9 @@ inline constexpr std::string_view kPdfSeveralCases =
     "--pdf пишет страницы одного расчета, а во входе их несколько (JSON Lines).";
 inline constexpr std::string_view kCannotWritePdf = "Не удалось записать файл PDF «";
 inline constexpr std::string_view kCannotWritePdfEnd = "».";
-inline constexpr std::string_view kNoPdfInThisBuild =
-    "Эта сборка hxcooler-batch собрана без Qt и не пишет PDF.";
+inline constexpr std::string_view kNoPdfWriter =
+    "Для --pdf нужна программа hxcooler-batch-pdf (рядом с hxcooler-batch или в "
+    "../libexec/hxcooler/), а она не найдена: эта установка не пишет PDF.";
 inline constexpr std::string_view kUsageError = "Ошибка в командной строке.";
 inline constexpr std::string_view kUsage = "Использование: hxcooler-batch [--json] [ФАЙЛ]";
 inline constexpr std::string_view kCannotOpen = "Не удалось прочитать файл «";

@@ -9,6 +9,18 @@
 
 namespace hx::batch {
 
+namespace {
+
+/// Qt's own notes (a missing runtime folder, fonts) are no business of a script that asked for a
+/// PDF: only its critical messages go on to the standard error.
+void criticalOnly(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        qt_message_output(type, context, message);
+    }
+}
+
+}  // namespace
+
 bool writeCasePdf(const CaseOutcome& outcome, const std::string& caseFile,
                   const std::string& file) {
     // The chart of the data sheet is a graphics scene, which needs a widget application; no
@@ -18,6 +30,7 @@ bool writeCasePdf(const CaseOutcome& outcome, const std::string& caseFile,
     char* argv[] = {name, nullptr};
     std::unique_ptr<QApplication> application;
     if (QCoreApplication::instance() == nullptr) {
+        qInstallMessageHandler(criticalOnly);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QApplication>(argc, argv);
     }

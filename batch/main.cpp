@@ -10,6 +10,8 @@
 #include <string_view>
 #include <system_error>
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
 #include "core/fixed_text.h"
@@ -116,11 +118,11 @@ std::string helpText() {
     return help;
 }
 
+#ifdef HX_BATCH_PDF
 /// Runs the one case of `input` as runBatch does, then writes its pages to the PDF file `pdf`
-/// when it ran. Only this path starts Qt.
+/// when it ran.
 ExitStatus runWithPdf(const std::string& input, hx::batch::OutputFormat format,
                       const std::string& file, const std::string& pdf) {
-#ifdef HX_BATCH_PDF
     std::optional<hx::batch::CaseOutcome> ran;
     const ExitStatus status =
         hx::batch::runBatch(input, format, std::cout, std::cerr,
@@ -135,12 +137,25 @@ ExitStatus runWithPdf(const std::string& input, hx::batch::OutputFormat format,
         return ExitStatus::UsageError;
     }
     return status;
-#else
-    (void)input, (void)format, (void)file, (void)pdf;
-    std::cerr << bt::kNoPdfInThisBuild << '\n';
-    return ExitStatus::UsageError;
-#endif
 }
+#else
+/// Hands the whole command line over to hxcooler-batch-pdf, the same tool built with Qt, beside
+/// this program or where an installation keeps it. Returns only when there is none.
+ExitStatus runPdfWriter(char** argv) {
+    namespace fs = std::filesystem;
+    constexpr char kPdfWriter[] = "hxcooler-batch-pdf";
+    std::error_code ignored;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    for (const fs::path& writer :
+         {folder / kPdfWriter, folder / ".." / "libexec" / "hxcooler" / kPdfWriter}) {
+        if (fs::is_regular_file(writer, ignored)) {
+            ::execv(writer.c_str(), argv);
+        }
+    }
+    std::cerr << bt::kNoPdfWriter << '\n';
+    return ExitStatus::UsageError;
+}
+#endif
 
 }  // namespace
 
@@ -184,6 +199,12 @@ int main(int argc, char** argv) {
         return exitCode(ExitStatus::UsageError);
     }
 
+#ifndef HX_BATCH_PDF
+    if (!pdf.empty()) {
+        return exitCode(runPdfWriter(argv));
+    }
+#endif
+
     std::string input;
     if (file == "-") {
         input = readAll(std::cin);
@@ -212,6 +233,7 @@ int main(int argc, char** argv) {
         return exitCode(hx::batch::runSweep(sweep, input, format, std::cout, std::cerr));
     }
     const auto format = json ? hx::batch::OutputFormat::Json : hx::batch::OutputFormat::Printout;
+#ifdef HX_BATCH_PDF
     if (!pdf.empty()) {
         if (hx::batch::holdsSeveralCases(input)) {
             std::cerr << bt::kUsageError << ' ' << bt::kPdfSeveralCases << '\n';
@@ -219,5 +241,6 @@ int main(int argc, char** argv) {
         }
         return exitCode(runWithPdf(input, format, file, pdf));
     }
+#endif
     return exitCode(hx::batch::runBatch(input, format, std::cout, std::cerr));
 }

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "report/number_text.h"
+#include "report/variants_table.h"
 #include "tool_run.h"
 
 namespace {
@@ -41,6 +42,16 @@ std::string commandOutput(const std::string& command) {
 
 std::string pdfInfo(const fs::path& pdf) {
     return commandOutput(std::string("'") + HX_PDFINFO + "' '" + pdf.string() + "'");
+}
+
+/// The value of one line of pdfinfo's answer ("Pages:           2" -> "2").
+std::string infoField(const std::string& info, const std::string& key) {
+    const auto at = info.find("\n" + key + ":");
+    if (at == std::string::npos) {
+        return {};
+    }
+    const auto from = info.find_first_not_of(' ', at + key.size() + 2);
+    return info.substr(from, info.find('\n', from) - from);
 }
 
 /// The text of one page, in reading order (without -layout, which squeezes blanks).
@@ -93,40 +104,45 @@ TEST_P(ExamplePdf, TwoA4PagesThePrintoutThenTheDataSheetWithTheJsonNumbers) {
     const fs::path pdf = dir_ / "лист.pdf";
     const ToolRun withPdf = runTool("--json --pdf '" + pdf.string() + "' " + example(GetParam()));
     ASSERT_EQ(withPdf.status, 0) << withPdf.err;
-    // Writing the pages changes nothing of what the tool writes.
+    // Writing the pages changes nothing of what the tool writes, and adds no message.
+    EXPECT_EQ(withPdf.err, "");
     EXPECT_EQ(withPdf.out, runTool("--json " + example(GetParam())).out);
     ASSERT_TRUE(fs::exists(pdf));
 
     const std::string info = pdfInfo(pdf);
-    EXPECT_NE(info.find("Pages:          2\n"), std::string::npos) << info;
-    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    EXPECT_EQ(infoField(info, "Pages"), "2") << info;
+    EXPECT_TRUE(infoField(info, "Page size").ends_with("(A4)")) << info;
 
     // Page 1: the printout, word for word.
     EXPECT_EQ(words(pageText(pdf, 1, true)), words(runTool(example(GetParam())).out));
 
     // Page 2: its headings and the figures of the result.
-    const std::vector<std::string> sheet = words(pageText(pdf, 2));
-    for (const char* heading : {"ЛИСТ", "ДАННЫХ", "РАСЧЕТ", "ТЕПЛООБМЕННИК", "ПОТОКИ", "СЕКЦИИ",
-                                "ОСНОВАНИЯ", "ОТБОР", "ВАРИАНТОВ", "ПРЕДУПРЕЖДЕНИЯ"}) {
-        EXPECT_TRUE(hasWord(sheet, heading)) << heading;
-    }
     const nlohmann::json result = nlohmann::json::parse(withPdf.out);
     const nlohmann::json& fields = result.at("fields");
     ASSERT_TRUE(fields.at("accepted").get<bool>());
+    const bool standard = fields.at("STANDARD").get<int>() == 1;
+    const std::vector<std::string> sheet = words(pageText(pdf, 2));
+    for (const char* heading : {"ЛИСТ", "ДАННЫХ", "РАСЧЕТ", "ТЕПЛООБМЕННИК", "ПОТОКИ", "СЕКЦИИ",
+                                "ОСНОВАНИЯ", "ПРЕДУПРЕЖДЕНИЯ", standard ? "ОТБОР" : "ПРОВЕРКА"}) {
+        EXPECT_TRUE(hasWord(sheet, heading)) << heading;
+    }
+    auto value = [&fields](const char* field) { return fields.at(field).get<float>(); };
     for (const char* field :
          {"Q", "G2", "DT_MEAN", "KT", "KT_CLEAN", "F_REQ", "L_REQ", "RE1", "RE2", "ALFA1", "ALFA2",
-          "T_ST1", "T_ST2", "DP1", "DP2", "TM2", "DELTA1", "D2"}) {
+          "T_ST1", "T_ST2", "DP1", "DP2", "TM1", "TM2"}) {
         if (fields.contains(field)) {
-            EXPECT_TRUE(hasWord(sheet, hx::FormatValue(fields.at(field).get<float>())))
+            EXPECT_TRUE(hasWord(sheet, hx::FormatValue(value(field))))
                 << field << " = " << fields.at(field);
         }
     }
-    // Every examined pair with its velocities; the recommended one said so.
+    EXPECT_TRUE(hasWord(sheet, hx::TubeText(value("D1"), value("DELTA1"))));
+    EXPECT_TRUE(hasWord(sheet, hx::TubeText(value("D2"), value("DELTA2"))));
+    // Every examined pair with its velocities; the chosen one said so.
     for (const nlohmann::json& variant : result.at("variants")) {
         EXPECT_TRUE(hasWord(sheet, hx::FormatValue(variant.at("W1").get<float>())));
         EXPECT_TRUE(hasWord(sheet, hx::FormatValue(variant.at("W2").get<float>())));
     }
-    EXPECT_TRUE(hasWord(sheet, "рекомендуется"));
+    EXPECT_TRUE(hasWord(sheet, standard ? "рекомендуется" : "подходит"));
     EXPECT_TRUE(hasWord(sheet, std::string(GetParam()) + ".json"));  // the case's file
 }
 
@@ -138,7 +154,7 @@ TEST_F(PdfPages, ARunWithoutAResultStillFilesItsSheet) {
     const fs::path pdf = dir_ / "none.pdf";
     const ToolRun run = runTool("--pdf '" + pdf.string() + "' " + example("standard-no-pair"));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(pdfInfo(pdf).find("Pages:          2\n"), std::string::npos);
+    EXPECT_EQ(infoField(pdfInfo(pdf), "Pages"), "2");
     const std::string sheet = pageText(pdf, 2);
     EXPECT_NE(sheet.find("не подобрана"), std::string::npos) << sheet;
 }
@@ -167,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"several cases", "", "{\"STANDARD\": 1}\n{\"STANDARD\": 1}\n", 1, "несколько"},
         Refusal{"a sweep", "--sweep G1=1:2:3", "{}", 1, "серии"},
-        Refusal{"an invalid case", "", "{\"STANDARD\": 1, \"MEDIUM\": 1, \"G1\": -1}", 2, "G1"}),
+        Refusal{"an invalid case", "",
+                "{\"STANDARD\": 1, \"MEDIUM\": 1, \"USER_NAME\": \"А\", \"G1\": -1}", 2, "G1"}),
     [](const auto& info) {
         std::string name;
         for (char c : std::string(info.param.what)) {
@@ -182,6 +199,12 @@ TEST_F(PdfPages, AFileThatCannotBeWrittenIsNamed) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Не удалось записать файл PDF «" + pdf + "»"), std::string::npos)
         << run.err;
+}
+
+// The tool hands --pdf over to its Qt build: it needs no Qt library itself, so its other paths
+// start as fast as ever.
+TEST(PdfWriter, TheToolItselfLoadsNoQt) {
+    EXPECT_EQ(hx::batch::testing::readFile(HXCOOLER_BATCH).find("libQt6"), std::string::npos);
 }
 
 }  // namespace
