@@ -32,7 +32,7 @@ inline constexpr std::string_view kSweepFlag = "--sweep ";
 inline constexpr std::string_view kCsvFlag = "--csv";
 inline constexpr std::string_view kPdfFlag = "--pdf ФАЙЛ";
 inline constexpr std::string_view kPdfOption =
-    "записать распечатку расчета и его лист данных в файл PDF (две страницы A4); для одного "
+    "записать распечатку расчета и его лист данных в файл PDF (две страницы А4); для одного "
     "расчета";
 inline constexpr std::string_view kPdfWithSweep = "--pdf пишет страницы одного расчета, не серии.";
 inline constexpr std::string_view kPdfSeveralCases =

@@ -90,7 +90,8 @@ TEST(Program, HelpIsRussianThroughout) {
         // sweep varies (G1, T1n, ..., RF1, LAMBDA_WALL, L).
         const std::set<std::string> names = {
             "hxcooler", "batch", "json", "h", "help", "sweep",  "csv", "JSON",   "CSV",  "Lines",
-            "N",        "G",     "T",    "n", "k",    "DELTAP", "RF",  "LAMBDA", "WALL", "L"};
+            "N",        "G",     "T",    "n", "k",    "DELTAP", "RF",  "LAMBDA", "WALL", "L",
+            "pdf",      "PDF"};
         std::string word;
         for (char c : help.out + ' ') {
             if (std::isalpha(static_cast<unsigned char>(c))) {
