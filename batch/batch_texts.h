@@ -48,3 +48,19 @@ inline constexpr std::string_view kCannotOpen = "Не удалось прочи�
 inline constexpr std::string_view kCannotOpenBecause = "»: ";
 
 }  // namespace hx::batch_text
+
+namespace hx::batch_text {
+
+// --- The fluid databank (--fluids) ---
+inline constexpr std::string_view kFluidsFlag = "--fluids";
+inline constexpr std::string_view kFluidsOption =
+    "вывести справочник сред (с --json — в JSON) и выйти";
+inline constexpr std::string_view kFluidNoParameters = "  Параметров нет.";
+inline constexpr std::string_view kFluidDefault = ", по умолчанию ";
+inline constexpr std::string_view kFluidValidity = "  Пределы, гр.Цельс.: ";
+inline constexpr std::string_view kFluidFreezing = "; замерзает ниже ";
+inline constexpr std::string_view kFluidBoiling = "; кипит выше ";
+inline constexpr std::string_view kFluidGas = "  Газ (ГАЗ), давление P абсолютное.";
+inline constexpr std::string_view kFluidSource = "  Источник: ";
+
+}  // namespace hx::batch_text

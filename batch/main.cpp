@@ -18,6 +18,7 @@
 
 #include "batch/batch_texts.h"
 #include "batch/batch_tool.h"
+#include "batch/fluid_list.h"
 #include "batch/sweep_texts.h"
 #include "batch/sweep_tool.h"
 #include "cases/case_source.h"
@@ -114,6 +115,7 @@ std::string helpText() {
                   std::string(sw::kSweepOption) + hx::studyParameterKeyList() +
                       std::string(sw::kSweepOptionEnd));
     appendHelpRow(help, bt::kCsvFlag, sw::kCsvOption);
+    appendHelpRow(help, bt::kFluidsFlag, bt::kFluidsOption);
     appendHelpRow(help, bt::kPdfFlag, bt::kPdfOption);
     return help;
 }
@@ -174,6 +176,8 @@ int main(int argc, char** argv) {
     bool csv = false;
     app.add_option("--sweep", sweep);
     app.add_flag("--csv", csv);
+    bool fluids = false;
+    app.add_flag("--fluids", fluids);
     std::string pdf;
     app.add_option("--pdf", pdf);
     try {
@@ -185,6 +189,11 @@ int main(int argc, char** argv) {
         // The parser's own explanation is English; the usage line says what is allowed.
         std::cerr << bt::kUsageError << '\n' << bt::kUsage << '\n';
         return exitCode(ExitStatus::UsageError);
+    }
+
+    if (fluids) {
+        std::cout << (json ? hx::batch::fluidListJson() : hx::batch::fluidListText());
+        return exitCode(ExitStatus::Ok);
     }
 
     if (csv && (sweep.empty() || json)) {
