@@ -10,15 +10,21 @@ namespace hx::batch_text {
 /// In front of a message about one line of a JSON Lines input: "строка 3: ...".
 inline constexpr std::string_view kLinePrefix = "строка ";
 inline constexpr std::string_view kLineSeparator = ": ";
-
+/// The line in front of each printout of a JSON Lines input, "=== строка 3 ===", after a form
+/// feed from the second on.
+inline constexpr std::string_view kCaseHeaderOpen = "=== строка ";
+inline constexpr std::string_view kCaseHeaderClose = " ===";
 // --- Command line ---
 // The help is the tool's own (see main.cpp): the generated one would name the file argument in
 // Latin and align Cyrillic by bytes.
 inline constexpr std::string_view kDescription =
     "Расчет двухтрубного водяного холодильника без окон: исходные данные в JSON (один объект "
     "или JSON Lines, по объекту в строке), результат — распечатка отчета или JSON.";
-inline constexpr std::string_view kHelpUsage =
-    "Использование: hxcooler-batch [--json] [--sweep ПАРАМЕТР=ОТ:ДО:N [--csv]] [ФАЙЛ]";
+/// Every form of the command line, one to a line, in the help and after a wrong one.
+inline constexpr std::string_view kUsage =
+    "Использование: hxcooler-batch [--json] [ФАЙЛ]\n"
+    "               hxcooler-batch --sweep ПАРАМЕТР=ОТ:ДО:N [--json | --csv] [ФАЙЛ]\n"
+    "               hxcooler-batch --fluids [--json]";
 inline constexpr std::string_view kArgumentsHeading = "Аргументы:";
 inline constexpr std::string_view kOptionsHeading = "Параметры:";
 inline constexpr std::string_view kFileArgument = "ФАЙЛ";
@@ -43,7 +49,6 @@ inline constexpr std::string_view kNoPdfWriter =
     "Для --pdf нужна программа hxcooler-batch-pdf (рядом с hxcooler-batch или в "
     "../libexec/hxcooler/), а она не найдена: эта установка не пишет PDF.";
 inline constexpr std::string_view kUsageError = "Ошибка в командной строке.";
-inline constexpr std::string_view kUsage = "Использование: hxcooler-batch [--json] [ФАЙЛ]";
 inline constexpr std::string_view kCannotOpen = "Не удалось прочитать файл «";
 inline constexpr std::string_view kCannotOpenBecause = "»: ";
 

@@ -8,6 +8,7 @@
 
 #include "batch/batch_texts.h"
 #include "batch/case_output.h"
+#include "cases/json_text.h"
 
 namespace hx::batch {
 namespace {
@@ -34,7 +35,7 @@ std::vector<NumberedLine> nonBlankLines(std::string_view input) {
         ++number;
         const auto end = input.find('\n');
         const std::string_view line = input.substr(0, end);
-        if (!trimmed(line).empty()) {
+        if (!trimmed(number == 1 ? withoutByteOrderMark(line) : line).empty()) {
             lines.push_back({number, line});
         }
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
@@ -48,14 +49,28 @@ bool isJsonLines(std::string_view input, const std::vector<NumberedLine>& lines)
     if (lines.size() < 2 || nlohmann::json::accept(input)) {
         return false;
     }
-    const std::string_view first = trimmed(lines.front().text);
+    const std::string_view first = trimmed(withoutByteOrderMark(lines.front().text));
     return first.front() == '{' && first.back() == '}';
 }
 
+/// In front of the printout of the case on input line `lineNumber`: "=== строка 3 ===", after a
+/// form feed unless it is the first printout, so that the cases of a JSON Lines input stand on
+/// pages of their own and a script can split them.
+void appendCaseHeader(int lineNumber, bool first, std::string& text) {
+    if (!first) {
+        text += '\f';
+    }
+    text += batch_text::kCaseHeaderOpen;
+    text += std::to_string(lineNumber);
+    text += batch_text::kCaseHeaderClose;
+    text += '\n';
+}
+
 /// Writes one case: its JSON object, or its printout if it ran, to `out` in one piece; its
-/// error, if any, as one line to `err`, also in one piece. `line` is the caller's buffer, kept from
-/// case to case so that its room is reused.
-void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumber,
+/// error, if any, as one line to `err`, also in one piece. A printout of a case of JSON Lines
+/// (`lineNumber` > 0) has its header; `printed` counts the printouts written so far. `line` is
+/// the caller's buffer, kept from case to case so that its room is reused.
+void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumber, int& printed,
                   std::string& line, std::ostream& out, std::ostream& err) {
     line.clear();
     if (outcome.status != ExitStatus::Ok) {
@@ -73,26 +88,19 @@ void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumbe
         appendOutcomeJson(outcome, line);
         line += '\n';
     } else if (outcome.status == ExitStatus::Ok) {
+        if (lineNumber > 0) {
+            appendCaseHeader(lineNumber, printed == 0, line);
+        }
         appendPrintoutWithLf(outcome.dc, outcome.warnings, line);
+        ++printed;
     }
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
-}
-
-/// The input without the UTF-8 byte-order mark that editors on Windows begin a file with: the
-/// text follows it, whether it holds one object or one per line.
-std::string_view withoutByteOrderMark(std::string_view input) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (input.starts_with(kByteOrderMark)) {
-        input.remove_prefix(kByteOrderMark.size());
-    }
-    return input;
 }
 
 }  // namespace
 
 bool holdsSeveralCases(std::string_view input) {
-    input = withoutByteOrderMark(input);
-    return isJsonLines(input, nonBlankLines(input));
+    return isJsonLines(withoutByteOrderMark(input), nonBlankLines(input));
 }
 
 ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& out,
@@ -101,12 +109,15 @@ ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& o
     constexpr std::size_t kLineRoom = 16 * 1024;
     std::string line;
     line.reserve(kLineRoom);
+    int printed = 0;
 
-    input = withoutByteOrderMark(input);
+    // A UTF-8 byte-order mark, as editors on Windows begin a file with, may begin the text,
+    // whether it holds one object or one per line. It stays with the first case's text, which
+    // skips it and counts it toward the limit of a case, as a design case file's reader does.
     const std::vector<NumberedLine> lines = nonBlankLines(input);
-    if (!isJsonLines(input, lines)) {
+    if (!isJsonLines(withoutByteOrderMark(input), lines)) {
         const CaseOutcome outcome = runCaseText(input);
-        writeOutcome(outcome, format, 0, line, out, err);
+        writeOutcome(outcome, format, 0, printed, line, out, err);
         if (ran) {
             ran(outcome);
         }
@@ -114,8 +125,9 @@ ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& o
     }
     ExitStatus worst = ExitStatus::Ok;
     for (const NumberedLine& numbered : lines) {
-        const CaseOutcome outcome = runCaseText(numbered.text);
-        writeOutcome(outcome, format, numbered.number, line, out, err);
+        const CaseOutcome outcome =
+            runCaseText(numbered.text, static_cast<std::size_t>(numbered.number));
+        writeOutcome(outcome, format, numbered.number, printed, line, out, err);
         if (ran) {
             ran(outcome);
         }

@@ -22,8 +22,10 @@ enum class OutputFormat {
 /// nested at most 8 deep, no key twice). For each case the printout or
 /// its JSON object goes to `out`; an error goes, as one Russian line, to `err` (prefixed with
 /// "строка N: " for JSON Lines) and, in JSON format, as the case's object to `out` too. Nothing
-/// of a failed case's report is written. Each case's outcome then goes to `ran`, when given.
-/// Returns the worst exit status of all cases.
+/// of a failed case's report is written. The printouts of JSON Lines each begin with a header
+/// line naming the case's line, "=== строка 3 ===", and from the second on with a form feed
+/// before it. Each case's outcome then goes to `ran`, when given. Returns the worst exit status
+/// of all cases.
 ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& out,
                     std::ostream& err,
                     const std::function<void(const CaseOutcome&)>& ran = nullptr);

@@ -38,10 +38,10 @@ CaseOutcome calculationFailure(const CalculationError& error, DesignCase dc) {
     return outcome;
 }
 
-CaseOutcome runCaseText(std::string_view jsonText) {
+CaseOutcome runCaseText(std::string_view jsonText, std::size_t firstLine) {
     nlohmann::json input;
     try {
-        input = parseCaseText(jsonText);
+        input = parseCaseText(jsonText, firstLine);
     } catch (const InputError& error) {
         return inputFailure(error);
     }

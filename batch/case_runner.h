@@ -36,9 +36,10 @@ struct CaseOutcome {
     std::vector<Warning> warnings;      ///< beside a result, or why there is none
 };
 
-/// Runs one case given as JSON text: reads it as the input window would, runs the calculation
-/// and builds the report. Never throws for any input.
-CaseOutcome runCaseText(std::string_view jsonText);
+/// Runs one case given as JSON text, which begins on line `firstLine` of the input (the lines
+/// and columns of its messages count in the input): reads it as the input window would, runs
+/// the calculation and builds the report. Never throws for any input.
+CaseOutcome runCaseText(std::string_view jsonText, std::size_t firstLine = 1);
 
 /// The same for an already parsed JSON value.
 CaseOutcome runCase(const nlohmann::json& input);

@@ -101,7 +101,7 @@ std::string helpText() {
     std::string help;
     appendWrapped(help, bt::kDescription, 0, 0);
     help += '\n';
-    help += bt::kHelpUsage;
+    help += bt::kUsage;
     help += "\n\n";
     help += bt::kArgumentsHeading;
     help += '\n';

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "batch/sweep_texts.h"
+#include "core/number_reading.h"
 #include "report/number_text.h"
 
 namespace hx::batch {
@@ -17,12 +18,11 @@ namespace sw = sweep_text;
                             std::string(sw::kRequestClose) + std::string(what));
 }
 
-/// The whole text as a finite number, or none.
+/// The whole text as a finite number, or none: read as a value typed in the windows is, a
+/// decimal comma as well as a point.
 std::optional<double> number(std::string_view text) {
-    double x = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, x);
-    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(x)) {
+    const std::optional<double> x = readTypedNumber(text);
+    if (!x || !std::isfinite(*x)) {
         return std::nullopt;
     }
     return x;

@@ -27,11 +27,27 @@ constexpr std::string_view kStandardKey = "STANDARD";
 constexpr std::string_view kMediumKey = "MEDIUM";
 constexpr std::string_view kUserNameKey = "USER_NAME";
 constexpr std::string_view kEnterAgainKey = "REENTER";
+/// In a standard case, the sizes of the user's own exchanger entered before the switch to the
+/// catalogue: kept for a switch back, never calculated with.
+constexpr std::string_view kOwnExchangerKey = "OWN_EXCHANGER";
 
-/// Every key in input order: the mode, the medium, the name, then rows 1..19.
-std::vector<std::string_view> keysInInputOrder() {
+/// Every key in input order: the mode, the medium, the name, then rows 1..19, the sizes (rows
+/// 15..19) in a standard case under OWN_EXCHANGER.
+std::vector<std::string_view> keysInInputOrder(bool standard) {
     std::vector<std::string_view> keys{kStandardKey, kMediumKey, kUserNameKey};
-    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+    for (std::int16_t row = kFirstRow; row <= (standard ? kLastStandardRow : kLastRow); ++row) {
+        keys.push_back(rowKey(row));
+    }
+    if (standard) {
+        keys.push_back(kOwnExchangerKey);
+    }
+    return keys;
+}
+
+/// The sizes' keys in input order: D1, DELTA1, D2, DELTA2, L.
+std::vector<std::string_view> sizeKeys() {
+    std::vector<std::string_view> keys;
+    for (std::int16_t row = kFirstSizeRow; row <= kLastRow; ++row) {
         keys.push_back(rowKey(row));
     }
     return keys;
@@ -43,10 +59,10 @@ std::string quoted(std::string_view field) {
 }
 
 bool isKnownKey(std::string_view key) {
-    if (key == kEnterAgainKey) {
+    if (key == kEnterAgainKey || key == kOwnExchangerKey) {
         return true;
     }
-    for (std::string_view known : keysInInputOrder()) {
+    for (std::string_view known : keysInInputOrder(false)) {
         if (key == known) {
             return true;
         }
@@ -59,11 +75,11 @@ bool isKnownKey(std::string_view key) {
     return false;
 }
 
-/// Refuses a key missing before a later one that is present: what was entered so far is always
-/// a beginning of the input order.
-void requireNoGaps(const nlohmann::json& input) {
+/// Refuses a key of `order` missing before a later one that is present: what was entered so far
+/// is always a beginning of the input order.
+void requireNoGaps(const nlohmann::json& input, const std::vector<std::string_view>& order) {
     std::optional<std::string_view> firstMissing;
-    for (std::string_view key : keysInInputOrder()) {
+    for (std::string_view key : order) {
         const bool present = input.contains(key);
         if (!present && !firstMissing) {
             firstMissing = key;
@@ -189,6 +205,32 @@ void readMargins(const nlohmann::json& input, DesignCase& dc) {
     }
 }
 
+/// OWN_EXCHANGER of a standard case: the sizes entered so far, in input order, each read as
+/// its row is. Returns the last row read (kLastStandardRow when none).
+std::int16_t readOwnExchanger(const nlohmann::json& input, DesignCase& dc, RangeCheck rangeCheck) {
+    const nlohmann::json& sizes = input.at(kOwnExchangerKey);
+    if (!sizes.is_object()) {
+        throw InputError(std::string(kOwnExchangerKey),
+                         quoted(kOwnExchangerKey) + std::string(case_text::kMustBeSizes));
+    }
+    const std::vector<std::string_view> keys = sizeKeys();
+    for (const auto& [key, value] : sizes.items()) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            throw InputError(std::string(kOwnExchangerKey),
+                             std::string(case_text::kUnknownField) + quotedText(key) +
+                                 std::string(case_text::kInField) + std::string(kOwnExchangerKey) +
+                                 std::string(case_text::kFieldClose));
+        }
+    }
+    requireNoGaps(sizes, keys);
+    std::int16_t last = kLastStandardRow;
+    for (std::int16_t row = kFirstSizeRow; row <= kLastRow && sizes.contains(rowKey(row)); ++row) {
+        readRow(sizes, row, dc, rangeCheck);
+        last = row;
+    }
+    return last;
+}
+
 /// The name without the blanks (or, in a design case never started, zero characters) that pad
 /// it to its 30 characters.
 std::string unpaddedName(const std::string& name) {
@@ -198,8 +240,8 @@ std::string unpaddedName(const std::string& name) {
 
 }  // namespace
 
-nlohmann::json parseCaseText(std::string_view text) {
-    return parseJsonText(text);
+nlohmann::json parseCaseText(std::string_view text, std::size_t firstLine) {
+    return parseJsonText(text, firstLine);
 }
 
 namespace {
@@ -220,7 +262,9 @@ CaseEntries readEntries(const nlohmann::json& input, CaseExtent extent, const De
     CaseEntries entries{base, 0, {}};
     DesignCase& dc = entries.dc;
     if (!complete && !input.contains(kStandardKey)) {
-        requireNoGaps(input);
+        // Without the mode every key comes too soon, a size of either kind too.
+        requireNoGaps(input, keysInInputOrder(false));
+        requireNoGaps(input, keysInInputOrder(true));
         return entries;
     }
     dc.STANDARD = readChoice(input, kStandardKey, 1, 0, case_text::kStandardValues);
@@ -233,9 +277,12 @@ CaseEntries readEntries(const nlohmann::json& input, CaseExtent extent, const De
                                  quoted(key) + std::string(case_text::kOnlyNonStandard));
             }
         }
+    } else if (input.contains(kOwnExchangerKey)) {
+        throw InputError(std::string(kOwnExchangerKey),
+                         quoted(kOwnExchangerKey) + std::string(case_text::kOnlyStandard));
     }
     if (!complete) {
-        requireNoGaps(input);
+        requireNoGaps(input, keysInInputOrder(standard));
     }
     if (!complete && !input.contains(kMediumKey)) {
         return entries;
@@ -264,6 +311,9 @@ CaseEntries readEntries(const nlohmann::json& input, CaseExtent extent, const De
         if (row == kLastTemperatureRow) {  // the property temperatures follow the last one
             setPropertyTemperatures(dc);
         }
+    }
+    if (standard && input.contains(kOwnExchangerKey)) {
+        entries.lastRow = readOwnExchanger(input, dc, rangeCheck);
     }
     return entries;
 }
@@ -310,8 +360,8 @@ CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& ba
 
 std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
                          const std::vector<std::int16_t>& enterAgain) {
-    const std::int16_t lastOfMode = dc.STANDARD == 1 ? kLastStandardRow : kLastRow;
-    const std::int16_t last = std::min(lastRow, lastOfMode);
+    const bool standard = dc.STANDARD == 1;
+    const std::int16_t last = std::min(lastRow, kLastRow);
     const std::string name = nlohmann::json(unpaddedName(dc.USER_NAME))
                                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 
@@ -328,8 +378,22 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
     member(kStandardKey, std::to_string(dc.STANDARD));
     member(kMediumKey, std::to_string(dc.MEDIUM));
     member(kUserNameKey, name);
-    for (std::int16_t row = kFirstRow; row <= last; ++row) {
+    for (std::int16_t row = kFirstRow; row <= std::min(last, kLastStandardRow); ++row) {
         member(rowKey(row), ShortestText(rowValue(dc, row)));
+    }
+    // The sizes: rows of their own for the user's exchanger; kept apart in a standard case,
+    // which is calculated without them.
+    std::string sizes;
+    for (std::int16_t row = kFirstSizeRow; row <= last; ++row) {
+        if (standard) {
+            sizes += sizes.empty() ? "{\n" : ",\n";
+            sizes += "    \"" + std::string(rowKey(row)) + "\": " + ShortestText(rowValue(dc, row));
+        } else {
+            member(rowKey(row), ShortestText(rowValue(dc, row)));
+        }
+    }
+    if (!sizes.empty()) {
+        member(kOwnExchangerKey, sizes + "\n  }");
     }
     // A margin at its default is left out: a case without margins reads as it always has.
     for (Margin m : kMargins) {

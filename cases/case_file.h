@@ -19,7 +19,10 @@ namespace hx {
 // names its inputs: STANDARD (1 or 0), MEDIUM (1 liquid, 2 gas), USER_NAME (text, padded or cut
 // to 30 characters), G1, T1n, T2n, T1k, T2k, Cp1, Cp2, MU1, MU2, LAMBDA1, LAMBDA2, RO, DELTAP1,
 // DELTAP2 and, with STANDARD 0 only, D1, DELTA1, D2, DELTA2 and L (the section length LS(0));
-// and, each optional, the design margins RF1, RF2 [m²·K/W] and LAMBDA_WALL [W/(m·K)].
+// and, each optional, the design margins RF1, RF2 [m²·K/W] and LAMBDA_WALL [W/(m·K)]. A standard
+// case keeps the sizes of the user's own exchanger entered before the switch to the catalogue
+// under OWN_EXCHANGER, an object of D1 ... L as far as they were entered: they are read and
+// checked as rows, but the catalogue is calculated without them.
 // An optional REENTER, a list of row keys, names the values that were accepted under other
 // conditions (another medium, other mean temperatures) and must be entered again before the
 // case can be calculated.
@@ -63,14 +66,16 @@ struct CaseEntries {
     std::vector<std::int16_t> enterAgain;
 };
 
-/// Parses the text of one JSON value. Throws InputError (no field) for text that is not JSON
-/// or holds a number beyond the double range.
-nlohmann::json parseCaseText(std::string_view text);
+/// Parses the text of one JSON value (parseJsonText), which begins on line `firstLine` of its
+/// file. Throws InputError (no field) for text that is not JSON or holds a number beyond the
+/// double range.
+nlohmann::json parseCaseText(std::string_view text, std::size_t firstLine = 1);
 
 /// Fills a design case from one JSON object of inputs, as the input window would.
 ///
 /// Every key the mode has is required (Complete), or the keys form a beginning of the input
-/// order STANDARD, MEDIUM, USER_NAME, G1, ..., DELTAP2, D1, ..., L (EnteredSoFar): a key may
+/// order STANDARD, MEDIUM, USER_NAME, G1, ..., DELTAP2, D1, ..., L (EnteredSoFar; the sizes of a
+/// standard case under OWN_EXCHANGER, optional in either extent): a key may
 /// be missing only when no later one is present. No other key is allowed, the values are JSON
 /// numbers (a text for USER_NAME). Each value is taken in single precision and checked, in the
 /// order of the input rows, against its row's open range exactly as the value prompt accepts
@@ -102,9 +107,9 @@ DesignCase readCase(const nlohmann::json& input);
 CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& base);
 
 /// The object of a design case as far as its rows go: STANDARD, MEDIUM, USER_NAME (without
-/// the blanks that pad it) and rows 1..lastRow (never rows 15..19 in standard mode), in input
-/// order, then each design margin that differs from its default, then REENTER with the keys of
-/// `enterAgain` among them when there are any, as the text of a design case file:
+/// the blanks that pad it) and rows 1..lastRow in input order (rows 15..19 of a standard case
+/// under OWN_EXCHANGER), then each design margin that differs from its default, then REENTER with
+/// the keys of `enterAgain` among them when there are any, as the text of a design case file:
 /// pretty-printed UTF-8 JSON with a final line end. Each value is written as the shortest
 /// decimal that reads back to the same single value.
 std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,

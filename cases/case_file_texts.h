@@ -18,6 +18,14 @@ inline constexpr std::string_view kMissingBeforeLater =
 inline constexpr std::string_view kUnknownField = "Неизвестное поле «";
 inline constexpr std::string_view kOnlyNonStandard =
     " задается только для нестандартного теплообменника (STANDARD = 0)";
+/// OWN_EXCHANGER in a case of the user's own exchanger, whose sizes are rows of their own.
+inline constexpr std::string_view kOnlyStandard =
+    " задается только для стандартного теплообменника (STANDARD = 1), в котором хранит размеры "
+    "своего; для нестандартного размеры — поля D1, DELTA1, D2, DELTA2, L";
+inline constexpr std::string_view kMustBeSizes =
+    " должно быть объектом с размерами своего теплообменника: D1, DELTA1, D2, DELTA2, L";
+/// After an unknown key's name inside OWN_EXCHANGER: "Неизвестное поле «X» в «OWN_EXCHANGER»".
+inline constexpr std::string_view kInField = "» в «";
 inline constexpr std::string_view kMustBeNumber = " должно быть числом, получено: ";
 inline constexpr std::string_view kMustBeText = " должно быть строкой, получено: ";
 inline constexpr std::string_view kStandardValues =

@@ -16,32 +16,19 @@ namespace {
 
 using json = nlohmann::json;
 
-/// The UTF-8 byte-order mark, U+FEFF.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 /// "строка 3, столбец 12" of the byte at `offset`: lines and columns counted from 1, the column
-/// in characters.
-std::string placeOf(std::string_view text, std::size_t offset) {
+/// in characters, the lines from `firstLine`, the line of the file the text begins on. Told once,
+/// for the place where a reading stopped.
+std::string placeOf(std::string_view text, std::size_t offset, std::size_t firstLine) {
     offset = std::min(offset, text.size());
     const std::string_view before = text.substr(0, offset);
     const std::size_t lineStart =
         before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
-    std::size_t line = 1;
-    for (char c : before) {
-        line += c == '\n' ? 1 : 0;
-    }
+    const std::size_t line =
+        firstLine + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
     const std::size_t column = characterCount(before.substr(lineStart)) + 1;
     return std::string(reading_text::kLine) + std::to_string(line) +
            std::string(reading_text::kColumn) + std::to_string(column);
-}
-
-/// The line number (from 1) of the byte at `offset`.
-std::size_t lineOf(std::string_view text, std::size_t offset) {
-    std::size_t line = 1;
-    for (char c : text.substr(0, std::min(offset, text.size()))) {
-        line += c == '\n' ? 1 : 0;
-    }
-    return line;
 }
 
 /// `text` without its first `n` characters.
@@ -75,6 +62,13 @@ std::string excerptAt(std::string_view text, std::size_t offset) {
     throw InputError("", message);
 }
 
+/// How far the parser has read, and the line of the file it has reached: kept as it reads, so
+/// that telling the line of each key costs nothing however long the text.
+struct ReadSoFar {
+    const char* upTo;
+    std::size_t line;
+};
+
 /// A pointer into the text that reports, through a place the parser does not see, how far the
 /// parser has read: the SAX events carry no position of their own.
 class TrackedPointer {
@@ -85,11 +79,12 @@ class TrackedPointer {
     using pointer = const char*;
     using reference = const char&;
 
-    TrackedPointer(const char* p, const char** readUpTo) : p_(p), readUpTo_(readUpTo) {}
+    TrackedPointer(const char* p, ReadSoFar* read) : p_(p), read_(read) {}
     reference operator*() const { return *p_; }
     TrackedPointer& operator++() {
+        read_->line += *p_ == '\n' ? 1 : 0;
         ++p_;
-        *readUpTo_ = p_;
+        read_->upTo = p_;
         return *this;
     }
     TrackedPointer operator++(int) {
@@ -102,17 +97,20 @@ class TrackedPointer {
 
   private:
     const char* p_;
-    const char** readUpTo_;
+    ReadSoFar* read_;
 };
 
 /// Builds the value as nlohmann's own builder does, and refuses, before it builds anything
 /// deeper, a nesting beyond kMaxCaseNesting, and a key given twice in one object.
 class LimitedBuilder {
   public:
-    LimitedBuilder(json& result, std::string_view text)
-        : builder_(result, true), text_(text), readUpTo_(text.data()) {}
+    LimitedBuilder(json& result, std::string_view text, std::size_t firstLine)
+        : builder_(result, true),
+          text_(text),
+          firstLine_(firstLine),
+          read_{text.data(), firstLine} {}
 
-    const char** readUpTo() { return &readUpTo_; }
+    ReadSoFar* read() { return &read_; }
 
     bool null() { return builder_.null(); }
     bool boolean(bool value) { return builder_.boolean(value); }
@@ -131,7 +129,7 @@ class LimitedBuilder {
     }
     bool key(json::string_t& key) {
         // Just read: the key's closing quote.
-        const std::size_t line = lineOf(text_, offset());
+        const std::size_t line = read_.line;
         auto& seen = keys_.back();
         if (const auto earlier = seen.find(Key{key, 0}); earlier != seen.end()) {
             std::string message = std::string(reading_text::kFieldOpen) + quotedText(key) +
@@ -164,10 +162,10 @@ class LimitedBuilder {
         // `position` counts the bytes read, the one that did not fit last.
         const std::size_t at = position == 0 ? 0 : position - 1;
         if (error.id == 406) {  // a number beyond the double range ("1e999")
-            refuse(std::string(reading_text::kNumberBeyondDouble) + " (" + placeOf(text_, at) +
-                   ")");
+            refuse(std::string(reading_text::kNumberBeyondDouble) + " (" +
+                   placeOf(text_, at, firstLine_) + ")");
         }
-        refuse(std::string(reading_text::kMalformedJson) + placeOf(text_, at) +
+        refuse(std::string(reading_text::kMalformedJson) + placeOf(text_, at, firstLine_) +
                std::string(reading_text::kNear) + excerptAt(text_, at) +
                std::string(reading_text::kQuoteClose));
     }
@@ -179,45 +177,53 @@ class LimitedBuilder {
         bool operator<(const Key& other) const { return name < other.name; }
     };
 
-    std::size_t offset() const { return static_cast<std::size_t>(readUpTo_ - text_.data()); }
+    std::size_t offset() const { return static_cast<std::size_t>(read_.upTo - text_.data()); }
 
     void enter() {
         if (++depth_ > kMaxCaseNesting) {
             // Just read: the bracket that goes one level too deep.
-            refuse(std::string(reading_text::kTooDeep) + placeOf(text_, offset() - 1) +
+            refuse(std::string(reading_text::kTooDeep) + placeOf(text_, offset() - 1, firstLine_) +
                    std::string(reading_text::kTooDeepEnd));
         }
     }
 
     nlohmann::detail::json_sax_dom_parser<json> builder_;
     std::string_view text_;
-    const char* readUpTo_;
+    std::size_t firstLine_;
+    ReadSoFar read_;
     int depth_ = 0;
     std::vector<std::set<Key>> keys_;  ///< of each object open, the keys so far
 };
 
 }  // namespace
 
-nlohmann::json parseJsonText(std::string_view text) {
+std::string_view withoutByteOrderMark(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
+    return text;
+}
+
+nlohmann::json parseJsonText(std::string_view text, std::size_t firstLine) {
+    // The limit is on the text as it is stored, its byte-order mark included: the size of the
+    // file that holds it.
     if (text.size() > kMaxCaseTextBytes) {
         refuse(std::string(reading_text::kTextTooLong) + std::to_string(text.size()) +
                std::string(reading_text::kTextTooLongEnd));
     }
+    text = withoutByteOrderMark(text);
     if (const std::size_t valid = validUtf8Length(text); valid < text.size()) {
         static constexpr char kHex[] = "0123456789ABCDEF";
         const auto byte = static_cast<unsigned char>(text[valid]);
-        refuse(std::string(reading_text::kNotUtf8) + placeOf(text, valid) +
+        refuse(std::string(reading_text::kNotUtf8) + placeOf(text, valid, firstLine) +
                std::string(reading_text::kByte) + kHex[byte >> 4U] + kHex[byte & 0xFU] +
                std::string(reading_text::kNotUtf8End));
     }
     try {
         json result;
-        LimitedBuilder builder(result, text);
-        const TrackedPointer begin(text.data(), builder.readUpTo());
-        const TrackedPointer end(text.data() + text.size(), builder.readUpTo());
+        LimitedBuilder builder(result, text, firstLine);
+        const TrackedPointer begin(text.data(), builder.read());
+        const TrackedPointer end(text.data() + text.size(), builder.read());
         json::sax_parse(begin, end, &builder);
         return result;
     } catch (const InputError&) {
@@ -226,7 +232,7 @@ nlohmann::json parseJsonText(std::string_view text) {
         refuse(std::string(reading_text::kOutOfMemory));
     } catch (const std::exception&) {
         // Whatever else the library may throw is a text it could not read.
-        refuse(std::string(reading_text::kMalformedJson) + placeOf(text, text.size()));
+        refuse(std::string(reading_text::kMalformedJson) + placeOf(text, text.size(), firstLine));
     }
 }
 

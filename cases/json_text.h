@@ -11,20 +11,29 @@ namespace hx {
 // The JSON text of a design case, read with the limits that keep a hostile file harmless: it is
 // one small object of numbers, and anything far from that is refused before it is built.
 
-/// The longest text a design case may have [bytes]: a case is under a kilobyte.
+/// The longest text a design case may have [bytes], counted as it is stored, a byte-order mark
+/// at its start included: a case is under a kilobyte.
 inline constexpr std::size_t kMaxCaseTextBytes = 1024 * 1024;
 /// The deepest nesting of arrays and objects taken: a case is one object (with a list in it).
 inline constexpr int kMaxCaseNesting = 8;
 /// The most characters of a value or a key quoted in a message; a longer one is cut with "…".
 inline constexpr std::size_t kMaxQuotedCharacters = 60;
 
-/// Parses the text of one JSON value. A UTF-8 byte-order mark at its start is skipped. Throws
-/// InputError (no field) with a Russian message that says where (line and column, counted
-/// from 1, the column in characters) for text that is longer than kMaxCaseTextBytes, not
+/// The UTF-8 byte-order mark, U+FEFF, that editors on Windows begin a file with.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// `text` without the byte-order mark at its start, if it has one.
+std::string_view withoutByteOrderMark(std::string_view text);
+
+/// Parses the text of one JSON value. A UTF-8 byte-order mark at its start is skipped, but
+/// counts toward kMaxCaseTextBytes. Throws InputError (no field) with a Russian message that says
+/// where (line and column, counted from 1, the column in characters, the lines from
+/// `firstLine`: the line of the file the text begins on) for text that is longer than
+/// kMaxCaseTextBytes, not
 /// UTF-8, nested deeper than kMaxCaseNesting, holds a key twice in one object (naming the key
 /// and both lines), is not JSON, or holds a number beyond the double range. Nothing but
 /// InputError leaves it.
-nlohmann::json parseJsonText(std::string_view text);
+nlohmann::json parseJsonText(std::string_view text, std::size_t firstLine = 1);
 
 /// A value as a message quotes it: its JSON text, cut after kMaxQuotedCharacters characters
 /// with "…".

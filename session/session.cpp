@@ -151,7 +151,8 @@ void Session::openCase(const CaseEntries& entries, CaseOrigin origin) {
     InitWaterTables(dc_);
     writeStageTexts(dc_, 1);
     writeStageTexts(dc_, 3);
-    lastRow_ = std::min(entries.lastRow, lastRowOfMode());
+    // A standard case keeps the sizes of the user's exchanger entered before: rows 15..19 too.
+    lastRow_ = entries.lastRow;
     earlier_ = {};
     outOfRange_ = {};
     for (std::int16_t row : entries.enterAgain) {

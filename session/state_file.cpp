@@ -11,6 +11,7 @@
 #include <ctime>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace hx {
 namespace {
@@ -104,14 +105,26 @@ void writeAll(int fd, std::string_view text, const std::string& what) {
     }
 }
 
-/// The local date and time as "20261213-093000".
-std::string timeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+/// The date and time in UTC as "20261213T093000Z": names that sort in the order of their
+/// times, which the local time's names do not across the night its clocks go back.
+std::string timeStamp(
+    std::chrono::system_clock::time_point when = std::chrono::system_clock::now()) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
     char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
     return text;
+}
+
+/// True for the stem of a copy named in UTC, "state-20261213T093000Z" or
+/// "state-20261213T093000Z-001"; an earlier version named its copies in local time,
+/// "state-20261213-093000".
+bool namedInUtc(const std::string& stem) {
+    constexpr std::size_t kStampLength = 16;  // "20261213T093000Z"
+    const std::size_t stamp = std::string_view(kCopyStem).size();
+    return stem.size() >= stamp + kStampLength && stem[stamp + 8] == 'T' &&
+           stem[stamp + kStampLength - 1] == 'Z';
 }
 
 }  // namespace
@@ -178,7 +191,7 @@ std::filesystem::path StateFile::copiesFolder() const {
     return path_.parent_path() / kCopiesFolder;
 }
 
-std::filesystem::path StateFile::keepDatedCopy() const {
+std::filesystem::path StateFile::keepDatedCopy(std::chrono::system_clock::time_point now) const {
     const std::filesystem::path folder = copiesFolder();
     createFolders(folder, kPrivateFolder);
     std::vector<std::filesystem::path> copies;
@@ -190,9 +203,9 @@ std::filesystem::path StateFile::keepDatedCopy() const {
         }
     }
 
-    // "state-20261213-093000.json"; more copies within that second are numbered on after the
+    // "state-20261213T093000Z.json"; more copies within that second are numbered on after the
     // last one there, "-001", "-002", ..., so that the names sort in the order they were made.
-    const std::string second = kCopyStem + timeStamp();
+    const std::string second = kCopyStem + timeStamp(now);
     int next = -1;
     for (const std::filesystem::path& copy : copies) {
         const std::string stem = copy.stem().string();
@@ -211,8 +224,13 @@ std::filesystem::path StateFile::keepDatedCopy() const {
     std::filesystem::copy_file(path_, copy);
     copies.push_back(copy);
 
+    // Oldest first: the copies named in local time before any named in UTC, which sort by name.
+    const auto age = [](const std::filesystem::path& copy) {
+        const std::string stem = copy.stem().string();
+        return std::pair(namedInUtc(stem), stem);
+    };
     std::sort(copies.begin(), copies.end(),
-              [](const auto& a, const auto& b) { return a.stem().string() < b.stem().string(); });
+              [&age](const auto& a, const auto& b) { return age(a) < age(b); });
     for (std::size_t i = 0; i + kKeptCopies < copies.size(); ++i) {
         std::filesystem::remove(copies[i]);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -47,11 +48,14 @@ class StateFile {
                const std::vector<std::int16_t>& enterAgain = {}) const;
     /// The folder of the dated copies, beside the state file: "earlier-sessions".
     std::filesystem::path copiesFolder() const;
-    /// Copies the state file as it is into copiesFolder(), named by the local date and time
-    /// ("state-20261213-093000.json", then "state-20261213-093000-001.json" within the same
-    /// second), then removes the oldest copies beyond kKeptCopies. Returns the copy's path. Throws
-    /// std::filesystem's errors.
-    std::filesystem::path keepDatedCopy() const;
+    /// Copies the state file as it is into copiesFolder(), named by the date and time `now` in
+    /// UTC ("state-20261213T093000Z.json", then "state-20261213T093000Z-001.json" within the
+    /// same second), so that the names sort in the order the copies were made, then removes the
+    /// oldest copies beyond kKeptCopies (copies named in local time by an earlier version, as
+    /// "state-20261213-093000.json", count as older than any named in UTC). Returns the copy's
+    /// path. Throws std::filesystem's errors.
+    std::filesystem::path keepDatedCopy(
+        std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) const;
     /// How many dated copies are kept.
     static constexpr std::size_t kKeptCopies = 10;
     /// Puts the folder in order at the start of a run: the folder and the folder of the dated
@@ -60,7 +64,7 @@ class StateFile {
     /// and renaming left are removed (only those of runs no longer going). Does what it can and
     /// reports nothing: the state is a help, not a condition of working.
     void tidy() const;
-    /// Renames the file out of the way, beside it ("state.json.unreadable-20261213-093000",
+    /// Renames the file out of the way, beside it ("state.json.unreadable-20261213T093000Z",
     /// numbered on if that exists too), and returns its new path. Nothing is deleted.
     std::filesystem::path setAside() const;
 

@@ -91,8 +91,12 @@ class Acting {
 
 std::vector<std::string> pastedValues(std::string_view text) {
     std::vector<std::string> values(1);
-    for (char c : text) {
-        if (c == '\n' || c == '\t') {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        // A line ends with LF, CR LF or, from older spreadsheets, a lone CR.
+        const bool lineEnd =
+            c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+        if (lineEnd || c == '\t') {
             values.emplace_back();
         } else if (c != '\r') {
             values.back() += c;
@@ -115,9 +119,9 @@ std::string pasteSummary(const PasteOutcome& outcome) {
                  row);
     }
     std::string text(form_text::kPasted);
-    text += NumberText(static_cast<std::int16_t>(outcome.values)).substr(1);
+    text += std::to_string(outcome.values);
     text += form_text::kAcceptedCount;
-    text += NumberText(static_cast<std::int16_t>(outcome.accepted.size())).substr(1);
+    text += std::to_string(outcome.accepted.size());
     text += form_text::kSentenceEnd;
     addSentence(text, form_text::kOutOfRangeRows, outOfRange);
     addSentence(text, form_text::kNotANumberRows, notANumber);
@@ -128,8 +132,7 @@ std::string pasteSummary(const PasteOutcome& outcome) {
                     waiting);
     }
     if (outcome.beyondLastRow > 0) {
-        addSentence(text, form_text::kBeyondLastRow,
-                    NumberText(static_cast<std::int16_t>(outcome.beyondLastRow)).substr(1));
+        addSentence(text, form_text::kBeyondLastRow, std::to_string(outcome.beyondLastRow));
     }
     return text;
 }
@@ -242,7 +245,10 @@ bool InputForm::readyToCalculate() const {
             return false;
         }
     }
-    return true;
+    // A margin's cell showing a refused value: the calculation would use the value before it,
+    // which the form does not show.
+    return std::all_of(kMargins.begin(), kMargins.end(),
+                       [this](Margin m) { return marginState(m) == FormRowState::Accepted; });
 }
 
 void InputForm::type(std::int16_t row, const std::string& text) {
@@ -258,19 +264,23 @@ void InputForm::type(std::int16_t row, const std::string& text) {
 PasteOutcome InputForm::paste(std::int16_t row, std::string_view text) {
     PasteOutcome outcome;
     std::vector<std::int16_t> rows;
-    std::int16_t target = row;
+    // The cell each value goes to, an empty one included; counted in plain ints, as a paste may
+    // hold any number of cells. Past the last row nothing is typed, only counted.
+    int target = row;
     for (const std::string& value : pastedValues(text)) {
-        if (isBlank(value)) {
-            ++target;
-            continue;
+        const bool blank = isBlank(value);
+        if (!blank) {
+            ++outcome.values;
         }
-        ++outcome.values;
         if (target > lastRow()) {
-            ++outcome.beyondLastRow;
+            outcome.beyondLastRow += blank ? 0 : 1;
             continue;
         }
-        typed_[at(target)] = value;
-        rows.push_back(target++);
+        const auto cell = static_cast<std::int16_t>(target++);
+        if (!blank) {
+            typed_[at(cell)] = value;
+            rows.push_back(cell);
+        }
     }
     settle();
     for (std::int16_t r : rows) {

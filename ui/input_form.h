@@ -43,8 +43,9 @@ struct PasteOutcome {
 };
 
 /// The values of a text pasted from a spreadsheet, in order: a column (lines) or a row (tabs)
-/// or both, line ends of any system. Empty trailing values (the line end a spreadsheet adds)
-/// are dropped; a blank one inside stays, as "" (an empty cell: its row is left as it is).
+/// or both, line ends of any system (LF, CR LF, a lone CR). Empty trailing values (the line end a
+/// spreadsheet adds) are dropped; a blank one inside stays, as "" (an empty cell: its row is left
+/// as it is).
 std::vector<std::string> pastedValues(std::string_view text);
 
 /// The line after a paste: "Вставлено значений: 14, принято: 12. Вне диапазона: T1к. Ждут
@@ -88,7 +89,8 @@ class InputForm {
     std::string rangeText(std::int16_t row) const;
     /// The state in words, with the reason: "ввести снова: TM1 изменилась".
     std::string stateText(std::int16_t row) const;
-    /// True when every row of the mode shows an accepted value: the case can be calculated.
+    /// True when every row of the mode shows an accepted value, and no margin's cell a refused
+    /// one: the case can be calculated as the form shows it.
     bool readyToCalculate() const;
 
     /// A text typed into a row's cell and confirmed (Enter, Tab, leaving the cell). It is read

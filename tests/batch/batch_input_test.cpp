@@ -180,6 +180,24 @@ TEST(AcceptedInput, DefaultMarginsGiveTheSameAnswerAsNone) {
     EXPECT_EQ(a, b);
 }
 
+// A standard case the desktop program saved keeps the sizes of the user's own exchanger entered
+// before, under OWN_EXCHANGER: the catalogue is calculated without them, as in the input window,
+// and they are checked as the rows they were entered as.
+TEST(AcceptedInput, SizesKeptApartInAStandardCaseChangeNothing) {
+    const CaseOutcome none = runCaseText(liquidDuty().dump());
+    const CaseOutcome kept = runCaseText(
+        with(liquidDuty(), "OWN_EXCHANGER", json{{"D1", 38}, {"DELTA1", 3}, {"D2", 76}}).dump());
+    EXPECT_EQ(kept.status, ExitStatus::Ok) << kept.errorMessage;
+    std::string a, b;
+    appendOutcomeJson(none, a);
+    appendOutcomeJson(kept, b);
+    EXPECT_EQ(a, b);
+    const CaseOutcome wrong =
+        runCaseText(with(liquidDuty(), "OWN_EXCHANGER", json{{"D1", -38}}).dump());
+    EXPECT_EQ(wrong.status, ExitStatus::InvalidInput);
+    EXPECT_EQ(wrong.errorField, "D1");
+}
+
 TEST(AcceptedInput, MarginsEnlargeTheExchangerAndAreEchoed) {
     const CaseOutcome clean = runCaseText(liquidDuty().dump());
     const CaseOutcome fouled = runCaseText(

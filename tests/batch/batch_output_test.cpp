@@ -11,6 +11,7 @@
 #include "batch/case_output.h"
 #include "batch/case_runner.h"
 #include "batch_cases.h"
+#include "cases/json_text.h"
 
 namespace hx::batch {
 namespace {
@@ -254,18 +255,21 @@ TEST(JsonLines, EveryLineGetsItsResultAndTheWorstStatusCounts) {
                   runCaseText(flueGasInPairSeventeen).errorMessage + "\n");
 }
 
-TEST(JsonLines, PrintoutsFollowOneAnotherWithLfLineEnds) {
-    const std::string input = liquidDuty().dump() + "\n" + nonStandardDuty().dump() + "\n";
+// Each printout of JSON Lines stands under a line naming its case's line, on a page of its own
+// from the second on (a form feed): a case that fails prints nothing there.
+TEST(JsonLines, PrintoutsAreSeparatedAndNamedWithLfLineEnds) {
+    const std::string input = liquidDuty().dump() + "\n" + with(liquidDuty(), "G1", 0).dump() +
+                              "\n" + nonStandardDuty().dump() + "\n";
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(runBatch(input, OutputFormat::Printout, out, err), ExitStatus::Ok);
+    EXPECT_EQ(runBatch(input, OutputFormat::Printout, out, err), ExitStatus::InvalidInput);
     const CaseOutcome firstCase = runCaseText(liquidDuty().dump());
     const CaseOutcome secondCase = runCaseText(nonStandardDuty().dump());
     const std::string first = printoutWithLf(firstCase.dc, firstCase.warnings);
     const std::string second = printoutWithLf(secondCase.dc, secondCase.warnings);
-    EXPECT_EQ(out.str(), first + second);
+    EXPECT_EQ(out.str(), "=== строка 1 ===\n" + first + "\f=== строка 3 ===\n" + second);
     EXPECT_EQ(out.str().find('\r'), std::string::npos);
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err.str().rfind("строка 2: Поле «G1» = 0", 0), 0U) << err.str();
 }
 
 // Hostile lines among good ones: each is refused with a message that says what and where, and
@@ -290,12 +294,42 @@ TEST(JsonLines, HostileLinesAreRefusedAndTheRestRun) {
     EXPECT_FALSE(results[3]["ok"]);
     EXPECT_TRUE(results[4]["ok"]);
     EXPECT_EQ(err.str(),
-              "строка 2: Вложенность глубже 8 уровней массивов и объектов (строка 1, столбец 21): "
+              "строка 2: Вложенность глубже 8 уровней массивов и объектов (строка 2, столбец 21): "
               "исходные данные — один объект с числами\n"
-              "строка 3: Поле «G1» задано дважды: оба раза в строке 1\n"
+              "строка 3: Поле «G1» задано дважды: оба раза в строке 3\n"
               "строка 4: Текст длиннее 1 МиБ (" +
                   std::to_string(hugeName.size()) +
                   " байт): исходные данные — небольшой объект JSON\n");
+}
+
+// The places a message names count in the file, blank lines and a byte-order mark included,
+// as an editor shows them.
+TEST(JsonLines, PlacesCountInTheFile) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string input = bom + R"({"STANDARD": 1, "G1": 1.5,, "T1n": 90})" + "\n\n" +
+                              liquidDuty().dump() + "\n" + R"({"G1": 1.5, "G1": 99})" + "\n";
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runBatch(input, OutputFormat::Json, out, err), ExitStatus::InvalidInput);
+    EXPECT_EQ(err.str(),
+              "строка 1: Неверный JSON: ошибка разбора, строка 1, столбец 27, в тексте "
+              "«{\"STANDARD\": 1, \"G1\": 1.5,, \"T1n\": 90}»\n"
+              "строка 4: Поле «G1» задано дважды: оба раза в строке 4\n");
+}
+
+// A byte-order mark counts toward the limit of a case, as it counts in the size of a design
+// case file the windows open.
+TEST(BatchInput, ByteOrderMarkCountsTowardTheLimit) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string object = liquidDuty().dump();
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::string padded = std::string(kMaxCaseTextBytes - object.size(), ' ') + object;
+    EXPECT_EQ(runBatch(padded, OutputFormat::Json, out, err), ExitStatus::Ok) << err.str();
+    EXPECT_EQ(runBatch(bom + padded, OutputFormat::Json, out, err), ExitStatus::InvalidInput);
+    EXPECT_EQ(err.str(),
+              "Текст длиннее 1 МиБ (1048579 байт): исходные данные — небольшой "
+              "объект JSON\n");
 }
 
 TEST(JsonLines, ByteOrderMarkBeforeTheFirstLine) {

@@ -1,5 +1,6 @@
 // The executable hxcooler-batch run as a process: the example cases with their whole printouts,
 // and its exit statuses.
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cctype>
 
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -81,8 +83,10 @@ TEST(Program, HelpIsRussianThroughout) {
         const ToolRun help = runTool(flag);
         EXPECT_EQ(help.status, 0);
         EXPECT_EQ(help.err, "");
-        EXPECT_NE(help.out.find("\nИспользование: hxcooler-batch [--json] [--sweep "
-                                "ПАРАМЕТР=ОТ:ДО:N [--csv]] [ФАЙЛ]\n"),
+        EXPECT_NE(help.out.find("\nИспользование: hxcooler-batch [--json] [ФАЙЛ]\n"
+                                "               hxcooler-batch --sweep ПАРАМЕТР=ОТ:ДО:N "
+                                "[--json | --csv] [ФАЙЛ]\n"
+                                "               hxcooler-batch --fluids [--json]\n"),
                   std::string::npos)
             << help.out;
         EXPECT_NE(help.out.find("\n  ФАЙЛ "), std::string::npos) << help.out;
@@ -123,7 +127,10 @@ TEST(Program, UsageErrorsExitWith1) {
     EXPECT_EQ(unknownOption.status, 1);
     EXPECT_EQ(unknownOption.out, "");
     EXPECT_EQ(unknownOption.err,
-              "Ошибка в командной строке.\nИспользование: hxcooler-batch [--json] [ФАЙЛ]\n");
+              "Ошибка в командной строке.\n"
+              "Использование: hxcooler-batch [--json] [ФАЙЛ]\n"
+              "               hxcooler-batch --sweep ПАРАМЕТР=ОТ:ДО:N [--json | --csv] [ФАЙЛ]\n"
+              "               hxcooler-batch --fluids [--json]\n");
 
     // A file that cannot be read says why: missing, or a folder.
     const ToolRun missingFile = runTool("/nonexistent/case.json");
@@ -134,6 +141,22 @@ TEST(Program, UsageErrorsExitWith1) {
     EXPECT_EQ(folder.status, 1);
     EXPECT_EQ(folder.err, std::string("Не удалось прочитать файл «") + EXAMPLES_DIR +
                               "»: это папка, а не файл\n");
+}
+
+// A named pipe is read as standard input is: the tool waits for its writer and reads to the end
+// (the windows refuse it unread).
+TEST(Program, ANamedPipeIsReadToItsEnd) {
+    const fs::path fifo =
+        fs::temp_directory_path() / ("hxcooler-batch-fifo-" + std::to_string(::getpid()));
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string text = readFile(fs::path(EXAMPLES_DIR) / "standard-liquid.json");
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << text; });
+    const ToolRun run = runTool("--json '" + fifo.string() + "'");
+    writer.join();
+    fs::remove(fifo);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, runTool("--json", text).out);
 }
 
 // An endless line (/dev/zero) is read only to a little past the limit of a case, and named too

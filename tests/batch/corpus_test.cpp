@@ -117,6 +117,18 @@ std::string difference(const ordered_json& expected, const ordered_json& actual,
     return expected == actual ? "" : path + ": " + expected.dump() + " became " + actual.dump();
 }
 
+/// A frozen answer's text as its case gives it on line `line` of a JSON Lines run: the places
+/// its messages name count in the file, where the case's own line 1 is line `line`.
+std::string onLine(std::string text, std::size_t line) {
+    const std::string own = "строка 1, ";
+    const std::string there = "строка " + std::to_string(line) + ", ";
+    for (auto at = text.find(own); at != std::string::npos;
+         at = text.find(own, at + there.size())) {
+        text.replace(at, own.size(), there);
+    }
+    return text;
+}
+
 class Corpus : public ::testing::Test {
   protected:
     const std::string casesPath = (fs::path(CORPUS_DIR) / "cases.jsonl").string();
@@ -163,12 +175,16 @@ TEST_F(Corpus, TheToolGivesTheFrozenAnswers) {
     std::string errors;
     int worst = 0;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const std::string d =
-            difference(expected[i].result, ordered_json::parse(results[i]), "result");
+        ordered_json answer = expected[i].result;
+        if (answer.contains("error")) {
+            answer["error"]["message"] =
+                onLine(answer["error"]["message"].get<std::string>(), i + 1);
+        }
+        const std::string d = difference(answer, ordered_json::parse(results[i]), "result");
         EXPECT_EQ(d, "") << "line " << i + 1 << ": " << cases[i];
         if (!expected[i].err.empty()) {
             errors += std::string(batch_text::kLinePrefix) + std::to_string(i + 1) +
-                      std::string(batch_text::kLineSeparator) + expected[i].err;
+                      std::string(batch_text::kLineSeparator) + onLine(expected[i].err, i + 1);
         }
         worst = std::max(worst, expected[i].status);
     }

@@ -79,6 +79,14 @@ TEST(Sweep, EachPointIsTheToolsOwnResultWithThePointFirst) {
     EXPECT_EQ(err[1].rfind("точка 8, T2k = 99.99999: ", 0), 0u);
 }
 
+// The ends of the range take a decimal comma, as a value typed in the windows does.
+TEST(Sweep, RangeEndsTakeADecimalComma) {
+    const Sweep comma = sweep("T2k=26,5:40:15", liquidDuty());
+    EXPECT_EQ(comma.status, ExitStatus::Ok) << comma.err;
+    EXPECT_EQ(lines(comma.out).size(), 15u);
+    EXPECT_EQ(comma.out, sweep("T2k=26.5:40:15", liquidDuty()).out);
+}
+
 TEST(Sweep, AllPointsRunningExitsWith0) {
     const Sweep s = sweep("G1=1:2:3", liquidDuty());
     EXPECT_EQ(s.status, ExitStatus::Ok);
@@ -129,7 +137,7 @@ TEST(Sweep, ARequestThatCannotBeRunSaysWhy) {
                   "» неверно: параметр «L» задается только для нестандартного "
                   "теплообменника (STANDARD = 0)."},
              Case{"T2k=x:45:3", "» неверно: начало диапазона «x» - не число."},
-             Case{"T2k=25:4,5:3", "» неверно: конец диапазона «4,5» - не число."},
+             Case{"T2k=25:4,5,6:3", "» неверно: конец диапазона «4,5,6» - не число."},
              Case{"T2k=25:1e999:3", "» неверно: конец диапазона «1e999» - не число."},
              Case{"T2k=10:45:3",
                   "» неверно: начало диапазона T2k = 10 вне диапазона строки: от 20 до 100 "
@@ -180,7 +188,9 @@ TEST(Sweep, ProgramRunsASweepOfAFile) {
     EXPECT_EQ(csvAlone.status, 1);
     EXPECT_EQ(csvAlone.err,
               "Ошибка в командной строке. Параметр --csv задается только вместе с --sweep.\n"
-              "Использование: hxcooler-batch [--json] [ФАЙЛ]\n");
+              "Использование: hxcooler-batch [--json] [ФАЙЛ]\n"
+              "               hxcooler-batch --sweep ПАРАМЕТР=ОТ:ДО:N [--json | --csv] [ФАЙЛ]\n"
+              "               hxcooler-batch --fluids [--json]\n");
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST(CaseFileText, WritesEachExampleBackAsItIs) {
          {"standard-liquid.json", "standard-gas.json", "nonstandard-accepted.json",
           "nonstandard-rejected.json", "standard-hot-gas.json", "standard-fouled-copper.json"}) {
         const std::string text = fileText(example(name));
-        const DesignCase dc = readCase(parseCaseText(text));
-        EXPECT_EQ(caseFileText(dc, kLastRow), text) << name;
+        const CaseEntries read = readCaseEntries(parseCaseText(text), CaseExtent::Complete);
+        EXPECT_EQ(caseFileText(read.dc, read.lastRow), text) << name;
     }
 }
 
@@ -93,16 +93,26 @@ TEST(CaseFileText, ReadsBackTheSameCaseAtEveryRow) {
     }
 }
 
-// Rows 15..19 belong to a non-standard exchanger: a standard case never writes them, even when
-// the design case still holds the sizes of an earlier exchanger.
-TEST(CaseFileText, StandardCaseLeavesOutTheSizes) {
+// Rows 15..19 are the rows of the user's own exchanger: a standard case keeps the sizes entered
+// before the switch to the catalogue apart, under OWN_EXCHANGER, never as its own rows, so that
+// the catalogue is calculated as before, by the batch tool too.
+TEST(CaseFileText, StandardCaseKeepsTheSizesApart) {
     DesignCase dc = readCase(parseCaseText(fileText(example("nonstandard-accepted.json"))));
     dc.STANDARD = 1;
     const json written = json::parse(caseFileText(dc, kLastRow));
     EXPECT_FALSE(written.contains("D1"));
     EXPECT_FALSE(written.contains("L"));
-    EXPECT_EQ(written.size(), 17U);
-    EXPECT_NO_THROW(readCase(written));
+    EXPECT_EQ(written.size(), 18U);
+    EXPECT_EQ(written["OWN_EXCHANGER"],
+              json::parse(R"({"D1": 57, "DELTA1": 3.5, "D2": 89, "DELTA2": 4, "L": 6})"));
+    const DesignCase standard = readCase(written);
+    EXPECT_EQ(standard.STANDARD, 1);
+    EXPECT_EQ(standard.D1, 57.0F);
+    // As far as they were entered.
+    const json three = json::parse(caseFileText(dc, 17));
+    EXPECT_EQ(three["OWN_EXCHANGER"], json::parse(R"({"D1": 57, "DELTA1": 3.5, "D2": 89})"));
+    EXPECT_EQ(readCaseEntries(three, CaseExtent::EnteredSoFar).lastRow, 17);
+    EXPECT_FALSE(json::parse(caseFileText(dc, 14)).contains("OWN_EXCHANGER"));
 }
 
 // Every single value reads back to the same bits: the written text is the shortest decimal of
@@ -148,11 +158,11 @@ TEST(CaseFileReading, KeepsWhatTheFileDoesNotReach) {
 // the entry; a missing one is its default, whatever the design case held before.
 TEST(CaseFileMargins, WrittenOnlyAwayFromTheirDefaultsAndReadBack) {
     const DesignCase plain = readCase(parseCaseText(fileText(example("standard-liquid.json"))));
-    EXPECT_EQ(caseFileText(plain, kLastRow), fileText(example("standard-liquid.json")));
+    EXPECT_EQ(caseFileText(plain, kLastStandardRow), fileText(example("standard-liquid.json")));
 
     DesignCase copper = plain;
     copper.LAMBDA_WALL = 385;
-    const json onlyWall = json::parse(caseFileText(copper, kLastRow));
+    const json onlyWall = json::parse(caseFileText(copper, kLastStandardRow));
     EXPECT_EQ(onlyWall["LAMBDA_WALL"], 385);
     EXPECT_FALSE(onlyWall.contains("RF1"));
     EXPECT_FALSE(onlyWall.contains("RF2"));
@@ -172,7 +182,7 @@ TEST(CaseFileMargins, WrittenOnlyAwayFromTheirDefaultsAndReadBack) {
         EXPECT_EQ(back.dc.LAMBDA_WALL, 385.0f);
     }
     // A file without them brings the defaults back.
-    const CaseEntries cleared = readText(caseFileText(plain, kLastRow), fouled);
+    const CaseEntries cleared = readText(caseFileText(plain, kLastStandardRow), fouled);
     EXPECT_EQ(cleared.dc.RF1, 0.0f);
     EXPECT_EQ(cleared.dc.RF2, 0.0f);
     EXPECT_EQ(cleared.dc.LAMBDA_WALL, 20.0f);
@@ -223,6 +233,11 @@ TEST_P(RefusedFile, NamesTheFileKeyValueAndRange) {
 }
 
 const char* const kLiquidHead = R"({"STANDARD": 1, "MEDIUM": 1, "USER_NAME": "Петров П.П.", )";
+/// The liquid duty's every row, open for one more key.
+const char* const kLiquidRowsText =
+    R"({"STANDARD": 1, "MEDIUM": 1, "USER_NAME": "", "G1": 1.5, "T1n": 90, "T2n": 20, "T1k": 40,
+    "T2k": 30, "Cp1": 2.1, "Cp2": 2, "MU1": 1.2, "MU2": 2.5, "LAMBDA1": 0.14, "LAMBDA2": 0.145,
+    "RO": 850, "DELTAP1": 1, "DELTAP2": 1, )";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, RefusedFile,
@@ -261,6 +276,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "Неизвестное поле «g2»"},
         BadFile{"size in standard mode", std::string(kLiquidHead) + R"("D1": 38})", "D1",
                 "Поле «D1» задается только для нестандартного теплообменника (STANDARD = 0)"},
+        BadFile{"sizes kept apart before the rows end",
+                std::string(kLiquidHead) + R"("G1": 1.5, "OWN_EXCHANGER": {"D1": 38}})", "T1n",
+                "Нет поля «T1n», хотя задано следующее по порядку ввода поле «OWN_EXCHANGER»"},
+        BadFile{"sizes kept apart without the mode", R"({"OWN_EXCHANGER": {"D1": 38}})", "STANDARD",
+                "Нет поля «STANDARD», хотя задано следующее по порядку ввода поле "
+                "«OWN_EXCHANGER»"},
+        BadFile{"sizes kept apart in the own exchanger's case",
+                R"({"STANDARD": 0, "MEDIUM": 1, "OWN_EXCHANGER": {"D1": 38}})", "OWN_EXCHANGER",
+                "Поле «OWN_EXCHANGER» задается только для стандартного теплообменника (STANDARD "
+                "= 1), в котором хранит размеры своего; для нестандартного размеры — поля D1, "
+                "DELTA1, D2, DELTA2, L"},
+        BadFile{"sizes kept apart that are no object",
+                std::string(kLiquidRowsText) + R"("OWN_EXCHANGER": 38})", "OWN_EXCHANGER",
+                "Поле «OWN_EXCHANGER» должно быть объектом с размерами своего теплообменника: "
+                "D1, DELTA1, D2, DELTA2, L"},
+        BadFile{"an unknown key among the sizes kept apart",
+                std::string(kLiquidRowsText) + R"("OWN_EXCHANGER": {"D1": 38, "G1": 1}})",
+                "OWN_EXCHANGER", "Неизвестное поле «G1» в «OWN_EXCHANGER»"},
+        BadFile{"a size missing before a later one kept apart",
+                std::string(kLiquidRowsText) + R"("OWN_EXCHANGER": {"D1": 38, "D2": 76}})",
+                "DELTA1", "Нет поля «DELTA1», хотя задано следующее по порядку ввода поле «D2»"},
         BadFile{"medium other than 1 or 2", R"({"STANDARD": 0, "MEDIUM": 3})", "MEDIUM",
                 "Поле «MEDIUM» = 3: допустимы значения 1 (жидкость) и 2 (газ)"},
         BadFile{"margin outside its range", std::string(kLiquidHead) + R"("LAMBDA_WALL": 1})",

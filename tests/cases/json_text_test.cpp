@@ -98,6 +98,59 @@ TEST(JsonText, ByteOrderMarkIsSkipped) {
     EXPECT_NE(refusal("{\"G1\": \xEF\xBB\xBF 1.5}"), "");
 }
 
+// The mark counts toward the limit, as it counts in the size of the file that holds it: one
+// rule for every reader.
+TEST(JsonText, ByteOrderMarkCountsTowardTheLimit) {
+    const std::string bom = "\xEF\xBB\xBF";
+    EXPECT_EQ(refusal(bom + std::string(kMaxCaseTextBytes - 5, ' ') + "{}"), "");
+    EXPECT_EQ(refusal(bom + std::string(kMaxCaseTextBytes - 2, ' ') + "{}"),
+              "Текст длиннее 1 МиБ (1048579 байт): исходные данные — небольшой объект JSON");
+}
+
+/// `n` lines `"00042": 1,` inside an object, the first on line 2, with `last` as the last
+/// member.
+std::string linesOfKeys(int n, const std::string& last) {
+    std::string text = "{\n";
+    for (int i = 0; i < n; ++i) {
+        text += "\"" + std::to_string(10000 + i) + "\": 1,\n";
+    }
+    return text + last + "\n}";
+}
+
+// Lines are counted as the reader goes, over a whole mebibyte: the key given twice names both
+// lines, a fault the line and column where it stands.
+TEST(JsonText, PlacesInALongText) {
+    const std::string twice = linesOfKeys(80000, "\"50000\": 2");
+    ASSERT_LT(twice.size(), kMaxCaseTextBytes);
+    EXPECT_EQ(refusal(twice), "Поле «50000» задано дважды: в строке 40002 и в строке 80002");
+    EXPECT_EQ(refusal(linesOfKeys(80000, "  \"Ж\": 1,,")),
+              "Неверный JSON: ошибка разбора, строка 80002, столбец 10, в тексте «  \"Ж\": 1,,»");
+}
+
+// A text that begins further down a file (a line of JSON Lines) counts its lines in the file.
+TEST(JsonText, LinesCountFromTheLineTheTextBeginsOn) {
+    const auto refusalFrom = [](const std::string& text, std::size_t firstLine) {
+        try {
+            parseJsonText(text, firstLine);
+        } catch (const InputError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(refusalFrom("{\"G1\": 1.5, \"G1\": 99}", 3),
+              "Поле «G1» задано дважды: оба раза в строке 3");
+    EXPECT_EQ(refusalFrom("{\"G1\": 1.5,\n\"G1\": 99}", 3),
+              "Поле «G1» задано дважды: в строке 3 и в строке 4");
+    EXPECT_EQ(refusalFrom("{\"G1\": 1.5,,}", 4),
+              "Неверный JSON: ошибка разбора, строка 4, столбец 12, в тексте «{\"G1\": 1.5,,}»");
+    EXPECT_EQ(refusalFrom("\xEF\xBB\xBF{\"G1\": [[[[[[[[[1]]]]]]]]]}", 7),
+              "Вложенность глубже 8 уровней массивов и объектов (строка 7, столбец 15): "
+              "исходные данные — один объект с числами");
+    EXPECT_EQ(refusalFrom("{\"G1\": 1e999}", 2),
+              "Неверный JSON: число по модулю больше 1.8E308, наибольшего представимого "
+              "(строка 2, столбец 12)");
+}
+
 TEST(JsonText, EightLevelsAndEveryKindOfValueAreTaken) {
     const nlohmann::json value = parseJsonText(
         "{\"a\": [[[[[[[1]]]]]]], \"b\": {\"c\": null, \"d\": true, \"e\": -2, \"f\": 3, "

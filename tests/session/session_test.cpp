@@ -20,6 +20,10 @@ using test::enterRows;
 using test::kLiquidRows;
 using Rows = std::vector<std::int16_t>;
 
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
 CaseEntries readLeniently(const std::string& text, const Session& session) {
     return readCaseEntries(parseCaseText(text), CaseExtent::EnteredSoFar, session.designCase(),
                            RangeCheck::Keep);
@@ -204,6 +208,36 @@ TEST(Session, CalculationLeavesTheEnteredSizesAlone) {
     EXPECT_EQ(session.designCase().LS(0), 6.0F);
     session.calculate();
     EXPECT_EQ(session.snapshot()->result.D1, 48.0F);
+}
+
+// The sizes of the user's exchanger, entered and then switched away from, survive the state
+// file: a kill in standard mode and a start again bring them back with the switch to the own
+// exchanger, as far as they were entered.
+TEST(Session, SizesEnteredBeforeTheStandardModeAreKeptInItsFile) {
+    for (const std::int16_t last : {std::int16_t{19}, std::int16_t{16}}) {
+        Session before;
+        enterLiquidCase(before, false);
+        if (last < kLastRow) {
+            before.openCase(readLeniently(caseFileText(before.designCase(), last), before),
+                            CaseOrigin::File);
+        }
+        before.setStandard(1);
+        const std::string kept = caseFileText(before.designCase(), before.lastRow());
+
+        Session after;
+        after.openCase(readLeniently(kept, after), CaseOrigin::KeptSession);
+        EXPECT_EQ(after.designCase().STANDARD, 1);
+        EXPECT_EQ(after.lastRow(), last);
+        after.calculate();  // the catalogue, without the sizes
+        after.setStandard(0);
+        for (std::int16_t row = kFirstSizeRow; row <= kLastRow; ++row) {
+            EXPECT_EQ(after.status(row), row <= last ? RowStatus::Entered : RowStatus::NotEntered)
+                << row;
+            if (row <= last) {
+                EXPECT_EQ(after.value(row), test::kSizeRows[at(row - kFirstSizeRow)]) << row;
+            }
+        }
+    }
 }
 
 TEST(Session, CalculatesOnlyACompleteUnmarkedCase) {

@@ -3,8 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -229,6 +234,88 @@ TEST(StateFile, KeepsTheTenNewestDatedCopies) {
     EXPECT_FALSE(fs::exists(made[1]));
     EXPECT_EQ(fileText(made[11]), "{\"STANDARD\": 1, \"G1\": 11}");
     EXPECT_EQ(fileText(made[2]), "{\"STANDARD\": 1, \"G1\": 2}");
+}
+
+/// The time zone of a test, put back as it was when the test ends.
+class TimeZone {
+  public:
+    explicit TimeZone(const char* zone) {
+        if (const char* was = std::getenv("TZ")) {
+            was_ = was;
+        }
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~TimeZone() {
+        if (was_) {
+            ::setenv("TZ", was_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+  private:
+    std::optional<std::string> was_;
+};
+
+/// 25 October 2026 at `hour`:`minute` UTC: the night the clocks of central Europe go back from
+/// 03:00 summer time to 02:00.
+std::chrono::system_clock::time_point october25(int hour, int minute) {
+    using namespace std::chrono;
+    return sys_days{2026y / October / 25} + hours(hour) + minutes(minute);
+}
+
+/// The names in a folder, in the order they sort in.
+std::vector<std::string> sortedNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The copies are named in UTC, so that the night the clocks go back a newer copy never sorts
+// before an older one and is never the one pruned.
+TEST(StateFile, DatedCopiesSortByTheirAgeAcrossAClockChange) {
+    const TimeZone centralEurope("CET-1CEST,M3.5.0,M10.5.0/3");
+    const StateFile state(freshFolder("clock-change"));
+    std::vector<fs::path> made;
+    for (int minute = 21; minute <= 30; ++minute) {  // 02:21 .. 02:30 summer time
+        std::ofstream(state.path(), std::ios::trunc) << minute;
+        made.push_back(state.keepDatedCopy(october25(0, minute)));
+    }
+    std::ofstream(state.path(), std::ios::trunc) << "newest";
+    made.push_back(state.keepDatedCopy(october25(1, 10)));  // 02:10 winter time, 40 min later
+    EXPECT_EQ(made.back().filename(), "state-20261025T011000Z.json");
+    EXPECT_TRUE(fs::exists(made.back())) << "the newest copy was pruned as the oldest";
+    EXPECT_FALSE(fs::exists(made.front()));
+    std::vector<std::string> byAge;
+    for (std::size_t i = 1; i < made.size(); ++i) {
+        byAge.push_back(made[i].filename().string());
+    }
+    EXPECT_EQ(sortedNames(state.copiesFolder()), byAge);
+}
+
+// Copies named in local time by an earlier version are older than any named in UTC, whatever
+// their digits say, and go first.
+TEST(StateFile, CopiesNamedInLocalTimeArePrunedFirst) {
+    const StateFile state(freshFolder("local-names"));
+    fs::create_directories(state.copiesFolder());
+    const fs::path local = state.copiesFolder() / "state-20991231-235959.json";
+    std::ofstream(local) << "{}";
+    std::ofstream(state.path()) << "{}";
+    std::vector<fs::path> made;
+    for (int minute = 0; minute < 10; ++minute) {
+        made.push_back(state.keepDatedCopy(october25(12, minute)));
+    }
+    EXPECT_FALSE(fs::exists(local));
+    for (const fs::path& copy : made) {
+        EXPECT_TRUE(fs::exists(copy)) << copy;
+    }
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TEST(PastedValues, ColumnsRowsAndLineEndsOfEverySystem) {
     } cases[] = {
         {"1,5\n90\n20\n", {"1,5", "90", "20"}},  // a column, the line end a spreadsheet adds
         {"1,5\r\n90\r\n", {"1,5", "90"}},        // Windows line ends
+        {"1.5\r90\r20", {"1.5", "90", "20"}},    // lone CRs, as older spreadsheets end lines
+        {"1\r\r\n3\r", {"1", "", "3"}},          // CR, then CR LF: two line ends
         {"1,5\t90\t20", {"1,5", "90", "20"}},    // a row
         {"1\t2\n3\t4\n", {"1", "2", "3", "4"}},  // a block, read row by row
         {"1\n\n3", {"1", "", "3"}},              // an empty cell keeps its place
@@ -200,6 +202,36 @@ TEST(InputForm, PastedValuesBeyondTheLastRowAndEmptyCells) {
     EXPECT_TRUE(f.form.readyToCalculate());
 }
 
+// A paste far longer than the form: it stops at the last row, and its counts are not cut to
+// 16 bits ("Вставлено значений: 25536" for 40 000); however many empty cells come first, no
+// value lands outside the rows.
+TEST(InputForm, APasteFarLongerThanTheFormStopsAtTheLastRow) {
+    Fixture f;
+    std::string column;
+    for (const std::string& value : kTypedLiquid) {
+        column += value + "\n";
+    }
+    for (int i = 14; i < 40000; ++i) {
+        column += "1\n";
+    }
+    PasteOutcome outcome = f.form.paste(1, column);
+    EXPECT_EQ(outcome.values, 40000);
+    EXPECT_EQ(outcome.accepted.size(), 14U);
+    EXPECT_EQ(outcome.beyondLastRow, 40000 - 14);
+    EXPECT_EQ(pasteSummary(outcome),
+              "Вставлено значений: 40000, принято: 14. После последней строки не вошли: 39986.");
+
+    Fixture g;
+    outcome = g.form.paste(1, std::string(32767, '\t') + "90");
+    EXPECT_EQ(outcome.values, 1);
+    EXPECT_TRUE(outcome.accepted.empty());
+    EXPECT_TRUE(outcome.refused.empty());
+    EXPECT_EQ(outcome.beyondLastRow, 1);
+    EXPECT_EQ(g.states(), all(FormRowState::NotEntered));
+    EXPECT_EQ(pasteSummary(outcome),
+              "Вставлено значений: 1, принято: 0. После последней строки не вошли: 1.");
+}
+
 // --- Ranges and marks that follow the other rows ---
 
 TEST(InputForm, AChangedTemperatureMarksThePropertiesGivenAtTheOldOne) {
@@ -292,6 +324,24 @@ TEST(InputForm, DesignMarginsTypedAndRefusedLikeTheRows) {
     f.session.setMargin(Margin::LAMBDA_WALL, 385);
     EXPECT_EQ(f.form.marginState(Margin::LAMBDA_WALL), FormRowState::Accepted);
     EXPECT_EQ(f.form.marginValueText(Margin::LAMBDA_WALL), "385");
+}
+
+// РАСЧЕТ waits for the margins as for the rows: a margin whose cell shows a refused value would
+// otherwise be calculated with the value before it, which the form does not show.
+TEST(InputForm, ARefusedMarginHoldsBackTheCalculation) {
+    Fixture f;
+    f.typeRows(kTypedLiquid);
+    ASSERT_TRUE(f.form.readyToCalculate());
+    for (const char* refused : {"0,05", "-1", "ржавчина"}) {
+        f.form.typeMargin(Margin::RF1, refused);
+        EXPECT_FALSE(f.form.readyToCalculate()) << refused;
+    }
+    f.form.restoreMargin(Margin::RF1);
+    EXPECT_TRUE(f.form.readyToCalculate());
+    f.form.typeMargin(Margin::LAMBDA_WALL, "500");
+    EXPECT_FALSE(f.form.readyToCalculate());
+    f.form.typeMargin(Margin::LAMBDA_WALL, "385");
+    EXPECT_TRUE(f.form.readyToCalculate());
 }
 
 }  // namespace

@@ -243,6 +243,27 @@ class InputFormWindowTest : public QObject {
         QCOMPARE(f.form->focusWidget(), f.cell(14));
     }
 
+    // РАСЧЕТ waits for the margins as for the rows: closed while a margin's cell shows a
+    // refused value, and Enter from the last row leads to that cell.
+    void aRefusedMarginHoldsBackTheCalculation() {
+        FormFixture f;
+        typeRows(f.window.get(), kTyped);
+        auto* calculate = control<QPushButton>(f.window.get(), "FORM_CALC");
+        QVERIFY(calculate->isEnabled());
+        auto* rf1 = control<QLineEdit>(f.window.get(), "FORM_MV0");
+        rf1->setFocus();
+        rf1->selectAll();
+        QTest::keyClicks(rf1, QStringLiteral("0,05"));
+        QTest::keyClick(rf1, Qt::Key_Return);
+        QCOMPARE(rf1->palette().color(QPalette::Text), kRed);
+        QVERIFY(!calculate->isEnabled());
+        f.cell(14)->setFocus();
+        QTest::keyClick(f.focus(), Qt::Key_Return);
+        QCOMPARE(f.focus(), rf1);
+        QTest::keyClick(rf1, Qt::Key_Escape);
+        QVERIFY(calculate->isEnabled());
+    }
+
     void aPastedColumnOfFourteenValuesWithDecimalCommas() {
         FormFixture f;
         QGuiApplication::clipboard()->setText(kTyped.join('\n') + '\n');

@@ -429,6 +429,12 @@ void InputFormWindow::focusFirstOpenRow() {
             return;
         }
     }
+    for (Margin m : kMargins) {
+        if (form_.marginState(m) != FormRowState::Accepted) {
+            focusCell(margins_[static_cast<std::size_t>(m)].value);
+            return;
+        }
+    }
     focusRow(kFirstRow);
 }
 
