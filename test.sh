@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test.
 #   ./test.sh        unit, window and batch tests (optimised build with assertions)
 #   ./test.sh --all  the same, then again under the address and undefined-behaviour
-#                    sanitizers, then each fuzz target for a bounded time (what CI runs)
+#                    sanitizers, then each fuzz target for a bounded time, then the Debian
+#                    package built, installed, run and removed (what CI runs)
 set -euo pipefail
 cd "$(dirname "$0")"
 all=0
@@ -27,4 +28,5 @@ run_preset dev
 if [ "$all" = 1 ]; then
     run_preset asan
     bash scripts/fuzz.sh
+    bash scripts/package.sh
 fi

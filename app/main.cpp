@@ -7,23 +7,41 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
+#include <string>
+
+#include "app/command_line.h"
 
 #include "session/session.h"
 #include "session/state_file.h"
 #include "session/state_keeper.h"
+#include "ui/windows/access_keys.h"
 #include "ui/windows/qt_toolkit.h"
 #include "ui/windows/start_window.h"
 #include "ui/windows/state_lock.h"
+#include "ui/windows/window_manners.h"
 #include "ui/windows/window_texts.h"
 
 int main(int argc, char* argv[]) {
+    // The help and the version need no display: they are answered before Qt starts.
+    if (const std::optional<std::string> answer = hx::app::commandLineAnswer(argc - 1, argv + 1)) {
+        std::cout << *answer;
+        return EXIT_SUCCESS;
+    }
     QApplication app(argc, argv);
+    // The desktop entry that starts the program: its icon and name for the windows on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral(HX_APP_ID));
     // No application display name: the platforms would append it to every window's caption,
     // and each caption must read exactly as its window gives it.
     // The program ends when its last visible window closes; the error window and the printing
     // window never count (they do not quit on close).
     QApplication::setQuitOnLastWindowClosed(true);
+    // Access keys from either keyboard layout, and the focus back where a dialog was opened.
+    hx::EitherLayoutAccessKeys accessKeys;
+    hx::FocusReturn focusReturn;
+    app.installEventFilter(&accessKeys);
+    app.installEventFilter(&focusReturn);
 
     // Standard buttons of the prompts and dialogs in Russian ("Отмена").
     QTranslator translator;
@@ -60,6 +78,9 @@ int main(int argc, char* argv[]) {
         // the user can still save it by hand.
         keeper.emplace(session, *state, [&start](const std::string& reason) {
             start.setStateProblem(QString::fromStdString(reason));
+        });
+        keeper->onCopyKept([&start](const std::string& copy) {
+            start.tellEarlierCaseKept(QString::fromStdString(copy));
         });
     }
     start.show();

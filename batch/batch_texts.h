@@ -32,6 +32,10 @@ inline constexpr std::string_view kFileOption =
     "файл с исходными данными; без него или \"-\" — стандартный ввод";
 inline constexpr std::string_view kHelpFlag = "-h, --help";
 inline constexpr std::string_view kHelpOption = "показать эту справку и выйти";
+inline constexpr std::string_view kVersionFlag = "--version";
+inline constexpr std::string_view kVersionOption = "показать версию программы и выйти";
+/// --version prints the name and the version: "hxcooler-batch 1.0".
+inline constexpr std::string_view kProgramName = "hxcooler-batch";
 inline constexpr std::string_view kJsonFlag = "--json";
 inline constexpr std::string_view kJsonOption = "вывести результаты в JSON, по объекту на расчет";
 inline constexpr std::string_view kSweepFlag = "--sweep ";

@@ -110,6 +110,7 @@ std::string helpText() {
     help += bt::kOptionsHeading;
     help += '\n';
     appendHelpRow(help, bt::kHelpFlag, bt::kHelpOption);
+    appendHelpRow(help, bt::kVersionFlag, bt::kVersionOption);
     appendHelpRow(help, bt::kJsonFlag, bt::kJsonOption);
     appendHelpRow(help, std::string(bt::kSweepFlag) + std::string(sw::kSweepTypeName),
                   std::string(sw::kSweepOption) + hx::studyParameterKeyList() +
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     // The options only: the help is the tool's own.
     CLI::App app("hxcooler-batch");
     app.set_help_flag("-h,--help");
+    app.set_version_flag(std::string(bt::kVersionFlag));
     std::string file = "-";
     bool json = false;
     app.add_option("file", file);
@@ -184,6 +186,9 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << helpText();
+        return exitCode(ExitStatus::Ok);
+    } catch (const CLI::CallForVersion&) {
+        std::cout << bt::kProgramName << ' ' << HX_VERSION << '\n';
         return exitCode(ExitStatus::Ok);
     } catch (const CLI::ParseError&) {
         // The parser's own explanation is English; the usage line says what is allowed.

@@ -1,6 +1,5 @@
 #include "report/variants_table.h"
 
-#include <charconv>
 #include <utility>
 
 #include "core/numeric.h"
@@ -138,18 +137,13 @@ VariantRow rowOf(const VariantOutcome& v, const DesignCase& dc) {
     return row;
 }
 
-/// A cell as a spreadsheet gets it: a quantity's value is the single the table shows, written
-/// as the shortest decimal that reads back to it, so that 0.7208087f arrives as 0.7208087 and
-/// not as 0.72080868482589722.
+/// A cell as a spreadsheet gets it: a quantity's value is the single the table shows
+/// (spreadsheetNumber).
 ExportCell exportCell(const TableCell& cell, bool numeric) {
-    ExportCell out{cell.text, std::nullopt};
     if (numeric && cell.order) {
-        const std::string shortest = ShortestText(static_cast<float>(*cell.order));
-        double value = 0;
-        std::from_chars(shortest.data(), shortest.data() + shortest.size(), value);
-        out.number = value;
+        return quantityCell(cell.text, static_cast<float>(*cell.order));
     }
-    return out;
+    return {cell.text, std::nullopt};
 }
 
 /// The columns whose cells are numbers: the catalogue number and the quantities.

@@ -21,6 +21,8 @@ packages=(
     clang-format                       # the formatting check
     locales-all                        # a comma-decimal locale, to test locale-free number text
     clang-14 libclang-rt-14-dev        # libFuzzer and sanitizer runtimes for the fuzz targets
+    dpkg-dev file lintian              # the Debian package: its dependencies, its check
+    desktop-file-utils appstream man-db  # the checks of the menu entry, metainfo, manual pages
 )
 
 missing=()

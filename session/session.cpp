@@ -174,12 +174,11 @@ void Session::openCase(const CaseEntries& entries, CaseOrigin origin) {
             SessionChange::kName | SessionChange::kMargins);
 }
 
-void Session::markSavedToFile() {
+void Session::markSavedToFile(const std::string& file) {
     savedToFile_ = true;
-}
-
-void Session::setCaseFile(std::string name) {
-    caseFile_ = std::move(name);
+    caseFile_ = file;
+    lastCaseFile_ = file;
+    changed(SessionChange::kFile);
 }
 
 void Session::calculate() {

@@ -88,9 +88,12 @@ class Session {
     /// True while the values are as a design case file holds them: since the case was opened
     /// from one or saved to one, nothing has changed.
     bool savedToFile() const { return savedToFile_; }
-    /// The name of the design case file the case was last opened from or saved to, without its
-    /// folder, as the data sheet names it; empty for a case never read from or written to one.
+    /// The design case file the case held was opened from or last saved to; empty for a case
+    /// begun anew or taken back from the last session.
     const std::string& caseFile() const { return caseFile_; }
+    /// The design case file last opened or saved in this run, whatever case it held; empty
+    /// before the first.
+    const std::string& lastCaseFile() const { return lastCaseFile_; }
 
     // --- Changes; each tells the subscribers once, and only when something changed ---
 
@@ -116,11 +119,9 @@ class Session {
     /// gets a name of blanks. Its REENTER rows are marked as given earlier, unless their value
     /// lies outside its range, which marks them anyway.
     void openCase(const CaseEntries& entries, CaseOrigin origin);
-    /// The values were written to a design case file.
-    void markSavedToFile();
-    /// The name of the file the case was just opened from or saved to (see caseFile). A new
-    /// case or one opened from elsewhere forgets it. Tells no subscriber: no value changed.
-    void setCaseFile(std::string name);
+    /// The values are as the design case file `file` holds them: they were written to it, or the
+    /// case was opened from it. It becomes the case's file.
+    void markSavedToFile(const std::string& file);
 
     // --- The last calculation ---
 
@@ -160,6 +161,7 @@ class Session {
     int caseNumber_ = 0;
     bool savedToFile_ = false;
     std::string caseFile_;
+    std::string lastCaseFile_;
     std::shared_ptr<const CalculationSnapshot> snapshot_;
     SessionObservers observers_;
 };

@@ -17,6 +17,9 @@ struct SessionChange {
     static constexpr unsigned kCase = 1U << 3;
     static constexpr unsigned kCalculation = 1U << 4;  ///< a new snapshot
     static constexpr unsigned kMargins = 1U << 5;      ///< RF1, RF2 or LAMBDA_WALL
+    /// The case was saved to a design case file or opened from one: its file, and that it holds
+    /// the values as they are.
+    static constexpr unsigned kFile = 1U << 6;
 };
 
 /// Told after each change of the session, with the SessionChange bits of what changed.

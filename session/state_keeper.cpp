@@ -19,8 +19,8 @@ StateKeeper::StateKeeper(Session& session, const StateFile& file, FailureReport 
       subscription_(session.subscribe([this](unsigned changes) { keep(changes); })) {}
 
 void StateKeeper::keep(unsigned changes) {
-    if (changes == SessionChange::kCalculation) {
-        return;  // a calculation changes nothing the file holds
+    if ((changes & ~(SessionChange::kCalculation | SessionChange::kFile)) == 0) {
+        return;  // a calculation or a save changes nothing the file holds
     }
     try {
         // The last session taken back is the case the file holds: it goes on over it.
@@ -29,7 +29,10 @@ void StateKeeper::keep(unsigned changes) {
         }
         if (keptCase_ != session_.caseNumber()) {
             if (file_.exists()) {
-                file_.keepDatedCopy();
+                const std::filesystem::path copy = file_.keepDatedCopy();
+                if (copyKept_) {
+                    copyKept_(copy.string());
+                }
             }
             keptCase_ = session_.caseNumber();
         }
@@ -48,6 +51,10 @@ void StateKeeper::keep(unsigned changes) {
             report_(problem_);
         }
     }
+}
+
+void StateKeeper::onCopyKept(CopyReport report) {
+    copyKept_ = std::move(report);
 }
 
 void StateKeeper::fail(std::string reason) {

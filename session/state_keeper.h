@@ -26,6 +26,11 @@ class StateKeeper {
 
     StateKeeper(Session& session, const StateFile& file, FailureReport report = {});
 
+    /// Called with the path of each dated copy kept, once it is written: where the case that a
+    /// new one replaced can be found again.
+    using CopyReport = std::function<void(const std::string& copy)>;
+    void onCopyKept(CopyReport report);
+
     /// Why the last write failed, in the user's words; empty while the file is written.
     const std::string& problem() const { return problem_; }
 
@@ -36,6 +41,7 @@ class StateKeeper {
     Session& session_;
     const StateFile& file_;
     FailureReport report_;
+    CopyReport copyKept_;
     /// The number of the case the file holds (Session::caseNumber), or -1 while it holds a case
     /// of an earlier run or nothing of this one.
     int keptCase_ = -1;

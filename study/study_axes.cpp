@@ -51,6 +51,12 @@ std::optional<std::pair<double, double>> studyAxisSpan(const std::vector<StudyPo
     return span;
 }
 
+bool studyAxisFromZero(const StudyAxis& axis) {
+    return std::all_of(axis.quantities.begin(), axis.quantities.end(), [](StudyQuantity q) {
+        return q == StudyQuantity::L_REQ || q == StudyQuantity::F_REQ || q == StudyQuantity::NSEC;
+    });
+}
+
 std::string studyAxisTitle(const StudyAxis& axis) {
     std::string title;
     for (StudyQuantity q : axis.quantities) {

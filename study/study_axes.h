@@ -29,6 +29,10 @@ std::optional<std::pair<double, double>> studyAxisSpan(const std::vector<StudyPo
                                                        const StudyAxis& axis,
                                                        const std::vector<float>& keep = {});
 
+/// True when every result on the axis is a size of the exchanger (L_REQ, F_REQ, NSEC): its
+/// scale starts at zero, so that sizes proportional to each other draw proportional curves.
+bool studyAxisFromZero(const StudyAxis& axis);
+
 /// The title of an axis: its results' names and their unit, "DP1, DP2, ат".
 std::string studyAxisTitle(const StudyAxis& axis);
 

@@ -7,6 +7,7 @@
 #include "core/design_margins.h"
 #include "report/messages.h"
 #include "rules/input_rows.h"
+#include "study/round_scale.h"
 
 namespace hx {
 namespace {
@@ -41,7 +42,9 @@ std::vector<float> studyValues(float from, float to, int count) {
 
 std::vector<float> studyPointValues(const DesignCase& inputs, const StudySettings& settings) {
     const StudyRange range = studyParameterRange(settings.parameter, inputs);
-    std::vector<float> values = studyValues(settings.from, settings.to, settings.count);
+    std::vector<float> values = settings.roundValues
+                                    ? roundStudyValues(settings.from, settings.to, settings.count)
+                                    : studyValues(settings.from, settings.to, settings.count);
     for (float& value : values) {
         value = range.inside(value);
     }

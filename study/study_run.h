@@ -18,13 +18,17 @@ inline constexpr int kMaxStudyPoints = 10001;
 inline constexpr float kDefaultStudySectionLength = 6.0f;
 
 /// What a study runs: `count` values of `parameter` from `from` to `to`, both included, evenly
-/// spaced; and the section length [m] its section count is for (standard mode).
+/// spaced (or on round values); and the section length [m] its section count is for (standard
+/// mode).
 struct StudySettings {
     StudyParameter parameter = StudyParameter::T2k;
     float from = 0;
     float to = 0;
     int count = kDefaultStudyPoints;
     float sectionLength = kDefaultStudySectionLength;
+    /// The points on round values (roundStudyValues) in place of evenly spaced ones: the
+    /// values a person reads in a table.
+    bool roundValues = false;
 };
 
 /// The `count` values from `from` to `to`, both included, evenly spaced: from + (to − from)·i /
@@ -32,8 +36,9 @@ struct StudySettings {
 /// `from`, for a count of 1.
 std::vector<float> studyValues(float from, float to, int count);
 
-/// The values of a study's points: studyValues of the settings, each taken inside the
-/// parameter's range (StudyRange::inside) as the rows before it in `inputs` give that range.
+/// The values of a study's points: studyValues (or roundStudyValues) of the settings, each
+/// taken inside the parameter's range (StudyRange::inside) as the rows before it in `inputs`
+/// give that range.
 std::vector<float> studyPointValues(const DesignCase& inputs, const StudySettings& settings);
 
 /// A design case of the inputs of `dc` alone, as a design case object holds them: the mode, the

@@ -9,10 +9,6 @@ namespace {
 
 namespace st = study_text;
 
-ExportCell number(std::string text, double x) {
-    return {std::move(text), x};
-}
-
 ExportCell words(std::string text) {
     return {std::move(text), std::nullopt};
 }
@@ -22,18 +18,19 @@ std::vector<ExportCell> rowOf(const StudyPoint& p, bool standard) {
     const auto set = [&row](StudyColumn c, ExportCell cell) {
         row[static_cast<std::size_t>(c)] = std::move(cell);
     };
-    set(StudyColumn::Parameter, number(ShortestText(p.value), p.value));
+    set(StudyColumn::Parameter, quantityCell(ShortestFixedText(p.value), p.value));
     if (p.outcome == PointOutcome::Recommended) {
-        set(StudyColumn::Pair, number(std::to_string(p.pair), p.pair));
+        set(StudyColumn::Pair, quantityCell(std::to_string(p.pair), p.pair));
         set(StudyColumn::InnerTube, words(tubeText(p.D1, p.DELTA1)));
         set(StudyColumn::OuterTube, words(tubeText(p.D2, p.DELTA2)));
     }
     for (StudyQuantity q : kAllStudyQuantities) {
         if (const std::optional<float>& x = p.result(q)) {
             // A count is a whole number; every other result in the report's short digits.
-            set(columnOf(q), number(q == StudyQuantity::NSEC ? std::to_string(static_cast<int>(*x))
-                                                             : FormatValue(*x),
-                                    *x));
+            set(columnOf(q),
+                quantityCell(q == StudyQuantity::NSEC ? std::to_string(static_cast<int>(*x))
+                                                      : FormatValue(*x),
+                             *x));
         }
     }
     set(StudyColumn::Verdict, words(pointVerdict(p, standard)));

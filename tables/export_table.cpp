@@ -1,6 +1,8 @@
 #include "tables/export_table.h"
 
+#include <charconv>
 #include <string_view>
+#include <utility>
 
 namespace hx {
 namespace {
@@ -57,6 +59,18 @@ std::string tsvField(std::string_view text) {
 }
 
 }  // namespace
+
+double spreadsheetNumber(float x) {
+    char buffer[32];  // the longest, "-1.17549435e-38", has 15 characters
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, x);
+    double value = 0;
+    std::from_chars(buffer, written.ptr, value);
+    return value;
+}
+
+ExportCell quantityCell(std::string text, float x) {
+    return {std::move(text), spreadsheetNumber(x)};
+}
 
 std::string tableCsv(const ExportTable& table) {
     return std::string(kUtf8ByteOrderMark) + joined(table, ',', "\r\n", csvField);

@@ -17,6 +17,14 @@ struct ExportCell {
     std::optional<double> number;
 };
 
+/// A single-precision quantity as a spreadsheet's number: the double of the single's shortest
+/// decimal, so that 0.7208087f arrives as 0.7208087 and 20.0f as 20, not as 0.72080868482589722
+/// and 20.000001907 (the single's own binary value written out to a double's digits).
+double spreadsheetNumber(float x);
+
+/// A cell of a quantity: `text` as the window shows it and the quantity as spreadsheetNumber.
+ExportCell quantityCell(std::string text, float x);
+
 /// A table with a heading row. Each heading names its column with the unit ("W1, м/с").
 struct ExportTable {
     std::string name;  ///< the sheet's name in a workbook (at most 31 characters)

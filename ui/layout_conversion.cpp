@@ -126,6 +126,25 @@ std::string_view trimSpaces(std::string_view text) {
 
 }  // namespace
 
+std::optional<char> usKeyOfLetter(char32_t c) {
+    const bool cyrillic = (c >= U'А' && c <= U'я') || c == U'Ё' || c == U'ё';
+    const bool latin = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    if (!cyrillic && !latin) {
+        return std::nullopt;
+    }
+    const char32_t capital =
+        cyrillic ? convertCharacter(c, kToCyrillicCapitals) : convertCharacter(c, kToLatinCapitals);
+    const std::size_t p =
+        kKeyTables[static_cast<std::size_t>(cyrillic ? kToCyrillicCapitals : kToLatinCapitals)]
+            .find(capital);
+    // Unshifted: the Latin small table up to the letters' last key, the Latin capitals table
+    // (which holds the unshifted symbols) for the three keys after it.
+    constexpr std::size_t kFirstSymbolKey = 30;
+    const std::u32string_view unshifted = kKeyTables[static_cast<std::size_t>(
+        p < kFirstSymbolKey ? kToLatinSmall : kToLatinCapitals)];
+    return static_cast<char>(unshifted[p]);
+}
+
 void ConvertLayout(std::string& text, const std::int16_t& mode) {
     const std::string_view trimmed = trimSpaces(text);
     std::string result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace hx {
@@ -20,5 +21,11 @@ inline constexpr std::int16_t kToLatinSmall = 3;
 /// characters pass unchanged, as does every character already of the wanted layout and case.
 /// A mode outside 0..3 only removes the surrounding blanks.
 void ConvertLayout(std::string& text, const std::int16_t& mode);
+
+/// The key that carries the letter `c` (Cyrillic in the Russian layout, Latin in the US one,
+/// either case), named by the character it gives unshifted in the US layout: 'Ф' and 'ф' give
+/// 'a', 'Х' gives '[', 'Б' gives ',', 'A' gives 'a'. Nullopt for a character that is no letter.
+/// An access key pressed in either layout is found by this key.
+std::optional<char> usKeyOfLetter(char32_t c);
 
 }  // namespace hx

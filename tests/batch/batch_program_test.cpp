@@ -93,9 +93,9 @@ TEST(Program, HelpIsRussianThroughout) {
         // Latin only in the names of the tool, its options, the formats and the inputs a
         // sweep varies (G1, T1n, ..., RF1, LAMBDA_WALL, L).
         const std::set<std::string> names = {
-            "hxcooler", "batch",  "json", "h", "help",   "sweep", "csv", "JSON",
-            "CSV",      "Lines",  "N",    "G", "T",      "n",     "k",   "DELTAP",
-            "RF",       "LAMBDA", "WALL", "L", "fluids", "pdf",   "PDF"};
+            "hxcooler", "batch", "json",   "h",    "help", "version", "sweep", "csv",
+            "JSON",     "CSV",   "Lines",  "N",    "G",    "T",       "n",     "k",
+            "DELTAP",   "RF",    "LAMBDA", "WALL", "L",    "fluids",  "pdf",   "PDF"};
         std::string word;
         for (char c : help.out + ' ') {
             if (std::isalpha(static_cast<unsigned char>(c))) {

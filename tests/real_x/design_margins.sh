@@ -19,8 +19,7 @@ caption="ЗАГРЯЗНЕНИЯ И МАТЕРИАЛ СТЕНКИ"
 example=$(dirname "$0")/../../examples/standard-fouled-copper.json
 batch=${HXCOOLER_BATCH:-$(dirname "$program")/../batch/hxcooler-batch}
 
-"$program" "$example" </dev/null >"$work/program.log" 2>&1 &
-app=$!
+launch "$example"
 input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
 sleep 0.5
 shot "$input" input-margins.png

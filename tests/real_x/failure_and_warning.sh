@@ -16,8 +16,7 @@ source "$(dirname "$0")/session.sh"
 calculate() {
     # Each case starts clean: no last session to offer back.
     rm -rf "$XDG_STATE_HOME"
-    "$program" </dev/null >"$work/program.log" 2>&1 &
-    app=$!
+    launch
     local start input
     start=$(windowNamed "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ")
     enter "$start" "Enter in the start window"

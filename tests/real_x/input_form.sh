@@ -33,8 +33,7 @@ typeRows() {
     done
 }
 
-"$program" </dev/null >"$work/program.log" 2>&1 &
-app=$!
+launch
 
 start=$(windowNamed "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ")
 enter "$start" "Enter in the start window"

@@ -4,7 +4,7 @@
 # Enter and the five values of stage 1, Enter and the seven of stage 2 (one refused first, one
 # typed with a decimal comma), Enter and the two of stage 3, Enter for the calculation. Checks
 # that every window's caption is exact, that the program still runs after each Enter and that
-# the results window shows the report, and that Alt+В there opens the variants window, whose
+# the results window shows the report, and that Alt+А there opens the variants window, whose
 # table copies to the clipboard. Then enters the flow again from the input window's list: the
 # results say they are out of date until РАСЧЕТ calculates again, and then show the report the
 # batch tool prints for the new duty. Then kills the program with SIGKILL, starts it again,
@@ -24,8 +24,7 @@ shots=${2:-}
 
 source "$(dirname "$0")/session.sh"
 
-"$program" </dev/null >"$work/program.log" 2>&1 &
-app=$!
+launch
 
 # The pixels of the out-of-date line's pale yellow (255, 255, 192) in the top strip of the
 # results window $1, where the line stands above the report while it is shown.
@@ -74,13 +73,13 @@ for expected in "РЕЗУЛЬТАТЫ РАСЧЕТА" "РЕКОМЕНДУЕТС�
 done
 alive "the calculation"
 
-# Alt+В opens the variants window; the whole table copies through the real clipboard as
-# tab-separated text with the chosen pair marked; Alt+П shows the temperature profile.
+# Alt+А opens the variants window; the whole table copies through the real clipboard as
+# tab-separated text with the chosen pair marked; Alt+Л shows the temperature profile.
 xdotool windowfocus --sync "$results"
 sleep 0.2
-altKey Cyrillic_ve
+altKey Cyrillic_a
 variants=$(windowNamed "ВАРИАНТЫ ТЕПЛООБМЕННИКА")
-alive "Alt+В in the results window"
+alive "Alt+А in the results window"
 shot "$variants" variants-table.png
 table=$(copied "$variants")
 rows=$(printf '%s\n' "$table" | grep -c $'\t' || true)
@@ -89,7 +88,7 @@ case "$table" in
     *$'\tрекомендуется'*) ;;
     *) fail "the copied table marks no pair as recommended: ${table:0:400}" ;;
 esac
-altKey Cyrillic_pe
+altKey Cyrillic_el
 sleep 0.5
 alive "the temperature profile"
 shot "$variants" temperature-profile.png
@@ -132,8 +131,7 @@ state=$XDG_STATE_HOME/hxcooler/state.json
 grep -q '"G1": 3,' "$state" || fail "the state file lacks the value entered again: $(cat "$state")"
 kill -KILL "$app"
 wait "$app" 2>/dev/null || true
-"$program" </dev/null >"$work/program.log" 2>&1 &
-app=$!
+launch
 question=$(windowNamed "$prompt")
 shot root restore-question.png
 xdotool windowfocus --sync "$question"
@@ -160,8 +158,7 @@ grep -q '"REENTER": \["MU1", "MU2", "LAMBDA1", "LAMBDA2", "RO"\]' "$state" ||
     fail "the state file does not keep the rows to enter again: $(cat "$state")"
 kill -KILL "$app"
 wait "$app" 2>/dev/null || true
-"$program" </dev/null >"$work/program.log" 2>&1 &
-app=$!
+launch
 question=$(windowNamed "$prompt")
 xdotool windowfocus --sync "$question"
 xdotool key Return
@@ -203,8 +200,7 @@ kill -KILL "$app"
 wait "$app" 2>/dev/null || true
 example=$(dirname "$0")/../../examples/standard-liquid.json
 rm -rf "$XDG_STATE_HOME"
-"$program" "$example" </dev/null >"$work/program.log" 2>&1 &
-app=$!
+launch "$example"
 input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
 shot root input-from-file.png
 enter "$input" "Enter for the calculation of $example"

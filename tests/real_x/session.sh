@@ -1,36 +1,65 @@
 # Sourced by the scripts that drive the built desktop program on a real X server: an Xvfb of
 # their own on a free display, a fresh runtime and state folder (never the real user's), and the
-# keyboard steps a user takes. The sourcing script sets `program` and starts the program into
-# `app`; everything is stopped and removed on exit. With HX_WINDOW_MANAGER set (openbox, say)
+# keyboard steps a user takes. The sourcing script sets `program` (and `shots`, its screenshots'
+# folder, if any) and starts the program by `launch`, into `app`; everything is stopped on exit
+# and the work folder removed, unless the test failed. With HX_WINDOW_MANAGER set (openbox, say)
 # the same steps run under that window manager.
 # Needs xvfb, xdotool, xclip (copies) and imagemagick (screenshots).
 
 work=$(mktemp -d)
-mkdir -m 700 "$work/runtime"
+mkdir -m 700 "$work/runtime" "$work/logs"
 app=""
 xvfb=""
 wm=""
+# The starts of the program so far; the one running as `app` is named by appStart and logs to
+# appLog.
+starts=0
+appStart=""
+appLog=""
 # Every step runs even when the program has already gone: under `set -e` a failed kill would
-# end the cleanup and leave the Xvfb running.
+# end the cleanup and leave the Xvfb running. A test that fails keeps its work folder (the
+# state, the lock, each start's log) beside its screenshots, to be looked at afterwards.
 cleanup() {
-    local pid
+    local status=$? pid kept
     for pid in "$app" "$wm" "$xvfb"; do
         if [ -n "$pid" ]; then
             kill "$pid" 2>/dev/null || true
         fi
     done
+    if [ "$status" -ne 0 ]; then
+        kept=${shots:-${TMPDIR:-/tmp}}/failed-$(basename "$0" .sh)${HX_WINDOW_MANAGER:+-$HX_WINDOW_MANAGER}-$(date -u +%Y%m%dT%H%M%SZ)
+        if mv "$work" "$kept" 2>/dev/null; then
+            echo "the work folder (state, lock, the log of each start) is kept in $kept" >&2
+            return
+        fi
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
-    # What the program said last, which the temporary folder takes with it.
-    if [ -s "$work/program.log" ]; then
-        echo "--- the program's output:" >&2
-        tail -n 30 "$work/program.log" >&2
+    # What the program said last.
+    if [ -s "$appLog" ]; then
+        echo "--- the output of $appStart, $appLog:" >&2
+        tail -n 30 "$appLog" >&2
     fi
     exit 1
+}
+
+# Starts the program with the arguments given, as `app`, its output in a log of this start's
+# own: logs/NN-hxcooler[-FILE].log in the work folder.
+launch() {
+    local arg name=hxcooler
+    for arg in "$@"; do
+        name+=-$(basename "$arg")
+    done
+    starts=$((starts + 1))
+    appStart="start $starts ($name)"
+    appLog=$work/logs/$(printf '%02d' "$starts")-$name.log
+    "$program" "$@" </dev/null >"$appLog" 2>&1 &
+    app=$!
+    echo "$appStart: pid $app, log $appLog"
 }
 
 # A display number of its own: Xvfb picks a free one and writes it to the given descriptor.
@@ -65,18 +94,23 @@ fi
 prompt="Расчет двухтрубного водяного холодильника"
 
 alive() {
-    kill -0 "$app" 2>/dev/null || fail "the program ended after $1: $(cat "$work/program.log")"
+    kill -0 "$app" 2>/dev/null || fail "the program of $appStart ended after $1"
 }
 
 # The one visible window whose caption is exactly $1 (a regular expression would let a caption
-# with anything appended pass).
+# with anything appended pass), or $1 followed by the case file the input window names
+# ("ВВОД ИСХОДНЫХ ДАННЫХ — standard-liquid.json*").
 windowNamed() {
     local id name
-    # Up to 30 s: a loaded machine (a parallel build) can take seconds to map a window.
+    # Up to 30 s: a loaded machine (a parallel build) can take seconds to map a window. A
+    # program that has ended shows none: that fails at once.
     for _ in $(seq 300); do
+        if [ -n "$app" ] && ! kill -0 "$app" 2>/dev/null; then
+            fail "the program of $appStart has ended while waiting for a window captioned \"$1\""
+        fi
         for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
             name=$(xdotool getwindowname "$id")
-            if [ "$name" = "$1" ]; then
+            if [ "$name" = "$1" ] || [[ "$name" == "$1 — "* ]]; then
                 echo "$id"
                 return 0
             fi
@@ -84,6 +118,18 @@ windowNamed() {
         sleep 0.1
     done
     fail "no window captioned exactly \"$1\"; visible: $(visibleCaptions)"
+}
+
+# "left top right bottom" of window $1 on the screen, with the frame a window manager drew.
+frameOf() {
+    local x y w h extents l=0 r=0 t=0 b=0
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    x=$X y=$Y w=$WIDTH h=$HEIGHT
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    if [ -n "$extents" ]; then
+        IFS=, read -r l r t b <<<"$extents"
+    fi
+    echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
 }
 
 visibleCaptions() {

@@ -7,7 +7,8 @@
 #   windows_in_sight.sh PROGRAM SCREENSHOT_DIR [openbox]
 # Saves start-window.png, error-and-prompt.png, hostile-pipe.png and hostile-deep.png (the
 # messages about a named pipe and a value nested 100 000 deep given on the command line) and,
-# for each case, <case>-results.png and <case>-variants.png in
+# for each case, <case>-results.png and <case>-variants.png (and standard-liquid-study.png, the
+# study at its default range) in
 # SCREENSHOT_DIR (with "-openbox" before ".png" under openbox). Needs xvfb, xdotool,
 # imagemagick and, for the second form, openbox.
 set -euo pipefail
@@ -16,7 +17,8 @@ shots=$2
 manager=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 cases=("$here/../../examples/standard-liquid.json" "$here/../../examples/standard-gas.json"
-    "$here/../../examples/nonstandard-accepted.json" "$here"/../windows/long_cases/*.json)
+    "$here/../../examples/nonstandard-accepted.json"
+    "$here/../../examples/standard-fouled-copper.json" "$here"/../windows/long_cases/*.json)
 
 HX_WINDOW_MANAGER=$manager
 source "$here/session.sh"
@@ -28,21 +30,8 @@ shot() {
     echo "screenshot $shots/$2$suffix.png"
 }
 
-# "left top right bottom" of window $1 on the screen, with the frame a window manager drew.
-frameOf() {
-    local x y w h extents l=0 r=0 t=0 b=0
-    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    x=$X y=$Y w=$WIDTH h=$HEIGHT
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-    if [ -n "$extents" ]; then
-        IFS=, read -r l r t b <<<"$extents"
-    fi
-    echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
-}
-
 # The error window and the prompt that asks again.
-"$program" </dev/null >"$work/program.log" 2>&1 &
-app=$!
+launch
 start=$(windowNamed "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ")
 shot "$start" start-window
 enter "$start" "Enter in the start window"
@@ -80,8 +69,7 @@ mkfifo "$work/pipe.json"
 } >"$work/deep.json"
 for hostile in pipe deep; do
     rm -rf "$XDG_STATE_HOME"
-    "$program" "$work/$hostile.json" </dev/null >"$work/program.log" 2>&1 &
-    app=$!
+    launch "$work/$hostile.json"
     message=$(windowNamed "$prompt")
     windowNamed "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ" >/dev/null
     alive "hxcooler $hostile.json"
@@ -94,30 +82,41 @@ for hostile in pipe deep; do
 done
 echo "PASS: a named pipe and a value nested 100 000 deep on the command line give a message"
 
+# Alt+$2 in the results window $1 until the window captioned $3 shows (again should a busy
+# machine have given the results window its focus too late for the key); prints its id.
+openFromResults() {
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$1"
+        sleep 0.3
+        altKey "$2"
+        sleep 1
+        xdotool search --onlyvisible --name "$3" >/dev/null 2>&1 && break
+    done
+    windowNamed "$3"
+}
+
 # The results and variants windows of each case, within the screen.
 read -r screenWidth screenHeight <<<"$(xdotool getdisplaygeometry)"
 for file in "${cases[@]}"; do
     name=$(basename "$file" .json)
     rm -rf "$XDG_STATE_HOME"
-    "$program" "$file" </dev/null >"$work/program.log" 2>&1 &
-    app=$!
+    launch "$file"
     input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
     enter "$input" "Enter for the calculation of $name"
     results=$(windowNamed "РЕЗУЛЬТАТЫ РАСЧЕТА")
     shot "$results" "$name-results"
-    # Alt+В, again should a busy machine have given the window its focus too late for it.
-    for _ in 1 2 3; do
-        xdotool windowfocus --sync "$results"
-        sleep 0.3
-        altKey Cyrillic_ve
-        sleep 1
-        xdotool search --onlyvisible --name "ВАРИАНТЫ ТЕПЛООБМЕННИКА" >/dev/null 2>&1 && break
-    done
-    variants=$(windowNamed "ВАРИАНТЫ ТЕПЛООБМЕННИКА")
+    variants=$(openFromResults "$results" Cyrillic_a "ВАРИАНТЫ ТЕПЛООБМЕННИКА")
     shot "$variants" "$name-variants"
     read -r l t r b <<<"$(frameOf "$variants")"
     [ "$l" -ge 0 ] && [ "$r" -le "$screenWidth" ] ||
         fail "the variants window of $name ($l,$t to $r,$b) runs off the ${screenWidth}-pixel screen"
+    read -r l t r b <<<"$(frameOf "$results")"
+    [ "$t" -ge 0 ] && [ "$b" -le "$screenHeight" ] ||
+        fail "the results window of $name ($l,$t to $r,$b) runs off the ${screenHeight}-pixel screen"
+    # The study of the first case at its default range (Alt+И in the results window).
+    if [ "$file" = "${cases[0]}" ]; then
+        shot "$(openFromResults "$results" Cyrillic_i "ИССЛЕДОВАНИЕ")" "$name-study"
+    fi
     stop
 done
 echo "PASS: the results and variants windows of ${#cases[@]} cases lie within the screen${manager:+ under $manager}"

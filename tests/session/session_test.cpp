@@ -385,17 +385,33 @@ TEST(Session, EveryNewCaseGetsANumberOfItsOwn) {
     EXPECT_FALSE(session.savedToFile());
 }
 
-TEST(Session, TheCaseFileIsForgottenByTheNextCase) {
+// The case's file: set by a save (or an open), told to the views; a change leaves the file and
+// clears the saved state; a new case has no file, while the last file of the run stays known.
+TEST(Session, KnowsTheFileOfItsCaseAndTheLastFileOfTheRun) {
     Session session;
-    EXPECT_EQ(session.caseFile(), "");
-    session.setCaseFile("холодильник.json");
-    enterLiquidCase(session);  // a changed value is still the file's case, not yet saved
-    EXPECT_EQ(session.caseFile(), "холодильник.json");
-    session.beginNewCase("А");
-    EXPECT_EQ(session.caseFile(), "");
-    session.setCaseFile("холодильник.json");
-    session.openCase(CaseEntries{session.designCase(), 0, {}}, CaseOrigin::KeptSession);
-    EXPECT_EQ(session.caseFile(), "");
+    EXPECT_TRUE(session.caseFile().empty());
+    EXPECT_TRUE(session.lastCaseFile().empty());
+    unsigned told = 0;
+    const Subscription subscription = session.subscribe([&told](unsigned c) { told |= c; });
+    enterLiquidCase(session);
+    told = 0;
+    session.markSavedToFile("/дела/насос.json");
+    EXPECT_EQ(told, SessionChange::kFile);
+    EXPECT_TRUE(session.savedToFile());
+    EXPECT_EQ(session.caseFile(), "/дела/насос.json");
+    session.setMedium(2);
+    EXPECT_FALSE(session.savedToFile());
+    EXPECT_EQ(session.caseFile(), "/дела/насос.json");
+    for (const bool file : {false, true}) {
+        if (file) {
+            session.openCase(CaseEntries{session.designCase(), 3, {}}, CaseOrigin::KeptSession);
+        } else {
+            session.beginNewCase("В");
+        }
+        EXPECT_TRUE(session.caseFile().empty());
+        EXPECT_EQ(session.lastCaseFile(), "/дела/насос.json");
+        session.markSavedToFile("/дела/насос.json");
+    }
 }
 
 }  // namespace

@@ -82,6 +82,12 @@ TEST(StateKeeper, WritesEveryChangeAtOnce) {
     EXPECT_EQ(fileText(state.path()), stateText(session));
     session.setMargin(Margin::RF1, 1.76e-4F);
     EXPECT_EQ(state.read(DesignCase{}).dc.RF1, 1.76e-4F);
+    // A save to a case file changes nothing the state holds: nothing is written.
+    fs::remove(state.path());
+    session.markSavedToFile("/tmp/case.json");
+    EXPECT_FALSE(state.exists());
+    session.setMargin(Margin::RF1, 1.76e-4F * 2);
+    EXPECT_TRUE(state.exists());
     EXPECT_TRUE(copies(state).empty()) << "one case all along";
 }
 
@@ -98,14 +104,22 @@ TEST(StateKeeper, KeepsADatedCopyBeforeANewCaseReplacesTheKeptOne) {
 
     Session session;
     StateKeeper keeper(session, state);
+    std::vector<std::string> told;
+    keeper.onCopyKept([&told](const std::string& copy) { told.push_back(copy); });
     session.setStandard(0);  // the first change of this run
     EXPECT_EQ(copies(state), std::vector<std::string>{kept});
+    // Where the copy went is told, the copy's own path.
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(fileText(told[0]), kept);
+    EXPECT_EQ(std::filesystem::path(told[0]).parent_path(), state.copiesFolder());
     session.beginNewCase("ПЕТРОВ");  // nothing entered: still the same case
     EXPECT_EQ(copies(state).size(), 1U);
     session.enterRow(1, 2);
     const std::string first = fileText(state.path());
     session.beginNewCase("СИДОРОВ");
     EXPECT_EQ(copies(state), (std::vector<std::string>{kept, first}));
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_EQ(fileText(told[1]), first);
     EXPECT_EQ(fileText(state.path()), stateText(session));
 
     // Taken back at the next start: no copy, the file goes on.

@@ -21,6 +21,7 @@
 #include "study/study_point.h"
 #include "study/study_run.h"
 #include "study/study_table.h"
+#include "tests/tables/workbook_read_back.h"
 
 namespace hx {
 namespace {
@@ -298,7 +299,7 @@ TEST(StudyTable, HoldsEveryPointWithItsNumbers) {
     EXPECT_EQ(row[3].text, "89×5");
     const float length = *p.result(StudyQuantity::L_REQ);
     EXPECT_EQ(row[static_cast<std::size_t>(StudyColumn::L_REQ)].text, FormatValue(length));
-    EXPECT_EQ(row[static_cast<std::size_t>(StudyColumn::L_REQ)].number, double{length});
+    EXPECT_EQ(row[static_cast<std::size_t>(StudyColumn::L_REQ)].number, spreadsheetNumber(length));
     EXPECT_EQ(row[static_cast<std::size_t>(StudyColumn::NSEC)].text,
               std::to_string(static_cast<int>(*p.result(StudyQuantity::NSEC))));
     EXPECT_EQ(row.back().text, "рекомендуется");
@@ -310,6 +311,36 @@ TEST(StudyTable, HoldsEveryPointWithItsNumbers) {
         EXPECT_FALSE(failed[c].number) << table.headings[c];
     }
     EXPECT_EQ(failed.back().text, "T2к не ниже T1н");
+}
+
+// The workbook read back as a spreadsheet reads it: each number the single's shortest digits
+// (52.17933, not 52.17932891845703), the parameter's exactly as the table writes it.
+TEST(StudyTable, WorkbookHoldsTheTablesDigits) {
+    StudySettings s = settings(StudyParameter::T2k, 22, 42, 11);
+    s.roundValues = true;
+    const StudyRun study = runStudy(exampleCase("standard-liquid.json"), s);
+    const ExportTable table = studyTable(study.points, StudyParameter::T2k, true, 6.0f);
+    const json book = test::readBack(table);
+    const json& rows = book["rows"];
+    ASSERT_EQ(rows.size(), table.rows.size() + 1);
+    int numbers = 0;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const std::vector<ExportCell>& row = table.rows[r];
+        EXPECT_EQ(rows[r + 1][0]["value"].get<double>(), std::stod(row[0].text)) << row[0].text;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (!row[c].number) {
+                continue;
+            }
+            ASSERT_EQ(rows[r + 1][c]["type"], "n");
+            const double read = rows[r + 1][c]["value"].get<double>();
+            EXPECT_EQ(read, std::stod(ShortestText(static_cast<float>(read))))
+                << table.headings[c] << " " << read;
+            EXPECT_EQ(static_cast<float>(read), static_cast<float>(*row[c].number));
+            ++numbers;
+        }
+    }
+    EXPECT_GT(numbers, 50);
+    EXPECT_EQ(rows[2][0]["value"], 24);
 }
 
 // --- Ranges and values ---

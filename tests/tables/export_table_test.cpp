@@ -5,15 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tables/xlsx_workbook.h"
+#include "tests/tables/workbook_read_back.h"
 
 namespace hx {
 namespace {
@@ -50,30 +45,7 @@ TEST(TableTsv, TabsWithoutMarkOrQuotes) {
               "12\t\tдве строки в одной\n");
 }
 
-/// The workbook of `table` as openpyxl reads it back (see read_xlsx.py).
-nlohmann::json readBack(const ExportTable& table) {
-    // A file of each test's own: the tests run side by side.
-    const std::string path = ::testing::TempDir() + "table-" + std::to_string(::getpid()) + "-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                             ".xlsx";
-    {
-        const std::string bytes = tableXlsx(table);
-        std::ofstream out(path, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    const std::string command = "/usr/bin/python3 " HX_READ_XLSX " '" + path + "'";
-    std::string output;
-    {
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
-            output.append(buffer, n);
-        }
-    }
-    std::remove(path.c_str());
-    return nlohmann::json::parse(output);
-}
+using test::readBack;
 
 TEST(TableXlsx, NumbersAreNumbersAndTextsTexts) {
     const nlohmann::json book = readBack(sample());
@@ -96,6 +68,18 @@ TEST(TableXlsx, NumbersAreNumbersAndTextsTexts) {
     EXPECT_EQ(rows[2][0]["value"], 12);
     EXPECT_TRUE(rows[2][1]["value"].is_null());  // an empty cell stays empty
     EXPECT_EQ(rows[2][2]["value"], "труба 57\" дюйма");
+}
+
+// A single goes to a spreadsheet as its shortest digits, not as its binary value written out.
+TEST(SpreadsheetNumber, TheSinglesShortestDigits) {
+    EXPECT_EQ(spreadsheetNumber(0.7208087F), 0.7208087);
+    EXPECT_EQ(spreadsheetNumber(20.000002F), 20.000002);
+    EXPECT_EQ(spreadsheetNumber(52.17933F), 52.17933);
+    EXPECT_EQ(spreadsheetNumber(20.0F), 20.0);
+    EXPECT_EQ(spreadsheetNumber(0.0005F), 0.0005);
+    const ExportCell cell = quantityCell("0.720", 0.7208087F);
+    EXPECT_EQ(cell.text, "0.720");
+    EXPECT_EQ(cell.number, 0.7208087);
 }
 
 TEST(TableXlsx, HeadingFrozenWithAFilterAndColumnsWideEnough) {

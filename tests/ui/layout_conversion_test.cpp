@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace hx {
 namespace {
@@ -61,6 +62,25 @@ INSTANTIATE_TEST_SUITE_P(
                        "\xff"
                        "A\xd0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every key of the Russian layout's letters, in the order of the keyboard's rows, against the
+// US keyboard's keys at the same places.
+TEST(UsKeyOfLetter, NamesTheKeyOfEveryLetterInEitherLayoutAndCase) {
+    const std::u32string_view capitals = U"ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁ";
+    const std::u32string_view small = U"йцукенгшщзхъфывапролджэячсмитьбюё";
+    const std::string_view keys = "qwertyuiop[]asdfghjkl;'zxcvbnm,.`";
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(usKeyOfLetter(capitals[i]), keys[i]) << i;
+        EXPECT_EQ(usKeyOfLetter(small[i]), keys[i]) << i;
+    }
+    for (char c = 'a'; c <= 'z'; ++c) {
+        EXPECT_EQ(usKeyOfLetter(static_cast<char32_t>(c)), c);
+        EXPECT_EQ(usKeyOfLetter(static_cast<char32_t>(c - 'a' + 'A')), c);
+    }
+    for (char32_t other : {U'1', U'.', U'[', U' ', U'é', U'№', U'\0'}) {
+        EXPECT_EQ(usKeyOfLetter(other), std::nullopt) << static_cast<unsigned>(other);
+    }
+}
 
 }  // namespace
 }  // namespace hx

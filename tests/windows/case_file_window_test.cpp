@@ -3,8 +3,10 @@
 // the last session is offered back, an unreadable state file is set aside, and a file given at
 // the start calculates as the batch tool does.
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "cases/case_file.h"
 #include "report/report.h"
@@ -735,6 +738,114 @@ class CaseFileWindowTest : public QObject {
         session.setName("В");
         QVERIFY(line->isVisible());
         QVERIFY(line->text().contains(QStringLiteral("часть пути — не папка")));
+    }
+
+    // The input window's caption names the case's file, marked while the values differ from
+    // it; the case file dialogs start at that file, or with the usual name in the folder of the
+    // last case file of the run (the home folder before the first).
+    void captionAndDialogsFollowTheCaseFile() {
+        QTemporaryDir dir;
+        EnteredWindow entered(1, false);
+        InputWindow& window = *entered.window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Where the dialog of Ctrl+S or Ctrl+O starts: its folder and the file chosen at first.
+        const auto dialogStart = [&window](Qt::Key key) {
+            QTest::keyClick(&window, key, Qt::ControlModifier);
+            auto* dialog =
+                window.findChild<QFileDialog*>(key == Qt::Key_S ? QStringLiteral("saveFileDialog")
+                                                                : QStringLiteral("openFileDialog"));
+            if (dialog == nullptr) {
+                return QStringList();
+            }
+            const QStringList start{dialog->directory().absolutePath(),
+                                    dialog->selectedFiles().value(0)};
+            dialog->reject();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return start;
+        };
+        const QString caption = QStringLiteral("ВВОД ИСХОДНЫХ ДАННЫХ");
+        const QString usual = QStringLiteral("Исходные данные.json");
+        QCOMPARE(window.windowTitle(), caption);
+        QCOMPARE(dialogStart(Qt::Key_S),
+                 (QStringList{QDir::homePath(), QDir::home().filePath(usual)}));
+
+        const QString folder = QDir(dir.path()).absolutePath();
+        const QString file = QDir(folder).filePath(QStringLiteral("насос.json"));
+        QVERIFY(window.saveCase(file));
+        QCOMPARE(window.windowTitle(), caption + QStringLiteral(" — насос.json"));
+        QCOMPARE(dialogStart(Qt::Key_O), (QStringList{folder, file}));
+        entered.session.setMedium(2);
+        QCOMPARE(window.windowTitle(), caption + QStringLiteral(" — насос.json*"));
+        QCOMPARE(dialogStart(Qt::Key_S), (QStringList{folder, file}));
+
+        // A new case has no file yet: the usual name, where the last one was.
+        entered.session.beginNewCase("Б");
+        QCOMPARE(window.windowTitle(), caption);
+        QCOMPARE(dialogStart(Qt::Key_S), (QStringList{folder, QDir(folder).filePath(usual)}));
+
+        // An opened file is the case's file, as it is.
+        QVERIFY(window.openCase(example("standard-liquid.json")));
+        QCOMPARE(window.windowTitle(), caption + QStringLiteral(" — standard-liquid.json"));
+        QCOMPARE(dialogStart(Qt::Key_S),
+                 (QStringList{QDir(QStringLiteral(HX_EXAMPLES_DIR)).absolutePath(),
+                              QFileInfo(example("standard-liquid.json")).absoluteFilePath()}));
+    }
+
+    // A new case that replaces one the state file held says, once, in the input window's state
+    // line, where that case was kept.
+    void newCaseSaysWhereTheEarlierOneWasKept() {
+        QTemporaryDir dir;
+        const StateFile state(dir.filePath(QStringLiteral("hxcooler")).toStdString());
+        {
+            Session earlier;
+            StateKeeper keeper(earlier, state);
+            earlier.setName("А");
+            earlier.enterRow(1, 2);
+        }
+        Session session;
+        ScriptedToolkit tk({"Б", "В", "Г"});
+        StartWindow start(session, tk, &state);
+        StateKeeper keeper(session, state);
+        keeper.onCopyKept([&start](const std::string& copy) {
+            start.tellEarlierCaseKept(QString::fromStdString(copy));
+        });
+        start.show();
+        // The copy that ПУСК keeps, if any (none: an empty text).
+        std::set<std::string> kept;
+        const auto pressStart = [&] {
+            QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
+            QString copy;
+            std::error_code none;
+            for (const auto& entry :
+                 std::filesystem::directory_iterator(state.copiesFolder(), none)) {
+                if (kept.insert(entry.path().string()).second) {
+                    copy = QString::fromStdString(entry.path().string());
+                }
+            }
+            return copy;
+        };
+        const auto stateLine = [&start] { return control<QLabel>(start.inputWindow(), "F6_M9"); };
+        const QString told = QStringLiteral("Прежние исходные данные сохранены в файле ");
+
+        // The last run's case, at the first ПУСК.
+        QString copy = pressStart();
+        QVERIFY(!copy.isEmpty());
+        QVERIFY(stateLine()->isVisible());
+        QCOMPARE(stateLine()->text(), told + copy);
+
+        // ОКОНЧАНИЕ РАСЧЕТА, then ПУСК: this run's case.
+        session.enterRow(1, 3);
+        start.inputWindow()->close();
+        copy = pressStart();
+        QVERIFY(!copy.isEmpty());
+        QCOMPARE(stateLine()->text(), told + copy);
+
+        // Nothing typed in between: nothing replaced, nothing to say.
+        start.inputWindow()->close();
+        QCOMPARE(pressStart(), QString());
+        QVERIFY(!stateLine()->isVisible());
+        start.inputWindow()->close();
     }
 
     // A state file that cannot be read is renamed out of the way, with a message; no question.

@@ -3,10 +3,12 @@
 // cell of the variants table shortened to "…". Checked with the examples and with the cases
 // whose texts run longest.
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
+#include "ui/windows/form_window.h"
 #include "ui/windows/results_window.h"
 #include "ui/windows/start_window.h"
 #include "ui/windows/variants_window.h"
@@ -31,6 +34,11 @@ QString fileText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+/// The text of a case file (the window tests' support reads files as bytes).
+QString caseText(const QString& file) {
+    return fileText(file);
+}
+
 /// The examples, and the cases whose texts run longest (long_cases/): both warnings at once;
 /// a light gas too fast in every pair or losing too much, each verdict naming both limits;
 /// slow water in a wide tube, with drops and heads of seven characters.
@@ -38,7 +46,8 @@ void addCases() {
     QTest::addColumn<QString>("text");
     for (const char* example :
          {"standard-liquid.json", "standard-gas.json", "nonstandard-accepted.json",
-          "nonstandard-rejected.json", "standard-no-pair.json", "standard-balanced.json"}) {
+          "nonstandard-rejected.json", "standard-no-pair.json", "standard-balanced.json",
+          "standard-fouled-copper.json"}) {
         QTest::newRow(example) << fileText(QStringLiteral(HX_EXAMPLES_DIR "/") +
                                            QString::fromLatin1(example));
     }
@@ -93,6 +102,12 @@ QStringList linesNotWhole(const QPlainTextEdit* report) {
     }
     if (report->horizontalScrollBar()->isVisibleTo(report)) {
         lines << QStringLiteral("scrolls sideways");
+    }
+    // Every line in sight from the top: nothing to scroll down to.
+    if (report->verticalScrollBar()->maximum() > 0) {
+        lines << QStringLiteral("%1 lines below sight, the last: ")
+                         .arg(report->verticalScrollBar()->maximum()) +
+                     report->document()->lastBlock().text();
     }
     // Every line in sight: the widest, with the margins on its two sides, within the box.
     const QFontMetricsF metrics(report->font());
@@ -158,6 +173,62 @@ class FittingTest : public QObject {
         }
         const QStringList clipped = clippedCaptions(results);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+        // Within the screen, and no button over the report or the warnings.
+        QVERIFY(results->screen()->availableGeometry().contains(results->frameGeometry()));
+        for (const char* button : {"F5_K1", "F5_K2", "F5_K3", "F5_PDF", "variantsButton"}) {
+            QVERIFY(!control(results, button)->geometry().intersects(report->geometry()));
+            QVERIFY(!control(results, button)->geometry().intersects(warnings->geometry()));
+        }
+    }
+
+    /// A report that fits leaves the window at its designed size (the margins' lines of the
+    /// copper tube with fouling too); one whose warnings take the report's last lines (both
+    /// warnings at once) makes it higher, and no wider.
+    void resultsGrowOnlyToShowEveryLine() {
+        const QSize designed(twipsToPixels(9375, 96), twipsToPixels(5940, 96));
+        for (const auto& [file, grows] :
+             {std::pair{QStringLiteral(HX_EXAMPLES_DIR "/standard-liquid.json"), false},
+              {QStringLiteral(HX_EXAMPLES_DIR "/standard-fouled-copper.json"), false},
+              {QStringLiteral(HX_LONG_CASES_DIR "/both-warnings.json"), true}}) {
+            const QString example = QFileInfo(file).fileName();
+            ScriptedToolkit tk;
+            Session session;
+            ResultsWindow* results = resultsOf(caseText(file), session, tk);
+            QVERIFY(results != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(results));
+            QCOMPARE(results->width(), designed.width());
+            QVERIFY2(
+                grows ? results->height() > designed.height()
+                      : results->height() == designed.height(),
+                qPrintable(QStringLiteral("%1: %2 px high").arg(example).arg(results->height())));
+            QVERIFY(control<QPlainTextEdit>(results, "F5_T")->verticalScrollBar()->maximum() == 0);
+            results->close();
+        }
+    }
+
+    /// Made larger by the user, the window gives the report and the warnings all it gains; the
+    /// buttons keep their column at its right edge.
+    void resultsAreasGrowWithTheWindow() {
+        ScriptedToolkit tk;
+        Session session;
+        ResultsWindow* results = resultsOf(
+            caseText(QStringLiteral(HX_LONG_CASES_DIR "/both-warnings.json")), session, tk);
+        QVERIFY(results != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(results));
+        const auto* report = control<QPlainTextEdit>(results, "F5_T");
+        const auto* warnings = control<QLabel>(results, "F5_WARNINGS");
+        const QWidget* print = control(results, "F5_K1");
+        const QRect before = report->geometry();
+        const int warningsBottom = warnings->geometry().bottom();
+        const int printGap = results->width() - print->x();
+        results->resize(results->width() + 200, results->height() + 150);
+        QTRY_COMPARE(report->width(), before.width() + 200);
+        QVERIFY(report->height() >= before.height() + 150);
+        QCOMPARE(warnings->width(), report->width());
+        QCOMPARE(warnings->geometry().bottom(), warningsBottom + 150);
+        QCOMPARE(results->width() - print->x(), printGap);
+        QVERIFY(report->geometry().bottom() < warnings->geometry().top());
+        results->close();
     }
 
     void variantsShowEveryCellWhole_data() { addCases(); }

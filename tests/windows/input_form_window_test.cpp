@@ -129,7 +129,7 @@ class InputFormWindowTest : public QObject {
             const char* name;
             QKeySequence key;
         } buttons[] = {
-            {"FORM_CALC", alt(u'Р')}, {"FORM_CLOSE", alt(u'З')}, {"FORM_O1", alt(u'С')},
+            {"FORM_CALC", alt(u'Р')}, {"FORM_CLOSE", alt(u'Ь')}, {"FORM_O1", alt(u'С')},
             {"FORM_O0", alt(u'Н')},   {"FORM_M1", alt(u'Ж')},    {"FORM_M2", alt(u'Г')},
         };
         for (const auto& b : buttons) {

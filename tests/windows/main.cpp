@@ -3,9 +3,16 @@
 #include <QApplication>
 
 #include "tests/windows/test_classes.h"
+#include "ui/windows/access_keys.h"
+#include "ui/windows/window_manners.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // As the program does.
+    hx::EitherLayoutAccessKeys accessKeys;
+    hx::FocusReturn focusReturn;
+    app.installEventFilter(&accessKeys);
+    app.installEventFilter(&focusReturn);
     int failures = 0;
     failures += hx::test::runStartWindowTests(argc, argv);
     failures += hx::test::runInputWindowTests(argc, argv);
@@ -20,5 +27,7 @@ int main(int argc, char* argv[]) {
     failures += hx::test::runHostileFilesTests(argc, argv);
     failures += hx::test::runMarginsDialogTests(argc, argv);
     failures += hx::test::runInputFormWindowTests(argc, argv);
+    failures += hx::test::runAccessKeysTests(argc, argv);
+    failures += hx::test::runWindowMannersTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

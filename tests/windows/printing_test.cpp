@@ -131,7 +131,7 @@ class PrintingTest : public QObject {
         });
         Session session;
         openEntered(session, enteredCase());
-        session.setCaseFile("холодильник.json");
+        session.markSavedToFile("/дела/холодильник.json");
         session.calculate();
         ResultsWindow results(session, toolkit);
         results.show();

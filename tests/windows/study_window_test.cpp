@@ -88,22 +88,35 @@ class StudyWindowTest : public QObject {
   private slots:
     void cleanup() { closeAllWindows(); }
 
-    // The default study of the standard example: T2k over its row's whole range, 101 points,
-    // each what the batch tool gives for the case with that one value.
-    void defaultStudyIsTheWholeRangeOfT2k() {
+    // The default study of the standard example: T2k around its calculated 35 °C where the
+    // case has a recommended pair, at most 101 points on round values, each what the batch tool
+    // gives for the case with that one value; the table writes them as a person does.
+    void defaultStudyIsWhereTheCaseHasAResult() {
         ScriptedToolkit tk;
         Session session;
         StudyWindow* w = openStudy(session, tk, "standard-liquid.json");
         QVERIFY(w != nullptr);
         QCOMPARE(w->windowTitle(), QStringLiteral("ИССЛЕДОВАНИЕ"));
         QCOMPARE(w->settings().parameter, StudyParameter::T2k);
-        QCOMPARE(control<QDoubleSpinBox>(w, "studyFrom")->value(), 20.0);
-        QCOMPARE(control<QDoubleSpinBox>(w, "studyTo")->value(), 100.0);
+        const double from = control<QDoubleSpinBox>(w, "studyFrom")->value();
+        const double to = control<QDoubleSpinBox>(w, "studyTo")->value();
+        QVERIFY2(20 < from && from < 35 && 35 < to && to < 90,
+                 qPrintable(QStringLiteral("%1 .. %2").arg(from).arg(to)));
         QCOMPARE(control<QSpinBox>(w, "studyPoints")->value(), 101);
         QVERIFY(w->complete());
-        QCOMPARE(w->points().size(), std::size_t{101});
+        QVERIFY(w->points().size() > 50 && w->points().size() <= 101);
+        const QAbstractItemModel* table = control<QTableView>(w, "studyTable")->model();
+        for (std::size_t i = 0; i < w->points().size(); ++i) {
+            const StudyPoint& p = w->points()[i];
+            QCOMPARE(p.outcome, PointOutcome::Recommended);
+            // A round value, written with at most two decimals ("27.8", "28", "28.2").
+            QVERIFY2(std::fabs(p.value * 10 - std::round(p.value * 10)) < 1e-3,
+                     qPrintable(QString::number(p.value, 'g', 9)));
+            const QString text = table->index(static_cast<int>(i), 0).data().toString();
+            QVERIFY2(text.size() <= 4 && !text.contains(QLatin1Char('e')), qPrintable(text));
+        }
         const json object = json::parse(exampleText("standard-liquid.json"));
-        for (std::size_t i : {0, 19, 50, 88}) {
+        for (std::size_t i : {std::size_t{0}, std::size_t{19}, w->points().size() - 1}) {
             json changed = object;
             changed["T2k"] = double{w->points()[i].value};
             const batch::CaseOutcome run = batch::runCase(changed);
@@ -153,12 +166,23 @@ class StudyWindowTest : public QObject {
         Session session;
         StudyWindow* w = openStudy(session, tk, "standard-liquid.json");
         QVERIFY(w != nullptr);
+        // From the bound T2n = 20 °C itself (taken just above it) to 99 °C, by 1.
+        w->setRange(20, 99, 80);
         const std::vector<StudyPoint>& points = w->points();
-        // No pair at the first point (the water flow is enormous there), none from 90 °C on.
+        // No pair at the first points (the water flow is enormous there), none from 90 °C on.
+        std::size_t first = 0;
+        while (first < points.size() && !points[first].result(StudyQuantity::L_REQ)) {
+            ++first;
+        }
+        std::size_t last = points.size() - 1;
+        while (last > first && !points[last].result(StudyQuantity::L_REQ)) {
+            --last;
+        }
+        QVERIFY(first > 0 && last + 1 < points.size() && points[last].value < 90);
         const std::vector<QLineSeries*> length = runsOf(w, StudyQuantity::L_REQ);
         QVERIFY(!length.empty());
-        QCOMPARE(length.front()->at(0).x(), double{points[1].value});
-        QCOMPARE(length.back()->at(length.back()->count() - 1).x(), double{points[87].value});
+        QCOMPARE(length.front()->at(0).x(), double{points[first].value});
+        QCOMPARE(length.back()->at(length.back()->count() - 1).x(), double{points[last].value});
         const std::vector<QLineSeries*> water = runsOf(w, StudyQuantity::G2);
         QCOMPARE(water.front()->at(0).x(), double{points[0].value});
         int legendEntries = 0;
@@ -176,7 +200,8 @@ class StudyWindowTest : public QObject {
                  qPrintable(bands.front().label));
         QCOMPARE(bands.back().label, QStringLiteral("T2к не ниже T1н"));
         QCOMPARE(bands.back().outcome, PointOutcome::Failed);
-        QVERIFY(std::fabs(bands.back().from - 90.0) < 1e-4);  // half-way from 89.6 to 90.4
+        QVERIFY(std::fabs(bands.back().from - 89.5) < 1e-4);  // half-way from 89 to 90
+        QCOMPARE(points.size(), std::size_t{80});
         bool calculatedPair = false;
         for (std::size_t b = 0; b < bands.size(); ++b) {
             QVERIFY(bands[b].from <= bands[b].to);
@@ -212,6 +237,7 @@ class StudyWindowTest : public QObject {
         Session session;
         StudyWindow* w = openStudy(session, tk, "standard-liquid.json");
         QVERIFY(w != nullptr);
+        const std::size_t shown = w->points().size();
         const auto titles = [w] {
             QStringList list;
             QChart* chart = control<StudyChart>(w, "studyChart")->currentChart();
@@ -232,7 +258,47 @@ class StudyWindowTest : public QObject {
         QCOMPARE(titles(),
                  QStringList({QStringLiteral("DP1, DP2, ат"), QStringLiteral("NSEC, шт.")}));
         // Neither the study nor its table changes with what is drawn.
-        QCOMPARE(w->points().size(), std::size_t{101});
+        QCOMPARE(w->points().size(), shown);
+    }
+
+    // The axes read as a person writes: ticks on round steps, labels with the step's digits;
+    // the sizes (L_REQ, F_REQ) from zero, so that their proportional curves stay apart; the
+    // table keeps at least a third of the window.
+    void axesOnRoundTicksSizesFromZeroTableAThird() {
+        ScriptedToolkit tk;
+        Session session;
+        StudyWindow* w = openStudy(session, tk, "standard-liquid.json");
+        QVERIFY(w != nullptr);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QChart* chart = control<StudyChart>(w, "studyChart")->currentChart();
+        for (QAbstractAxis* a : chart->axes()) {
+            auto* axis = qobject_cast<QValueAxis*>(a);
+            QVERIFY(axis != nullptr);
+            const QString title = axis->titleText();
+            QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
+            // A round step: 1, 2, 2.5 or 5 times a power of ten.
+            const double step = axis->tickInterval();
+            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+            QVERIFY2(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
+                         std::fabs(mantissa - 2.5) < 1e-9 || std::fabs(mantissa - 5) < 1e-9,
+                     qPrintable(title + QStringLiteral(": ") + QString::number(step)));
+            // Both ends on a tick, a few ticks between them.
+            const double ticks = (axis->max() - axis->min()) / step;
+            QVERIFY2(std::fabs(ticks - std::round(ticks)) < 1e-6 && ticks >= 2 && ticks <= 10,
+                     qPrintable(title));
+            QVERIFY(std::fabs(axis->min() / step - std::round(axis->min() / step)) < 1e-6);
+            QVERIFY2(!axis->labelFormat().contains(QLatin1Char('g')), qPrintable(title));
+            if (title.startsWith(QStringLiteral("L_REQ")) ||
+                title.startsWith(QStringLiteral("F_REQ"))) {
+                QCOMPARE(axis->min(), 0.0);
+            }
+        }
+        auto* table = control<QTableView>(w, "studyTable");
+        QVERIFY2(table->height() * 3 >= w->height(),
+                 qPrintable(QStringLiteral("%1 of %2 px").arg(table->height()).arg(w->height())));
+        w->resize(w->width(), w->height() + 300);
+        QTRY_VERIFY(table->height() * 3 >= w->height());
     }
 
     // The table: one row per point with the headings and units, the failure's whole message as
@@ -242,14 +308,15 @@ class StudyWindowTest : public QObject {
         Session session;
         StudyWindow* w = openStudy(session, tk, "standard-liquid.json");
         QVERIFY(w != nullptr);
+        w->showWholeRange();
         auto* table = control<QTableView>(w, "studyTable");
         QAbstractItemModel* model = table->model();
-        QCOMPARE(model->rowCount(), 101);
+        QCOMPARE(model->rowCount(), 79);  // 21 to 99 by 1
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("T2к\nгр.Цельс."));
         QCOMPARE(model->headerData(static_cast<int>(StudyColumn::NSEC), Qt::Horizontal).toString(),
                  QStringLiteral("NSEC по 6 м\nшт."));
         const ExportTable expected = studyTable(w->points(), StudyParameter::T2k, true, 6.0f);
-        for (int r : {0, 19, 88}) {
+        for (int r : {0, 19, 69}) {
             for (int c = 0; c < kStudyColumns; ++c) {
                 QCOMPARE(model->index(r, c).data().toString(),
                          QString::fromStdString(
@@ -257,10 +324,11 @@ class StudyWindowTest : public QObject {
                                  .text));
             }
         }
-        const QModelIndex failed = model->index(88, static_cast<int>(StudyColumn::Verdict));
+        const QModelIndex failed = model->index(69, static_cast<int>(StudyColumn::Verdict));
+        QCOMPARE(model->index(69, 0).data().toString(), QStringLiteral("90"));
         QCOMPARE(failed.data().toString(), QStringLiteral("T2к не ниже T1н"));
         QCOMPARE(failed.data(Qt::ToolTipRole).toString(),
-                 QString::fromStdString(w->points()[88].failure.message));
+                 QString::fromStdString(w->points()[69].failure.message));
     }
 
     // The selected rows copy with the headings; the whole table saves as CSV and as a workbook,
@@ -271,16 +339,17 @@ class StudyWindowTest : public QObject {
         Session session;
         StudyWindow* w = openStudy(session, tk, "standard-liquid.json");
         QVERIFY(w != nullptr);
+        w->showWholeRange();
         const ExportTable whole = studyTable(w->points(), StudyParameter::T2k, true, 6.0f);
 
         auto* table = control<QTableView>(w, "studyTable");
         table->selectionModel()->select(table->model()->index(19, 0),
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        table->selectionModel()->select(table->model()->index(88, 0),
+        table->selectionModel()->select(table->model()->index(69, 0),
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::mouseClick(control(w, "studyCopy"), Qt::LeftButton);
         ExportTable two = whole;
-        two.rows = {whole.rows[19], whole.rows[88]};
+        two.rows = {whole.rows[19], whole.rows[69]};
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(tableTsv(two)));
 
         QTemporaryDir dir;
@@ -333,7 +402,7 @@ class StudyWindowTest : public QObject {
         QVERIFY(w != nullptr);
         w->show();
         QSignalSpy shown(w, &StudyWindow::studyShown);
-        w->setRange(21, 89, 5001);
+        w->setRange(21, 71, 5001);  // by 0.01
         QVERIFY(w->studying());
         QVERIFY(control<QProgressBar>(w, "studyProgress")->isVisible());
         QVERIFY(control<QPushButton>(w, "studyCancel")->isVisible());
@@ -341,7 +410,7 @@ class StudyWindowTest : public QObject {
         QVERIFY(!w->studying());
         QVERIFY(w->complete());
         QCOMPARE(w->points().size(), std::size_t{5001});
-        QCOMPARE(w->points().back().value, 89.0f);
+        QCOMPARE(w->points().back().value, 71.0f);
         QVERIFY(!control<QProgressBar>(w, "studyProgress")->isVisible());
         QCOMPARE(control<QTableView>(w, "studyTable")->model()->rowCount(), 5001);
     }
@@ -355,7 +424,7 @@ class StudyWindowTest : public QObject {
         QVERIFY(w != nullptr);
         w->show();
         QSignalSpy shown(w, &StudyWindow::studyShown);
-        w->setRange(21, 89, kMaxStudyPoints);
+        w->setRange(21, 71, kMaxStudyPoints);
         QTest::mouseClick(control(w, "studyCancel"), Qt::LeftButton);
         QVERIFY(shown.wait(60000));
         QVERIFY(!w->complete());
@@ -364,9 +433,9 @@ class StudyWindowTest : public QObject {
                  QStringLiteral("Исследование остановлено: рассчитано %1 точек из 10001.")
                      .arg(w->points().size()));
 
-        w->setRange(21, 89, kMaxStudyPoints);
+        w->setRange(21, 71, kMaxStudyPoints);
         QVERIFY(w->studying());
-        w->setRange(25, 45, 11);  // at once, in the GUI thread
+        w->setRange(24, 44, 11);  // at once, in the GUI thread, by 2
         QVERIFY(!w->studying());
         QCOMPARE(w->points().size(), std::size_t{11});
         QTest::qWait(300);
@@ -384,8 +453,10 @@ class StudyWindowTest : public QObject {
         QVERIFY(w != nullptr);
         w->show();
         w->setParameter(StudyParameter::G1);
-        QCOMPARE(control<QDoubleSpinBox>(w, "studyFrom")->value(), 0.0);
-        QCOMPARE(control<QDoubleSpinBox>(w, "studyTo")->value(), 100.0);
+        // Around the calculated 1.5 kg/s, never at the flow of 0 the row refuses.
+        QVERIFY(control<QDoubleSpinBox>(w, "studyFrom")->value() > 0.0);
+        QVERIFY(control<QDoubleSpinBox>(w, "studyFrom")->value() < 1.5);
+        QVERIFY(control<QDoubleSpinBox>(w, "studyTo")->value() > 1.5);
         auto* outOfDate = control<QLabel>(w, "studyOutOfDate");
         QVERIFY(!outOfDate->isVisible());
         session.enterRow(13, 0.3f);  // DELTAP1
@@ -415,8 +486,11 @@ class StudyWindowTest : public QObject {
         QVERIFY(parameter->findData(static_cast<int>(StudyParameter::L)) >= 0);
         QVERIFY(!control<QComboBox>(w, "studySectionLength")->isEnabled());
         w->setParameter(StudyParameter::L);
-        QCOMPARE(control<QDoubleSpinBox>(w, "studyFrom")->value(), 0.1);
-        QCOMPARE(control<QDoubleSpinBox>(w, "studyTo")->value(), 30.0);
+        QVERIFY(control<QDoubleSpinBox>(w, "studyFrom")->value() <= 6.0);
+        QVERIFY(control<QDoubleSpinBox>(w, "studyTo")->value() >= 6.0);
+        w->showWholeRange();  // (0.1, 30) on round values inside
+        QCOMPARE(control<QDoubleSpinBox>(w, "studyFrom")->value(), 0.5);
+        QCOMPARE(control<QDoubleSpinBox>(w, "studyTo")->value(), 29.5);
         w->setRange(6, 6, 1);
         // 13 sections of 6 m, as the example's report says.
         QCOMPARE(w->points().front().result(StudyQuantity::NSEC).value(), 13.0f);

@@ -15,4 +15,6 @@ int runFittingTests(int argc, char* argv[]);
 int runHostileFilesTests(int argc, char* argv[]);
 int runMarginsDialogTests(int argc, char* argv[]);
 int runInputFormWindowTests(int argc, char* argv[]);
+int runAccessKeysTests(int argc, char* argv[]);
+int runWindowMannersTests(int argc, char* argv[]);
 }  // namespace hx::test

@@ -468,7 +468,7 @@ class VariantsWindowTest : public QObject {
         openEntered(session, dc);
         ResultsWindow* results = openResults(session, tk);
         auto* button = control<QPushButton>(results, "variantsButton");
-        QCOMPARE(button->text(), QStringLiteral("&ВАРИАНТЫ"));
+        QCOMPARE(button->text(), QStringLiteral("В&АРИАНТЫ"));
         for (const char* designed : {"F5_T", "F5_WARNINGS", "F5_K1", "F5_K2", "F5_K3"}) {
             QVERIFY2(!button->geometry().intersects(control(results, designed)->geometry()),
                      designed);
@@ -476,8 +476,8 @@ class VariantsWindowTest : public QObject {
         QVERIFY(results->rect().contains(button->geometry()));
         results->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(results));
-        QTest::sendKeyEvent(QTest::Click, results, Qt::Key(QChar(u'В').unicode()),
-                            QStringLiteral("в"), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, results, Qt::Key(QChar(u'А').unicode()),
+                            QStringLiteral("а"), Qt::AltModifier);
         QTRY_VERIFY(VariantsWindow::existing() != nullptr);
     }
 };

@@ -1,26 +1,45 @@
 #include "ui/windows/case_file_actions.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <exception>
 
 #include "cases/case_file.h"
+#include "session/ending.h"
 #include "session/session.h"
 #include "session/state_file.h"
+#include "ui/toolkit.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/window_texts.h"
 
 namespace hx {
 
+namespace {
+
+/// Where the case file dialogs start: the case's own file; for a case without one, the usual
+/// name in the folder of the last case file opened or saved (the home folder before the first).
+QString caseFileStart(const Session& session) {
+    if (!session.caseFile().empty()) {
+        return QString::fromStdString(session.caseFile());
+    }
+    const QDir folder = session.lastCaseFile().empty()
+                            ? QDir::home()
+                            : QFileInfo(QString::fromStdString(session.lastCaseFile())).dir();
+    return folder.filePath(QString::fromUtf8(window_text::kCaseFileName));
+}
+
+}  // namespace
+
 bool openCaseFile(QWidget* parent, Session& session, const QString& file) {
     try {
         session.openCase(readCaseFile(file.toStdString(), session.designCase()), CaseOrigin::File);
+        session.markSavedToFile(QFileInfo(file).absoluteFilePath().toStdString());
     } catch (const InputError& refused) {
         showFileMessage(parent, qtText(refused.what()));
         return false;
     }
-    session.setCaseFile(QFileInfo(file).fileName().toStdString());
     return true;
 }
 
@@ -34,13 +53,12 @@ bool saveCaseFile(QWidget* parent, Session& session, const QString& file) {
                                     QString::fromUtf8(window_text::kFileNameClose));
         return false;
     }
-    session.markSavedToFile();
-    session.setCaseFile(QFileInfo(file).fileName().toStdString());
+    session.markSavedToFile(QFileInfo(file).absoluteFilePath().toStdString());
     return true;
 }
 
 void askToSaveCase(QWidget* parent, Session& session, std::function<void()> saved) {
-    askFileToSave(parent, window_text::kSaveCaption, QString::fromUtf8(window_text::kCaseFileName),
+    askFileToSave(parent, window_text::kSaveCaption, caseFileStart(session),
                   window_text::kCaseFilter, "json",
                   [parent, &session, saved = std::move(saved)](const QString& file) {
                       if (saveCaseFile(parent, session, file) && saved) {
@@ -49,37 +67,53 @@ void askToSaveCase(QWidget* parent, Session& session, std::function<void()> save
                   });
 }
 
+void askToSaveFirst(QWidget* parent, Session& session, const char* name,
+                    std::function<void()> then) {
+    auto* question =
+        new QMessageBox(QMessageBox::Question, QString::fromUtf8(window_text::kProgramTitle),
+                        QString::fromUtf8(window_text::kSaveQuestion),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    question->setObjectName(QString::fromLatin1(name));
+    question->setDefaultButton(QMessageBox::Yes);
+    question->setEscapeButton(QMessageBox::Cancel);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(question, &QMessageBox::finished, parent,
+                     [parent, &session, question, then = std::move(then)] {
+                         switch (question->standardButton(question->clickedButton())) {
+                             case QMessageBox::Yes:
+                                 askToSaveCase(parent, session, then);
+                                 break;
+                             case QMessageBox::No:
+                                 then();
+                                 break;
+                             default:
+                                 break;
+                         }
+                     });
+    question->open();
+}
+
 void askToOpenCase(QWidget* parent, Session& session) {
     const auto open = [parent, &session] {
         askFileToOpen(
             parent, window_text::kOpenCaption, window_text::kCaseFilter,
-            [parent, &session](const QString& file) { openCaseFile(parent, session, file); });
+            [parent, &session](const QString& file) { openCaseFile(parent, session, file); },
+            caseFileStart(session));
     };
     if (session.lastRow() == 0 || session.savedToFile()) {
         open();
         return;
     }
-    auto* question =
-        new QMessageBox(QMessageBox::Question, QString::fromUtf8(window_text::kProgramTitle),
-                        QString::fromUtf8(window_text::kSaveQuestion),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    question->setObjectName(QStringLiteral("saveQuestion"));
-    question->setDefaultButton(QMessageBox::Yes);
-    question->setEscapeButton(QMessageBox::Cancel);
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(question, &QMessageBox::finished, parent, [parent, &session, question, open] {
-        switch (question->standardButton(question->clickedButton())) {
-            case QMessageBox::Yes:
-                askToSaveCase(parent, session, open);
-                break;
-            case QMessageBox::No:
-                open();
-                break;
-            default:
-                break;
-        }
-    });
-    question->open();
+    askToSaveFirst(parent, session, "saveQuestion", open);
+}
+
+void endProgramAsking(QWidget* parent, Session& session, bool stateKept, Toolkit& toolkit) {
+    const auto end = [&toolkit] { toolkit.endProgram(); };
+    if (!askToSaveBeforeEnding(session, stateKept)) {
+        end();
+        return;
+    }
+    askToSaveFirst(parent, session, "endQuestion", end);
 }
 
 }  // namespace hx

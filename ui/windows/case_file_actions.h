@@ -8,6 +8,7 @@ class QWidget;
 namespace hx {
 
 class Session;
+class Toolkit;
 
 // ОТКРЫТЬ and СОХРАНИТЬ of the input window, and a design case file given at the start: the
 // session read from a file and written to one, with the file dialogs and messages over
@@ -30,5 +31,16 @@ void askToSaveCase(QWidget* parent, Session& session, std::function<void()> save
 /// данные?" — Да saves them (and opens only once they are saved), Нет opens without saving,
 /// Отмена opens nothing; then asks for the file and opens it.
 void askToOpenCase(QWidget* parent, Session& session);
+
+/// "Сохранить введенные данные?" over `parent`, without blocking: Да saves them (a file dialog)
+/// and runs `then` once they are saved, Нет runs `then` at once, Отмена (or Esc) does nothing.
+/// The question is named `name`.
+void askToSaveFirst(QWidget* parent, Session& session, const char* name,
+                    std::function<void()> then);
+
+/// The exit buttons: ends the program (Toolkit::endProgram), first asking to save what was typed
+/// where it would be kept nowhere (askToSaveBeforeEnding): with the state not kept (`stateKept`
+/// false), Да saves and then ends (a save given up does not end), Нет ends, Отмена stays.
+void endProgramAsking(QWidget* parent, Session& session, bool stateKept, Toolkit& toolkit);
 
 }  // namespace hx

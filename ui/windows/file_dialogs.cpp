@@ -12,11 +12,12 @@ namespace hx {
 
 namespace {
 
-/// A file dialog that deletes itself once closed and calls `chosen` with the accepted file.
+/// A file dialog that starts at `start` (a folder, or a file in the folder it opens, chosen at
+/// first), deletes itself once closed and calls `chosen` with the accepted file.
 QFileDialog* fileDialog(QWidget* parent, const char* name, const char* caption, const char* filter,
-                        FileChosen chosen) {
-    auto* dialog = new QFileDialog(parent, QString::fromUtf8(caption), QDir::homePath(),
-                                   QString::fromUtf8(filter));
+                        const QString& start, FileChosen chosen) {
+    auto* dialog =
+        new QFileDialog(parent, QString::fromUtf8(caption), start, QString::fromUtf8(filter));
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
@@ -28,15 +29,21 @@ QFileDialog* fileDialog(QWidget* parent, const char* name, const char* caption, 
 
 void askFileToSave(QWidget* parent, const char* caption, const QString& suggested,
                    const char* filter, const char* suffix, FileChosen chosen) {
-    QFileDialog* dialog = fileDialog(parent, "saveFileDialog", caption, filter, std::move(chosen));
+    // A bare name is offered in the home folder.
+    const QString start =
+        QDir::isAbsolutePath(suggested) ? suggested : QDir::home().filePath(suggested);
+    QFileDialog* dialog =
+        fileDialog(parent, "saveFileDialog", caption, filter, start, std::move(chosen));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QString::fromLatin1(suffix));
-    dialog->selectFile(suggested);
+    dialog->selectFile(start);
     dialog->open();
 }
 
-void askFileToOpen(QWidget* parent, const char* caption, const char* filter, FileChosen chosen) {
-    QFileDialog* dialog = fileDialog(parent, "openFileDialog", caption, filter, std::move(chosen));
+void askFileToOpen(QWidget* parent, const char* caption, const char* filter, FileChosen chosen,
+                   const QString& start) {
+    QFileDialog* dialog = fileDialog(parent, "openFileDialog", caption, filter,
+                                     start.isEmpty() ? QDir::homePath() : start, std::move(chosen));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->open();

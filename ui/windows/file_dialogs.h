@@ -12,15 +12,18 @@ namespace hx {
 using FileChosen = std::function<void(const QString& file)>;
 
 /// Asks, without blocking, for the name of a file to write: a save dialog over `parent`
-/// (named "saveFileDialog") that starts at `suggested`, shows the files `filter` matches and
+/// (named "saveFileDialog") that starts at `suggested` (a path, or a bare name in the home
+/// folder), shows the files `filter` matches and
 /// adds `suffix` to a name typed without one. Calls `chosen` once the user accepts; nothing
 /// when the user cancels.
 void askFileToSave(QWidget* parent, const char* caption, const QString& suggested,
                    const char* filter, const char* suffix, FileChosen chosen);
 
 /// Asks, without blocking, for an existing file to read: an open dialog over `parent` (named
-/// "openFileDialog"). Calls `chosen` once the user accepts.
-void askFileToOpen(QWidget* parent, const char* caption, const char* filter, FileChosen chosen);
+/// "openFileDialog") that starts at `start` (a folder, or a file chosen at first in its folder;
+/// the home folder when empty). Calls `chosen` once the user accepts.
+void askFileToOpen(QWidget* parent, const char* caption, const char* filter, FileChosen chosen,
+                   const QString& start = {});
 
 /// Writes the bytes `bytes` makes to `path`, replacing the file only once they are written
 /// whole. When they cannot be made (the function throws) or written, shows a message over

@@ -48,10 +48,18 @@ void FormCell::keyPressEvent(QKeyEvent* event) {
                 return;
             }
             break;
-        case Qt::Key_Escape:
+        case Qt::Key_Escape: {
+            // Esc takes back what the cell shows besides the accepted value; with nothing to
+            // take back it goes on to the window, which closes.
+            const QString shown = text();
+            const bool typed = isModified();
             emit restoreAsked();
-            event->accept();
-            return;
+            if (typed || text() != shown) {
+                event->accept();
+                return;
+            }
+            break;
+        }
         default:
             break;
     }

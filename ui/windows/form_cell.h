@@ -8,7 +8,8 @@ namespace hx {
 ///
 /// Enter (and Down) confirms and asks for the next row, Up for the previous one; Tab and
 /// Shift+Tab move along the window's tab chain and leaving the cell confirms what was typed.
-/// Esc asks for the accepted value back. A paste of several values (a spreadsheet's column or
+/// Esc asks for the accepted value back; where the cell showed it already, the key goes on to the
+/// window. A paste of several values (a spreadsheet's column or
 /// row: the clipboard holds a line end or a tab) is handed on whole instead of being typed into
 /// the cell; a single value pastes as typing.
 class FormCell : public QLineEdit {

@@ -19,6 +19,7 @@
 #include "session/session.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/form_cell.h"
+#include "ui/windows/window_manners.h"
 #include "ui/windows/window_texts.h"
 
 namespace hx {
@@ -40,9 +41,6 @@ enum Column { kLabelColumn, kValueColumn, kUnitColumn, kRangeColumn, kStateColum
 
 /// The lines the window keeps room for below its rows, for the line after a paste.
 constexpr int kSummaryLines = 3;
-
-/// Room between the form and what it keeps clear of [px].
-constexpr int kGap = 8;
 
 /// The first row of each group, its heading and the next group's first row.
 struct Group {
@@ -82,6 +80,7 @@ bool isRefused(FormRowState state) {
 InputFormWindow::InputFormWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session), form_(session, [this] { showForm(); }) {
     setObjectName(QStringLiteral("HX_FORM"));
+    makeAddedWindow(this);
     setWindowTitle(QString::fromUtf8(window_text::kFormCaption));
     setFont(arialFont(8.25));
     QPalette p = palette();
@@ -439,19 +438,7 @@ void InputFormWindow::focusFirstOpenRow() {
 }
 
 void InputFormWindow::placeBeside(const QRect& keepClear) {
-    const QRect screen = this->screen()->availableGeometry();
-    // The frame a window manager adds is not known before the window is shown: allow a gap.
-    QRect place(QPoint(keepClear.right() + kGap, keepClear.top()), size());
-    if (place.right() > screen.right()) {
-        place.moveTopLeft(QPoint(keepClear.left(), keepClear.bottom() + kGap));
-        if (place.bottom() > screen.bottom()) {
-            place.moveTopLeft(QPoint(screen.right() - place.width(), keepClear.top()));
-        }
-    }
-    place.setHeight(std::min(place.height(), screen.bottom() - place.top() - kGap));
-    place.moveLeft(std::max(place.left(), screen.left()));
-    move(place.topLeft());
-    resize(place.size());
+    moveBeside(this, keepClear);
 }
 
 }  // namespace hx

@@ -34,8 +34,8 @@ class InputFormWindow : public QWidget {
     /// A window of its own, kept with `parent` (closed and deleted with it).
     InputFormWindow(Session& session, QWidget* parent = nullptr);
 
-    /// Places the window where it hides nothing of `keepClear` (global coordinates) when the
-    /// screen has room: to its right, else below it, else at the right edge of the screen.
+    /// Places the window beside `keepClear` (global coordinates), within the screen (see
+    /// moveBeside): no higher than the screen, its rows scroll.
     void placeBeside(const QRect& keepClear);
     /// Gives the keyboard focus to the first row of the mode that is not accepted (the first
     /// row when all are).

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include "ui/windows/margins_dialog.h"
 #include "ui/windows/results_window.h"
 #include "ui/windows/row_list.h"
+#include "ui/windows/window_manners.h"
 #include "ui/windows/window_texts.h"
 #include "ui/windows/wrapped_button.h"
 
@@ -143,7 +145,8 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
     connect(stage3Button_, &QPushButton::clicked, this, [this] { enterStage3(); });
     connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(formButton_, &QPushButton::clicked, this, [this] { showForm(); });
-    connect(exitButton_, &QPushButton::clicked, this, [this] { toolkit_.endProgram(); });
+    connect(exitButton_, &QPushButton::clicked, this,
+            [this] { endProgramAsking(this, session_, stateKept_, toolkit_); });
     connect(mediumGroup_, &QButtonGroup::idClicked, this, [this](int id) { chooseMedium(id); });
     const auto askToOpen = [this] { askToOpenCase(this, session_); };
     const auto askToSave = [this] { askToSaveCase(this, session_); };
@@ -315,15 +318,9 @@ void InputWindow::showForm() {
     if (!form_) {
         form_ = new InputFormWindow(session_, this);
         connect(form_, &InputFormWindow::calculateRequested, this, [this] { calculate(); });
-        // Beside the designed controls, whatever stage shows: the notices below them may be
-        // covered, for the form shows each row's mark itself.
-        QRect designed;
-        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!control->isWindow() && control != enterAgainNotice_ && control != stateNotice_) {
-                designed |= control->geometry();
-            }
-        }
-        form_->placeBeside(QRect(mapToGlobal(designed.topLeft()), designed.size()));
+        // The notices below the designed controls may be covered, for the form shows each
+        // row's mark itself.
+        form_->placeBeside(designedArea());
     }
     form_->show();
     form_->raise();
@@ -352,6 +349,7 @@ void InputWindow::reenter(InputList list, int position) {
 }
 
 void InputWindow::showSession(unsigned changes) {
+    showTitle();
     lists_.show(session_);
     showNotice();
     showMargins();
@@ -367,12 +365,38 @@ void InputWindow::showSession(unsigned changes) {
     }
 }
 
+void InputWindow::showTitle() {
+    // The designed caption, then the case's file and a mark while the values differ from it:
+    // "ВВОД ИСХОДНЫХ ДАННЫХ — насос.json*".
+    QString title = QString::fromUtf8(window_text::kInputCaption);
+    if (!session_.caseFile().empty()) {
+        title += QString::fromUtf8(window_text::kCaptionFileSeparator) +
+                 QFileInfo(QString::fromStdString(session_.caseFile())).fileName();
+        if (!session_.savedToFile()) {
+            title += QString::fromUtf8(window_text::kChangedMark);
+        }
+    }
+    setWindowTitle(title);
+}
+
 void InputWindow::showMargins() {
     marginsShown_->setText(qtText(marginsSummary(session_.designCase())));
 }
 
+QRect InputWindow::designedArea() const {
+    QRect designed;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow() && control != enterAgainNotice_ && control != stateNotice_) {
+            designed |= control->geometry();
+        }
+    }
+    return {mapToGlobal(designed.topLeft()), designed.size()};
+}
+
 QWidget* InputWindow::openMargins() {
     auto* dialog = new MarginsDialog(session_, toolkit_, this);
+    dialog->adjustSize();
+    moveBeside(dialog, designedArea());
     dialog->open();
     return dialog;
 }
@@ -447,6 +471,7 @@ void InputWindow::showStage(int completed) {
 }
 
 void InputWindow::setStateNotice(const QString& notice) {
+    stateKept_ = notice.isEmpty();
     stateNotice_->setText(notice);
     stateNotice_->setVisible(!notice.isEmpty());
 }

@@ -82,6 +82,11 @@ class InputWindow : public FormWindow {
     /// stage it stands at.
     void showSession(unsigned changes);
     void showNotice();
+    /// Where the controls of the designed window stand, whatever stage shows (global
+    /// coordinates): the windows this one opens open beside it, for the window fills the screen.
+    QRect designedArea() const;
+    /// The caption with the case's file, marked while the values differ from it.
+    void showTitle();
     /// The design margins as the session holds them, below their button.
     void showMargins();
     /// The sizes of a non-standard exchanger are shown once they are asked or listed.
@@ -100,6 +105,8 @@ class InputWindow : public FormWindow {
     QPointer<InputFormWindow> form_;
     /// True while a value prompt of this window asks: the stage flow shows its own steps.
     bool asking_ = false;
+    /// False while the state line says that what is typed is not kept for the next session.
+    bool stateKept_ = true;
 
     WrappedButton* enterDataButton_;  ///< F6_K0
     WrappedButton* stage2Button_;     ///< F6_K1

@@ -1,13 +1,16 @@
 #include "ui/windows/results_window.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 
 #include "report/messages.h"
 #include "session/session.h"
@@ -18,6 +21,7 @@
 #include "ui/windows/study_window.h"
 #include "ui/windows/study_window_texts.h"
 #include "ui/windows/variants_window.h"
+#include "ui/windows/window_manners.h"
 #include "ui/windows/window_texts.h"
 #include "ui/windows/wrapped_button.h"
 
@@ -28,14 +32,22 @@ const QColor kGrey(128, 128, 128);
 const QColor kRed(255, 0, 0);
 const QColor kPaleYellow(255, 255, 192);
 
+/// The window's inside as designed [twips].
+constexpr int kWindowWidth = 9375;
+constexpr int kWindowHeight = 5940;
 /// The report's place (left, top, width) and its full height, in twips; the out-of-date line
-/// takes the top of it, the warnings the bottom.
+/// takes the top of it, the warnings the bottom. A larger window gives the report all it gains:
+/// the place keeps its distances to the window's right and bottom edges.
 constexpr int kReportLeft = 120;
 constexpr int kReportTop = 120;
 constexpr int kReportWidth = 7215;
 constexpr int kReportHeight = 5655;
 constexpr int kOutOfDateHeight = 495;
 constexpr int kWarningsHeight = 1275;
+/// The column of buttons right of the report: its left edge [twips].
+constexpr int kButtonsLeft = 7680;
+/// Room on the screen for a window manager's frame and title bar around the window [px].
+constexpr int kFrameAllowance = 40;
 
 /// The report's font as designed [pt], and the smallest it is set in to keep a line whole.
 constexpr double kReportPoints = 8.25;
@@ -43,21 +55,43 @@ constexpr double kSmallestReportPoints = 7;
 /// Between the report box's border and its text [px].
 constexpr int kReportMargin = 1;
 
-/// The width of the widest line of `text` in `font` [px], as a text box lays it out with
-/// `option`.
-double widestLine(const QString& text, const QFont& font, const QTextOption& option) {
-    double widest = 0;
+/// Lays out each line of `text` in `font` as one line, as a text box does with `option`, and
+/// hands it to `use`.
+template <typename Use>
+void forEachLine(const QString& text, const QFont& font, const QTextOption& option, Use use) {
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(line, font);
         layout.setTextOption(option);
         layout.beginLayout();
-        const QTextLine laidOut = layout.createLine();
+        QTextLine laidOut = layout.createLine();
+        if (laidOut.isValid()) {
+            laidOut.setLeadingIncluded(true);
+        }
         layout.endLayout();
         if (laidOut.isValid()) {
-            widest = std::max(widest, laidOut.naturalTextWidth());
+            use(laidOut);
         }
     }
+}
+
+/// The width of the widest line of `text` in `font` [px], as a text box lays it out with
+/// `option`.
+double widestLine(const QString& text, const QFont& font, const QTextOption& option) {
+    double widest = 0;
+    forEachLine(text, font, option, [&widest](const QTextLine& line) {
+        widest = std::max(widest, line.naturalTextWidth());
+    });
     return widest;
+}
+
+/// The height of `text` in `font` [px], every line one line, as a plain text box lays its lines
+/// one under the other (each with its leading), in whole pixels a line, as the box adds them up
+/// to find what is in sight.
+double linesHeight(const QString& text, const QFont& font, const QTextOption& option) {
+    double height = 0;
+    forEachLine(text, font, option,
+                [&height](const QTextLine& line) { height += std::floor(line.height()); });
+    return height;
 }
 }  // namespace
 
@@ -79,7 +113,7 @@ ResultsWindow::ResultsWindow(Session& session, Toolkit& toolkit)
     // The design gives no font for the buttons: the system's usual dialog font of the time.
     setFont(msSansSerifFont(8.25));
     setAttribute(Qt::WA_DeleteOnClose);
-    placeOnScreen(60, 630, 9375, 5940);
+    placeOnScreen(60, 630, kWindowWidth, kWindowHeight);
 
     report_->setObjectName(QStringLiteral("F5_T"));
     report_->setFont(arialFont(8.25));
@@ -140,19 +174,20 @@ void ResultsWindow::showCalculation() {
     shown_ = session_.snapshot();
     QStringList lines;
     if (shown_) {
-        fitReport(qtText(shown_->screenText));
+        reportText_ = qtText(shown_->screenText);
         for (const Warning& warning : shown_->warnings) {
             lines << QStringLiteral("! ") + qtText(warning.message);
         }
     } else {
-        report_->clear();
+        reportText_.clear();
     }
     warnings_->setText(lines.join(QLatin1Char('\n')));
     warnings_->setVisible(!lines.isEmpty());
+    report_->setPlainText(reportText_);
     showOutOfDate();
 }
 
-void ResultsWindow::fitReport(const QString& text) {
+void ResultsWindow::fitReport() {
     // Its columns of blanks were laid out for Arial's hinted widths on Windows and values of
     // three or four characters: here the longest designed line ("... ИЗГОТОВЛЕННЫЙ ИЗ ТРУБ:")
     // is a pixel too wide, and drops and heads of seven ("0.00546 ат  (0.0552 м)") run past
@@ -164,11 +199,11 @@ void ResultsWindow::fitReport(const QString& text) {
     const double room = report_->width() - 2 * report_->frameWidth() -
                         report_->verticalScrollBar()->sizeHint().width() - 2 * kReportMargin;
     const QTextOption option = report_->document()->defaultTextOption();
-    const double widest = widestLine(text, font, option);
+    const double widest = widestLine(reportText_, font, option);
     if (widest > room) {
         double points = kReportPoints * room / widest;
         font.setPointSizeF(points);
-        while (points > kSmallestReportPoints && widestLine(text, font, option) > room) {
+        while (points > kSmallestReportPoints && widestLine(reportText_, font, option) > room) {
             points -= 0.05;
             font.setPointSizeF(points);
         }
@@ -176,32 +211,89 @@ void ResultsWindow::fitReport(const QString& text) {
     }
     // A plain text box offers to scroll a few pixels more than its longest line needs: where
     // every line is in sight, there is nothing to scroll to.
-    report_->setHorizontalScrollBarPolicy(
-        widestLine(text, font, option) <= room ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    report_->setFont(font);
-    report_->setPlainText(text);
+    report_->setHorizontalScrollBarPolicy(widestLine(reportText_, font, option) <= room
+                                              ? Qt::ScrollBarAlwaysOff
+                                              : Qt::ScrollBarAsNeeded);
+    if (report_->font() != font) {
+        report_->setFont(font);
+    }
 }
 
 void ResultsWindow::showOutOfDate() {
     outOfDate_->setVisible(session_.changedSinceCalculation());
     layOut();
+    growToShowAll();
 }
 
 void ResultsWindow::layOut() {
-    // The report keeps its full width; it begins below the out-of-date line and ends where the
-    // warnings begin. The warnings end where the report's place ends, as high as their text
-    // needs, at least as designed.
-    const int top = outOfDate_->isVisibleTo(this) ? kOutOfDateHeight : 0;
-    place(outOfDate_, kReportLeft, kReportTop, kReportWidth, kOutOfDateHeight - 60);
-    place(report_, kReportLeft, kReportTop + top, kReportWidth, kReportHeight - top);
-    if (!warnings_->isVisibleTo(this)) {
+    // The report's place keeps its distances to the window's edges: a larger window gives it
+    // all it gains, and the buttons keep their column right of it.
+    const int placeWidth = std::max(px(kReportWidth), width() - px(kWindowWidth - kReportWidth));
+    const int placeHeight =
+        std::max(px(kReportHeight), height() - px(kWindowHeight - kReportHeight));
+    const int buttonsLeft =
+        px(kReportLeft) + placeWidth + px(kButtonsLeft - kReportLeft) - px(kReportWidth);
+    for (QWidget* button :
+         {static_cast<QWidget*>(endButton_), static_cast<QWidget*>(studyButton_),
+          static_cast<QWidget*>(changeButton_), static_cast<QWidget*>(variantsButton_),
+          static_cast<QWidget*>(printButton_), static_cast<QWidget*>(pdfButton_)}) {
+        button->move(buttonsLeft, button->y());
+    }
+    // The report begins below the out-of-date line and ends where the warnings begin. The
+    // warnings end where the report's place ends, as high as their text needs, at least as
+    // designed.
+    const QRect reportPlace(px(kReportLeft), px(kReportTop), placeWidth, placeHeight);
+    const int top = outOfDate_->isVisibleTo(this) ? px(kOutOfDateHeight) : 0;
+    outOfDate_->setGeometry(reportPlace.left(), reportPlace.top(), reportPlace.width(),
+                            px(kOutOfDateHeight - 60));
+    QRect area = reportPlace.adjusted(0, top, 0, 0);
+    if (warnings_->isVisibleTo(this)) {
+        const int height = std::max(px(kWarningsHeight), warnings_->heightForWidth(area.width()));
+        warnings_->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+        area.setBottom(warnings_->y() - 1);
+    }
+    report_->setGeometry(area.left(), area.top(), area.width(), std::max(0, area.height()));
+    fitReport();
+}
+
+int ResultsWindow::heightToShowAll() const {
+    // The report's lines one under the other, its margins and frame, and a sideways scroll bar
+    // where a line is wider than the box even at the smallest size.
+    const QTextOption option = report_->document()->defaultTextOption();
+    int report = static_cast<int>(std::ceil(linesHeight(reportText_, report_->font(), option))) +
+                 2 * kReportMargin + 2 * report_->frameWidth() + 1;
+    if (report_->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        report += report_->horizontalScrollBar()->sizeHint().height();
+    }
+    const int top = outOfDate_->isVisibleTo(this) ? px(kOutOfDateHeight) : 0;
+    const int warnings =
+        warnings_->isVisibleTo(this)
+            ? std::max(px(kWarningsHeight), warnings_->heightForWidth(report_->width()))
+            : 0;
+    return px(kReportTop) + top + report + warnings +
+           px(kWindowHeight - kReportTop - kReportHeight);
+}
+
+void ResultsWindow::growToShowAll() {
+    const int needed = heightToShowAll();
+    if (needed <= height()) {
         return;
     }
-    const QRect area = report_->geometry();
-    const int height = std::max(px(kWarningsHeight), warnings_->heightForWidth(area.width()));
-    warnings_->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
-    report_->setGeometry(area.left(), area.top(), area.width(),
-                         std::max(0, warnings_->y() - area.top()));
+    // As high as it takes, within the screen: a window taller than the screen would hide its
+    // buttons or its warnings below the bottom edge instead.
+    const QRect screenArea = screen()->availableGeometry();
+    const int most = screenArea.height() - kFrameAllowance;
+    resize(width(), std::min(needed, most));
+    const int overhang = frameGeometry().bottom() - screenArea.bottom();
+    if (overhang > 0) {
+        move(x(), std::max(screenArea.top(), y() - overhang));
+    }
+    layOut();
+}
+
+void ResultsWindow::resizeEvent(QResizeEvent* event) {
+    FormWindow::resizeEvent(event);
+    layOut();
 }
 
 void ResultsWindow::print() {
@@ -226,8 +318,11 @@ void ResultsWindow::print() {
 }
 
 DataSheet ResultsWindow::dataSheet(const CalculationSnapshot& snapshot) const {
-    return DesignDataSheet(sheetCaseToday(snapshot.result.USER_NAME, session_.caseFile(), {}),
-                           snapshot.result, snapshot.variants, snapshot.warnings);
+    // The sheet names the case file without its folder: the folder says nothing to a colleague.
+    const std::string file =
+        QFileInfo(QString::fromStdString(session_.caseFile())).fileName().toStdString();
+    return DesignDataSheet(sheetCaseToday(snapshot.result.USER_NAME, file, {}), snapshot.result,
+                           snapshot.variants, snapshot.warnings);
 }
 
 void ResultsWindow::savePdf() {
@@ -265,12 +360,13 @@ void ResultsWindow::endCalculation() {
 
 namespace {
 
-/// The one window of class W on the session, opened if it is not, in front.
+/// The one window of class W on the session, opened beside `opener` if it is not, in front.
 template <class W>
-void showWindowOf(Session& session) {
+void showWindowOf(Session& session, const QWidget* opener) {
     W* window = visibleWindowOf<W>();
     if (window == nullptr) {
         window = new W(session);
+        moveBeside(window, opener->frameGeometry());
     }
     window->show();
     window->raise();
@@ -280,11 +376,11 @@ void showWindowOf(Session& session) {
 }  // namespace
 
 void ResultsWindow::showVariants() {
-    showWindowOf<VariantsWindow>(session_);
+    showWindowOf<VariantsWindow>(session_, this);
 }
 
 void ResultsWindow::showStudy() {
-    showWindowOf<StudyWindow>(session_);
+    showWindowOf<StudyWindow>(session_, this);
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {

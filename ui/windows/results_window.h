@@ -43,15 +43,23 @@ class ResultsWindow : public FormWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     /// The session's last calculation, with its warnings.
     void showCalculation();
-    /// Shows the report's text, each line whole (see the definition).
-    void fitReport(const QString& text);
+    /// Sets the report in a font that keeps each of its lines whole in the box's width (see the
+    /// definition).
+    void fitReport();
     /// The line that the input has changed since, and the report's place below it.
     void showOutOfDate();
+    /// The report, the out-of-date line, the warnings and the buttons in the window's present
+    /// size.
     void layOut();
+    /// The window's inside height that shows every line of the report and of the warnings [px].
+    int heightToShowAll() const;
+    /// Makes the window as high as heightToShowAll, within the screen, when it is lower.
+    void growToShowAll();
     /// The data sheet that follows the report on paper: `snapshot` with today's date and the
     /// session's case file.
     DataSheet dataSheet(const CalculationSnapshot& snapshot) const;
@@ -67,6 +75,7 @@ class ResultsWindow : public FormWindow {
     Session& session_;
     Toolkit& toolkit_;
     std::shared_ptr<const CalculationSnapshot> shown_;
+    QString reportText_;           ///< the screen text of the calculation shown
     QLabel* outOfDate_;            ///< above the report while the input has changed since
     QPlainTextEdit* report_;       ///< F5_T
     QLabel* warnings_;             ///< the result's warnings, below the report; hidden if none

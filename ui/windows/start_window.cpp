@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStringList>
 #include <exception>
 
 #include "cases/case_file.h"
@@ -95,7 +96,9 @@ StartWindow::StartWindow(Session& session, Toolkit& toolkit, const StateFile* st
     fitCaptions();
 
     connect(startButton_, &QPushButton::clicked, this, [this] { start(); });
-    connect(exitButton_, &QPushButton::clicked, this, [this] { toolkit_.endProgram(); });
+    // Where the state line says that nothing typed is kept, the exit asks to save it first.
+    connect(exitButton_, &QPushButton::clicked, this,
+            [this] { endProgramAsking(this, session_, stateLine().isEmpty(), toolkit_); });
     connect(exchangerGroup_, &QButtonGroup::idClicked, this,
             [this](int id) { chooseExchanger(id); });
     subscription_ = session_.subscribe([this](unsigned changes) {
@@ -135,22 +138,39 @@ void StartWindow::start() {
 
 void StartWindow::setStateProblem(const QString& problem) {
     stateProblem_ = problem;
-    if (input_) {
-        input_->setStateNotice(stateLine());
-    }
+    showStateLine();
+}
+
+void StartWindow::tellEarlierCaseKept(const QString& copy) {
+    earlierCaseKept_ = copy;
+    showStateLine();
 }
 
 QString StartWindow::stateLine() const {
-    if (!stateNotice_.isEmpty() || stateProblem_.isEmpty()) {
-        return stateNotice_;
+    QStringList lines;
+    if (!stateNotice_.isEmpty()) {
+        lines << stateNotice_;
+    } else if (!stateProblem_.isEmpty()) {
+        lines << QString::fromUtf8(window_text::kStateNotWritten) + stateProblem_ +
+                     QString::fromUtf8(window_text::kStateNotWrittenEnd);
     }
-    return QString::fromUtf8(window_text::kStateNotWritten) + stateProblem_ +
-           QString::fromUtf8(window_text::kStateNotWrittenEnd);
+    if (!earlierCaseKept_.isEmpty()) {
+        lines << QString::fromUtf8(window_text::kEarlierCaseKept) + earlierCaseKept_;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void StartWindow::showStateLine() {
+    if (input_) {
+        input_->setStateNotice(stateLine());
+        earlierCaseKept_.clear();
+    }
 }
 
 void StartWindow::showInputWindow() {
     if (!input_) {
         input_ = new InputWindow(session_, toolkit_, stateLine());
+        earlierCaseKept_.clear();
         connect(input_, &InputWindow::windowClosed, this, [this] { input_ = nullptr; });
         connect(input_, &InputWindow::calculationEnded, this, [this] { comeBack(); });
     }

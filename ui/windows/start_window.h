@@ -34,6 +34,10 @@ class StartWindow : public FormWindow {
     /// a write succeeds. The input window shows it in its state line, now and whenever it opens.
     void setStateProblem(const QString& problem);
 
+    /// A new case has replaced one the state file held, which was kept in the file `copy`: the
+    /// input window of the new case says so once, in its state line.
+    void tellEarlierCaseKept(const QString& copy);
+
     /// The input window while it is open; nullptr before a start and after it has closed.
     InputWindow* inputWindow() const;
 
@@ -59,14 +63,18 @@ class StartWindow : public FormWindow {
     /// Back from the end of a calculation: this window in front, whether it was open or not.
     void comeBack();
     /// The state line of the input window: why this copy keeps no state, or why it cannot write
-    /// it now; empty when the state is kept.
+    /// it now; where the case a new one replaced was kept; empty when there is nothing to say.
     QString stateLine() const;
+    /// Shows the state line in the input window, if it is open; where the earlier case was kept
+    /// is said then, and not again.
+    void showStateLine();
 
     Session& session_;
     Toolkit& toolkit_;
     const StateFile* state_;
     QString stateNotice_;
     QString stateProblem_;
+    QString earlierCaseKept_;  ///< the copy of the case a new one replaced, until it is said
     QPointer<InputWindow> input_;
 
     WrappedButton* startButton_;       ///< F1_K3

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "report/number_text.h"
+#include "study/round_scale.h"
 #include "study/study_axes.h"
 #include "study/study_labels.h"
 #include "ui/windows/controls.h"
@@ -67,10 +68,24 @@ QString seriesName(StudyQuantity q) {
              qtText(studyQuantityUnit(q)));
 }
 
+/// Ticks between the ends of a result's axis, and of the parameter's, at most.
+constexpr int kValueIntervals = 8;
+constexpr int kParameterIntervals = 10;
+
+/// The axis from one end of `scale` to the other, a tick and a label at each multiple of its
+/// step, each label with the step's digits: "0", "2.5", "5", "7.5".
+void applyScale(QValueAxis* axis, const AxisScale& scale) {
+    axis->setRange(scale.low, scale.high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(scale.low);
+    axis->setTickInterval(scale.step.value());
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(scale.step.decimals()) +
+                         QStringLiteral("f"));
+}
+
 QValueAxis* valueAxis(const QString& title, const QColor& colour) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
-    axis->setLabelFormat(QStringLiteral("%.4g"));
     axis->setTitleFont(arialFont(9, false, true));
     axis->setLabelsFont(arialFont(9));
     axis->setTitleBrush(QBrush(colour));
@@ -125,7 +140,6 @@ void StudyChart::showStudy(const StudyChartContent& c) {
                                      .arg(qtText(studyParameterLabel(c.parameter)),
                                           qtText(studyParameterWhat(c.parameter)),
                                           qtText(studyParameterUnit(c.parameter))));
-    parameterAxis_->setLabelFormat(QStringLiteral("%.4g"));
     parameterAxis_->setTitleFont(arialFont(9, false, true));
     parameterAxis_->setLabelsFont(arialFont(9));
     double low = c.points.empty() ? 0.0 : c.points.front().value;
@@ -138,12 +152,7 @@ void StudyChart::showStudy(const StudyChartContent& c) {
         low = std::min(low, double{c.calculated->value});
         high = std::max(high, double{c.calculated->value});
     }
-    if (!(high > low)) {  // one point: a little room on either side
-        const double room = std::max(std::fabs(low) * 0.05, 1e-3);
-        low -= room;
-        high += room;
-    }
-    parameterAxis_->setRange(low, high);
+    applyScale(parameterAxis_, roundAxisScale(low, high, kParameterIntervals));
     chart->addAxis(parameterAxis_, Qt::AlignBottom);
 
     const std::vector<StudyAxis> axes = studyAxes(c.quantities);
@@ -162,15 +171,8 @@ void StudyChart::showStudy(const StudyChartContent& c) {
         }
         QValueAxis* axis =
             valueAxis(qtText(studyAxisTitle(axes[a])), colourOf(axes[a].quantities.front()));
-        double bottom = span->first;
-        double top = span->second;
-        if (!(top > bottom)) {
-            const double room = std::max(std::fabs(bottom) * 0.05, 1e-3);
-            bottom -= room;
-            top += room;
-        }
-        axis->setRange(bottom, top);
-        axis->applyNiceNumbers();
+        applyScale(axis, roundAxisScale(span->first, span->second, kValueIntervals,
+                                        studyAxisFromZero(axes[a])));
         chart->addAxis(axis, firstAxis == nullptr ? Qt::AlignLeft : Qt::AlignRight);
         if (firstAxis == nullptr) {
             firstAxis = axis;
@@ -215,7 +217,7 @@ void StudyChart::showStudy(const StudyChartContent& c) {
         auto* line = new QLineSeries;
         line->setName(qtText(sw::kCalculated)
                           .arg(qtText(studyParameterLabel(c.parameter)),
-                               qtText(ShortestText(c.calculated->value)),
+                               qtText(ShortestFixedText(c.calculated->value)),
                                qtText(studyParameterUnit(c.parameter))));
         QPen dashed(Qt::black);
         dashed.setStyle(Qt::DashLine);

@@ -27,6 +27,7 @@
 #include "session/session.h"
 #include "study/study_bands.h"
 #include "study/study_labels.h"
+#include "study/study_span.h"
 #include "study/study_table.h"
 #include "tables/export_table.h"
 #include "tables/xlsx_workbook.h"
@@ -36,6 +37,7 @@
 #include "ui/windows/study_model.h"
 #include "ui/windows/study_runner.h"
 #include "ui/windows/study_window_texts.h"
+#include "ui/windows/window_manners.h"
 #include "ui/windows/window_texts.h"
 
 namespace hx {
@@ -47,6 +49,8 @@ const QColor kGrey(128, 128, 128);  // the results window's background
 
 /// The most points computed at once in the GUI thread: about 15 ms, no visible pause.
 constexpr int kPointsAtOnce = 1001;
+/// The lowest the chart is made to leave the table its third of the window [px].
+constexpr int kSmallestChart = 240;
 /// How often the progress bar of a large study is brought up to date [ms].
 constexpr int kProgressInterval = 50;
 /// The section lengths of the catalogue [m]: pairs 1..9 are made in 1.5, 3, 4.5 and 6 m,
@@ -97,6 +101,7 @@ StudyWindow::StudyWindow(Session& session)
       runner_(new StudyRunner(this)),
       progressTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("HX_STUDY"));
+    makeAddedWindow(this);
     setWindowTitle(qtText(sw::kCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(arialFont(9));
@@ -186,6 +191,8 @@ StudyWindow::StudyWindow(Session& session)
     split->addWidget(tablePart);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    // The chart gives way to the table (see resizeEvent) down to a height that still reads.
+    chart_->setMinimumHeight(kSmallestChart);
 
     progress_->setObjectName(QStringLiteral("studyProgress"));
     progress_->setFormat(qtText(sw::kProgress));
@@ -225,7 +232,7 @@ StudyWindow::StudyWindow(Session& session)
             restudy();
         }
     });
-    connect(wholeRange_, &QPushButton::clicked, this, [this] { setParameter(chosenParameter()); });
+    connect(wholeRange_, &QPushButton::clicked, this, [this] { showWholeRange(); });
     connect(copyButton_, &QPushButton::clicked, this, [this] { copySelection(); });
     connect(csvButton_, &QPushButton::clicked, this, [this] {
         askFileToSave(this, sw::kSaveCsvCaption, offeredName(sw::kCsvFileName), sw::kCsvFilter,
@@ -261,6 +268,13 @@ StudyWindow::StudyWindow(Session& session)
 }
 
 StudyWindow::~StudyWindow() = default;
+
+void StudyWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The table at least a third of the window, whatever the splitter was left at: its rows are
+    // what a study is read from.
+    table_->setMinimumHeight((height() + 2) / 3);
+}
 
 StudyWindow* StudyWindow::existing() {
     return visibleWindowOf<StudyWindow>();
@@ -309,11 +323,21 @@ void StudyWindow::setParameter(StudyParameter p) {
         parameter_->setCurrentIndex(index);
     }
     fitRangeControls();
-    const StudyRange range = studyParameterRange(chosenParameter(), shown_->inputs);
-    from_->setValue(range.lower);
-    to_->setValue(range.upper);
+    const RoundSpan span =
+        defaultStudySpan(shown_->inputs, chosenParameter(), chosenSectionLength(), count_->value());
+    from_->setValue(span.from);
+    to_->setValue(span.to);
     updating_ = false;
     restudy();
+}
+
+void StudyWindow::showWholeRange() {
+    if (!shown_) {
+        return;
+    }
+    const StudyRange range = studyParameterRange(chosenParameter(), shown_->inputs);
+    const RoundSpan span = admittedRoundSpan(range, range.lower, range.upper, count_->value());
+    setRange(span.from, span.to, count_->value());
 }
 
 void StudyWindow::setRange(double from, double to, int count) {
@@ -365,6 +389,7 @@ void StudyWindow::restudy() {
     settings.to = static_cast<float>(to_->value());
     settings.count = count_->value();
     settings.sectionLength = chosenSectionLength();
+    settings.roundValues = true;
     status_->clear();
     if (settings.count <= kPointsAtOnce) {
         runner_->discard();

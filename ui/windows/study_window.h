@@ -28,11 +28,12 @@ class StudyModel;
 class StudyRunner;
 
 /// The study window "ИССЛЕДОВАНИЕ": how the design of the session's last calculation moves
-/// with one of its inputs. The user picks the parameter, its range (by default the whole range
-/// its row admits with the other values as calculated) and the number of points; every point
-/// is a complete run of the calculated case with that one value changed, as the batch tool runs
-/// it. A chart of the chosen results with the bands of the recommended pair, and the table of
-/// the points below it, which copies to the clipboard and saves as CSV and as an Excel
+/// with one of its inputs. The user picks the parameter, its range (by default the span around
+/// the calculated value where the case has a result, or the whole range its row admits with
+/// the other values as calculated) and the number of points, which stand on round values;
+/// every point is a complete run of the calculated case with that one value changed, as the batch
+/// tool runs it. A chart of the chosen results with the bands of the recommended pair, and the
+/// table of the points below it, which copies to the clipboard and saves as CSV and as an Excel
 /// workbook; the chart saves as PNG.
 ///
 /// A view of the session's last calculation (its snapshot) and nothing else: a new calculation
@@ -58,8 +59,12 @@ class StudyWindow : public QWidget {
     /// True while a large study runs on its thread.
     bool studying() const;
 
-    /// Chooses the parameter; the range becomes the whole range of its row, and the study runs.
+    /// Chooses the parameter; the range becomes the span around its calculated value where the
+    /// case has a result, on round values (defaultStudySpan), and the study runs.
     void setParameter(StudyParameter p);
+    /// ВЕСЬ ДИАПАЗОН: the whole range of the parameter's row, on round values inside it, and
+    /// the study runs.
+    void showWholeRange();
     /// Sets the range and the number of points, and the study runs.
     void setRange(double from, double to, int count);
 
@@ -75,6 +80,9 @@ class StudyWindow : public QWidget {
   signals:
     /// A study has been shown (complete or stopped).
     void studyShown();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     /// The session's last calculation: the list of parameters for its mode, and a new study.

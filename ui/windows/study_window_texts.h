@@ -10,14 +10,14 @@ inline constexpr char kStudyButton[] = "&ИССЛЕДОВАНИЕ";
 inline constexpr char kCaption[] = "ИССЛЕДОВАНИЕ";
 
 // --- What to study ---
-inline constexpr char kParameter[] = "&Параметр:";
+inline constexpr char kParameter[] = "Параметр:";
 /// An entry of the parameter list: %1 its label, %2 what it is, %3 its unit.
 inline constexpr char kParameterEntry[] = "%1 — %2,%3";
 inline constexpr char kFrom[] = "&от";
 inline constexpr char kTo[] = "&до";
-inline constexpr char kPoints[] = "&точек";
-inline constexpr char kWholeRange[] = "&ВЕСЬ ДИАПАЗОН";
-inline constexpr char kSectionLength[] = "&секции по";
+inline constexpr char kPoints[] = "точек";
+inline constexpr char kWholeRange[] = "В&ЕСЬ ДИАПАЗОН";
+inline constexpr char kSectionLength[] = "сек&ции по";
 inline constexpr char kMetres[] = "м";
 inline constexpr char kShow[] = "На графике:";
 
@@ -36,9 +36,9 @@ inline constexpr char kNothingToDraw[] =
 
 // --- The table and what leaves the window ---
 inline constexpr char kCopy[] = "&КОПИРОВАТЬ";
-inline constexpr char kSaveCsv[] = "СОХРАНИТЬ &CSV";
+inline constexpr char kSaveCsv[] = "СО&ХРАНИТЬ CSV";
 inline constexpr char kSaveXlsx[] = "СОХРАНИТЬ &XLSX";
-inline constexpr char kSavePng[] = "ГРАФИК В PN&G";
+inline constexpr char kSavePng[] = "ГРАФИК В P&NG";
 inline constexpr char kSaveCsvCaption[] = "Сохранить таблицу исследования";
 inline constexpr char kSaveXlsxCaption[] = "Сохранить таблицу исследования в книгу Excel";
 inline constexpr char kSavePngCaption[] = "Сохранить график исследования";

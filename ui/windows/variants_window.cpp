@@ -25,6 +25,7 @@
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/profile_view.h"
 #include "ui/windows/variants_model.h"
+#include "ui/windows/window_manners.h"
 #include "ui/windows/window_texts.h"
 
 namespace hx {
@@ -53,6 +54,7 @@ VariantsWindow::VariantsWindow(Session& session)
       saveButton_(button(this, "saveCsvButton", window_text::kSaveCsvButton)),
       saveXlsxButton_(button(this, "saveXlsxButton", window_text::kSaveXlsxButton)) {
     setObjectName(QStringLiteral("HX_VARIANTS"));
+    makeAddedWindow(this);
     setWindowTitle(qtText(window_text::kVariantsCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(arialFont(9));

@@ -62,10 +62,10 @@ inline constexpr char kMarginsButton[] = "&ЗАГРЯЗНЕНИЯ И МАТЕР�
 // --- The dialog of the design margins: fouling on both sides and the wall's material ---
 inline constexpr char kMarginsCaption[] = "ЗАГРЯЗНЕНИЯ И МАТЕРИАЛ СТЕНКИ";
 inline constexpr char kFoulingMediumField[] =
-    "Загрязнение со стороны охлаждаемой &среды RF1, м2*К/Вт:";
-inline constexpr char kFoulingWaterField[] = "Загрязнение со стороны &воды RF2, м2*К/Вт:";
+    "Загрязнение со стороны охлаждаемо&й среды RF1, м2*К/Вт:";
+inline constexpr char kFoulingWaterField[] = "Загр&язнение со стороны воды RF2, м2*К/Вт:";
 inline constexpr char kWallField[] =
-    "&Теплопроводность стенки внутренней трубы LAMBDA_WALL, Вт/(м*К):";
+    "Теплопроводность стенки вн&утренней трубы LAMBDA_WALL, Вт/(м*К):";
 inline constexpr char kProcessList[] = "Охлаждаемая среда:";
 inline constexpr char kWaterList[] = "Охлаждающая вода:";
 inline constexpr char kMaterialList[] = "Материал трубы:";
@@ -77,7 +77,7 @@ inline constexpr char kWaterUpTo09[] = "до 0.9 м/с";
 inline constexpr char kWaterAbove09[] = "выше 0.9 м/с";
 /// In front of a margin's range under its field.
 inline constexpr char kAdmissible[] = "Допустимо: ";
-inline constexpr char kMarginsDefaults[] = "&По умолчанию";
+inline constexpr char kMarginsDefaults[] = "По умолчани&ю";
 inline constexpr char kMarginsSources[] =
     "Загрязнения — по таблице TEMA RGP-T-2.4; теплопроводности — по справочникам (Holman, "
     "табл. A-2; Incropera, табл. A.1). По умолчанию: чистые поверхности, стенка 20 Вт/(м*К).";
@@ -93,17 +93,17 @@ inline constexpr char kSavePdfCaption[] = "Сохранить отчет в фа
 /// Shown when the calculation stops on an arithmetic failure; the failure's name follows.
 inline constexpr char kCalculationFailed[] = "Расчет прерван: ";
 /// Opens the variants window.
-inline constexpr char kVariantsButton[] = "&ВАРИАНТЫ";
+inline constexpr char kVariantsButton[] = "В&АРИАНТЫ";
 /// Above the results and the variants while the input differs from what they were calculated
 /// from; they stay as they are until the next calculation.
 inline constexpr char kOutOfDate[] = "Исходные данные изменены после расчета — нажмите РАСЧЕТ";
 
 // --- Variants window: the examined tube pairs and the temperatures along the exchanger ---
 inline constexpr char kVariantsCaption[] = "ВАРИАНТЫ ТЕПЛООБМЕННИКА";
-inline constexpr char kTableTab[] = "&Таблица вариантов";
-inline constexpr char kProfileTab[] = "&Профиль температур";
+inline constexpr char kTableTab[] = "Та&блица вариантов";
+inline constexpr char kProfileTab[] = "Профи&ль температур";
 inline constexpr char kCopyButton[] = "&КОПИРОВАТЬ";
-inline constexpr char kSaveCsvButton[] = "&СОХРАНИТЬ CSV";
+inline constexpr char kSaveCsvButton[] = "СО&ХРАНИТЬ CSV";
 inline constexpr char kSaveCsvCaption[] = "Сохранить таблицу вариантов";
 inline constexpr char kCsvFileName[] = "Варианты теплообменника.csv";
 inline constexpr char kCsvFilter[] = "Таблица CSV (*.csv)";
@@ -160,7 +160,7 @@ inline constexpr char kFormKeys[] =
     "Enter, Tab — следующая строка; Shift+Tab — предыдущая; Esc — прежнее значение; "
     "Ctrl+V — вставить столбец или строку из электронной таблицы.";
 inline constexpr char kFormCalculateButton[] = "&РАСЧЕТ";
-inline constexpr char kFormCloseButton[] = "&ЗАКРЫТЬ";
+inline constexpr char kFormCloseButton[] = "ЗАКРЫТ&Ь";
 
 // --- Error window ---
 inline constexpr char kErrorCaption[] = "ОШИБКА!";
@@ -185,6 +185,13 @@ inline constexpr char kOpenCaption[] = "Открыть файл исходных
 inline constexpr char kSaveCaption[] = "Сохранить исходные данные в файл";
 inline constexpr char kCaseFilter[] = "Исходные данные (*.json)";
 inline constexpr char kCaseFileName[] = "Исходные данные.json";
+/// In the input window's caption: the designed caption, this, the case file's name, and the mark
+/// while the values differ from the file's.
+inline constexpr char kCaptionFileSeparator[] = " — ";
+inline constexpr char kChangedMark[] = "*";
+/// Said once by the input window of a new case: where the case it replaced was kept; the path
+/// follows.
+inline constexpr char kEarlierCaseKept[] = "Прежние исходные данные сохранены в файле ";
 /// ОТКРЫТЬ over values that are not in a design case file: Да saves them first, Нет opens
 /// without saving, Отмена opens nothing.
 inline constexpr char kSaveQuestion[] = "Сохранить введенные данные?";
