@@ -8,7 +8,7 @@
 
 #include "batch/batch_texts.h"
 #include "batch/case_output.h"
-#include "cases/json_text.h"
+#include "core/plain_text.h"
 
 namespace hx::batch {
 namespace {
@@ -19,14 +19,8 @@ struct NumberedLine {
     std::string_view text;
 };
 
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
+/// The blanks JSON allows around a value.
+constexpr std::string_view kJsonBlanks = " \t\r\n";
 
 std::vector<NumberedLine> nonBlankLines(std::string_view input) {
     std::vector<NumberedLine> lines;
@@ -35,7 +29,7 @@ std::vector<NumberedLine> nonBlankLines(std::string_view input) {
         ++number;
         const auto end = input.find('\n');
         const std::string_view line = input.substr(0, end);
-        if (!trimmed(number == 1 ? withoutByteOrderMark(line) : line).empty()) {
+        if (!trimmed(number == 1 ? withoutByteOrderMark(line) : line, kJsonBlanks).empty()) {
             lines.push_back({number, line});
         }
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
@@ -49,7 +43,7 @@ bool isJsonLines(std::string_view input, const std::vector<NumberedLine>& lines)
     if (lines.size() < 2 || nlohmann::json::accept(input)) {
         return false;
     }
-    const std::string_view first = trimmed(withoutByteOrderMark(lines.front().text));
+    const std::string_view first = trimmed(withoutByteOrderMark(lines.front().text), kJsonBlanks);
     return first.front() == '{' && first.back() == '}';
 }
 
@@ -73,13 +67,13 @@ void appendCaseHeader(int lineNumber, bool first, std::string& text) {
 void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumber, int& printed,
                   std::string& line, std::ostream& out, std::ostream& err) {
     line.clear();
-    if (outcome.status != ExitStatus::Ok) {
+    if (outcome.failure) {
         if (lineNumber > 0) {
             line += batch_text::kLinePrefix;
             line += std::to_string(lineNumber);
             line += batch_text::kLineSeparator;
         }
-        line += outcome.errorMessage;
+        line += outcome.failure->message;
         line += '\n';
         err.write(line.data(), static_cast<std::streamsize>(line.size()));
         line.clear();
@@ -87,11 +81,11 @@ void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumbe
     if (format == OutputFormat::Json) {
         appendOutcomeJson(outcome, line);
         line += '\n';
-    } else if (outcome.status == ExitStatus::Ok) {
+    } else if (outcome.ok()) {
         if (lineNumber > 0) {
             appendCaseHeader(lineNumber, printed == 0, line);
         }
-        appendPrintoutWithLf(outcome.dc, outcome.warnings, line);
+        appendPrintoutWithLf(outcome.report, outcome.warnings, line);
         ++printed;
     }
     out.write(line.data(), static_cast<std::streamsize>(line.size()));

@@ -41,7 +41,7 @@ void textOrNull(std::string_view name, std::string_view utf8, JsonWriter& w) {
 }
 
 void writeFields(const DesignCase& dc, JsonWriter& w) {
-    const bool standard = dc.STANDARD == 1;
+    const bool standard = isStandard(dc);
     w.beginObject();
     w.field("STANDARD", dc.STANDARD);
     w.field("MEDIUM", dc.MEDIUM);
@@ -131,34 +131,35 @@ void writeVariant(const VariantOutcome& v, JsonWriter& w) {
     w.endObject();
 }
 
-void writeError(const CaseOutcome& outcome, JsonWriter& w) {
+void writeError(const RunOutcome& outcome, JsonWriter& w) {
     w.beginObject();
     w.field("ok", false);
     w.key("error");
     w.beginObject();
-    w.field("kind", outcome.errorKind);
-    textOrNull("cause", outcome.errorCause, w);
-    textOrNull("field", outcome.errorField, w);
+    const RunFailure& failure = *outcome.failure;
+    w.field("kind", failure.kindId());
+    textOrNull("cause", failure.causeId(), w);
+    textOrNull("field", failure.field, w);
     w.key("value");
-    if (outcome.errorValue) {
-        w.number(*outcome.errorValue);  // null beyond the float range
+    if (failure.value) {
+        w.number(*failure.value);  // null beyond the float range
     } else {
         w.null();
     }
-    w.field("message", outcome.errorMessage);
+    w.field("message", failure.message);
     w.endObject();
     w.endObject();
 }
 
 }  // namespace
 
-void appendPrintoutWithLf(const DesignCase& dc, const std::vector<Warning>& warnings,
+void appendPrintoutWithLf(const ReportPieces& report, const std::vector<Warning>& warnings,
                           std::string& out) {
     // Copies the pieces in runs between CRs, dropping each CR that a LF follows, also where a
     // CRLF would be split between two pieces.
     const std::string warningsText = WarningsText(warnings);
-    const std::string_view pieces[] = {dc.REPORT_PART(1), dc.REPORT_PART(2), dc.REPORT_PART(3),
-                                       dc.REPORT_PART(4), dc.REPORT_PART(5), warningsText};
+    const std::string_view pieces[] = {report.piece(1), report.piece(2), report.piece(3),
+                                       report.piece(4), report.piece(5), warningsText};
     bool pendingCr = false;
     for (std::string_view rest : pieces) {
         if (rest.empty()) {
@@ -189,35 +190,35 @@ void appendPrintoutWithLf(const DesignCase& dc, const std::vector<Warning>& warn
     }
 }
 
-std::string printoutWithLf(const DesignCase& dc, const std::vector<Warning>& warnings) {
+std::string printoutWithLf(const ReportPieces& report, const std::vector<Warning>& warnings) {
     std::string lf;
-    appendPrintoutWithLf(dc, warnings, lf);
+    appendPrintoutWithLf(report, warnings, lf);
     return lf;
 }
 
-void appendOutcomeJson(const CaseOutcome& outcome, std::string& out) {
+void appendOutcomeJson(const RunOutcome& outcome, std::string& out) {
     JsonWriter w(out);
-    if (outcome.status != ExitStatus::Ok) {
+    if (outcome.failure) {
         writeError(outcome, w);
         return;
     }
     w.beginObject();
     w.field("ok", true);
     w.key("fields");
-    writeFields(outcome.dc, w);
+    writeFields(outcome.record, w);
     w.key("variants");
     w.beginArray();
-    for (const VariantOutcome& v : outcome.trace) {
+    for (const VariantOutcome& v : outcome.variants) {
         writeVariant(v, w);
     }
     w.endArray();
     w.key("report");
     w.beginArray();
-    for (const std::string& piece : outcome.dc.REPORT_PART) {
+    for (const std::string& piece : outcome.report.pieces) {
         w.string(piece);
     }
     w.endArray();
-    w.field("screen", outcome.screen);
+    w.field("screen", outcome.report.screen);
     w.key("warnings");
     w.beginArray();
     for (const Warning& warning : outcome.warnings) {

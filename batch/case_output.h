@@ -9,17 +9,17 @@ namespace hx::batch {
 
 /// Appends the printout of a finished case (report pieces 1 to 5, then its warnings as
 /// WarningsText lays them out) with LF line ends instead of CRLF.
-void appendPrintoutWithLf(const DesignCase& dc, const std::vector<Warning>& warnings,
+void appendPrintoutWithLf(const ReportPieces& report, const std::vector<Warning>& warnings,
                           std::string& out);
 
 /// The printout of a finished case with LF line ends, as a text of its own.
-std::string printoutWithLf(const DesignCase& dc, const std::vector<Warning>& warnings = {});
+std::string printoutWithLf(const ReportPieces& report, const std::vector<Warning>& warnings = {});
 
 /// Appends one case as a compact JSON object (no line end), keys in a fixed order:
 /// {"ok":true,"fields":{...},"variants":[...],"report":[p1..p5],"screen":"...","warnings":[...]}
 /// or {"ok":false,"error":{"kind":...,"cause":...,"field":...,"value":...,"message":...}}.
 /// Single-precision values are written as the shortest text that reads back to the same single.
 /// Report pieces and the screen text keep their CRLF line ends (as \r\n).
-void appendOutcomeJson(const CaseOutcome& outcome, std::string& out);
+void appendOutcomeJson(const RunOutcome& outcome, std::string& out);
 
 }  // namespace hx::batch

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "report/data_sheet.h"
+#include "session/calculation_snapshot.h"
 #include "ui/windows/printout_pdf.h"
 
 namespace hx::batch {
@@ -34,9 +35,15 @@ bool writeCasePdf(const CaseOutcome& outcome, const std::string& caseFile,
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QApplication>(argc, argv);
     }
-    const DataSheet sheet = DesignDataSheet(sheetCaseToday(outcome.dc.USER_NAME, caseFile, {}),
-                                            outcome.dc, outcome.trace, outcome.warnings);
-    return writePrintoutPdf(outcome.dc, outcome.warnings, sheet, QString::fromStdString(file));
+    CalculationSnapshot shown;
+    shown.result = outcome.record;
+    shown.variants = outcome.variants;
+    shown.hasResult = outcome.hasResult;
+    shown.report = outcome.report;
+    shown.warnings = outcome.warnings;
+    const DataSheet sheet = DesignDataSheet(sheetCaseToday(shown.result.USER_NAME, caseFile, {}),
+                                            shown.result, shown.variants, shown.warnings);
+    return writePrintoutPdf(shown, sheet, QString::fromStdString(file));
 }
 
 }  // namespace hx::batch

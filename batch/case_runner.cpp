@@ -1,40 +1,31 @@
 #include "batch/case_runner.h"
 
-#include <string>
 #include <utility>
 
-#include "batch/batch_texts.h"
 #include "cases/case_file.h"
-#include "core/numeric.h"
-#include "report/report.h"
 
 namespace hx::batch {
 namespace {
 
-constexpr const char* kInvalidInput = "invalid_input";
-
-CaseOutcome inputFailure(const InputError& error) {
-    CaseOutcome outcome;
-    outcome.status = ExitStatus::InvalidInput;
-    outcome.errorKind = kInvalidInput;
-    outcome.errorField = error.field();
-    outcome.errorValue = error.value();
-    outcome.errorMessage = error.what();
-    return outcome;
+CaseOutcome failed(RunFailure failure) {
+    RunOutcome run;
+    run.failure = std::move(failure);
+    return caseOutcome(std::move(run));
 }
 
 }  // namespace
 
-CaseOutcome calculationFailure(const CalculationError& error, DesignCase dc) {
-    CaseOutcome outcome;
-    outcome.status = error.kind() == FailureKind::InvalidInput ? ExitStatus::InvalidInput
-                                                               : ExitStatus::Arithmetic;
-    outcome.errorKind = FailureKindId(error.kind());
-    outcome.errorCause = FailureCauseId(error.cause());
-    outcome.errorField = error.field();
-    outcome.errorValue = error.value();
-    outcome.errorMessage = FailureText(error, dc);
-    outcome.dc = std::move(dc);
+ExitStatus exitStatus(const RunOutcome& run) {
+    if (!run.failure) {
+        return ExitStatus::Ok;
+    }
+    return run.failure->kind == FailureKind::InvalidInput ? ExitStatus::InvalidInput
+                                                          : ExitStatus::Arithmetic;
+}
+
+CaseOutcome caseOutcome(RunOutcome run) {
+    CaseOutcome outcome{std::move(run)};
+    outcome.status = exitStatus(outcome);
     return outcome;
 }
 
@@ -43,25 +34,19 @@ CaseOutcome runCaseText(std::string_view jsonText, std::size_t firstLine) {
     try {
         input = parseCaseText(jsonText, firstLine);
     } catch (const InputError& error) {
-        return inputFailure(error);
+        return failed(inputFailure(error));
     }
-    return runCase(input);
+    return runCaseObject(input);
 }
 
-CaseOutcome runCase(const nlohmann::json& input) {
-    CaseOutcome outcome;
+CaseOutcome runCaseObject(const nlohmann::json& input) {
+    CaseInputs inputs;
     try {
-        outcome.dc = readCase(input);
-        Calculation calculation(outcome.dc);
-        calculation.run(&outcome.trace);
-        outcome.screen = BuildReport(outcome.dc);
-        outcome.warnings = RunWarnings(outcome.dc, outcome.trace);
+        inputs = caseInputsOf(readCase(input));
     } catch (const InputError& error) {
-        return inputFailure(error);
-    } catch (const CalculationError& error) {
-        return calculationFailure(error, std::move(outcome.dc));
+        return failed(inputFailure(error));
     }
-    return outcome;
+    return caseOutcome(runCase(inputs));
 }
 
 }  // namespace hx::batch

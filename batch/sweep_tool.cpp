@@ -1,5 +1,6 @@
 #include "batch/sweep_tool.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "cases/case_file.h"
 #include "report/number_text.h"
 #include "study/study_point.h"
+#include "study/study_run.h"
 #include "study/study_table.h"
 #include "tables/export_table.h"
 
@@ -23,7 +25,7 @@ void writeLine(const std::string& line, std::ostream& stream) {
 }
 
 /// The JSON line of one point: the sweep's member, then the members of the case's object.
-void appendPointJson(std::string_view key, int number, float value, const CaseOutcome& outcome,
+void appendPointJson(std::string_view key, int number, float value, const RunOutcome& outcome,
                      std::string& line) {
     JsonWriter w(line);
     w.beginObject();
@@ -64,39 +66,34 @@ ExitStatus runSweep(std::string_view request, std::string_view input, SweepForma
     }
 
     const std::string key(studyParameterKey(settings.parameter));
-    const std::vector<float> values = studyPointValues(dc, settings);
-    std::vector<StudyPoint> points;
     ExitStatus worst = ExitStatus::Ok;
     std::string line;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
-        object[key] = double{values[i]};
-        const CaseOutcome outcome = runCase(object);
-        if (outcome.status > worst) {
-            worst = outcome.status;
-        }
-        if (outcome.status != ExitStatus::Ok) {
-            line = std::string(sweep_text::kPointPrefix) + std::to_string(number) + ", " + key +
-                   " = " + ShortestText(values[i]) + std::string(sweep_text::kPointSeparator) +
-                   outcome.errorMessage + '\n';
-            writeLine(line, err);
-        }
-        if (format == SweepFormat::Json) {
-            line.clear();
-            appendPointJson(key, number, values[i], outcome, line);
-            writeLine(line, out);
-        } else if (outcome.status != ExitStatus::Ok) {
-            points.push_back(
-                failedPoint(values[i], {outcome.errorKind, outcome.errorCause, outcome.errorField,
-                                        outcome.errorValue, outcome.errorMessage}));
-        } else {
-            points.push_back(
-                finishedPoint(values[i], outcome.dc, outcome.trace, settings.sectionLength));
-        }
-    }
+    // Each point reads the case's object with the point's value, as a case of its own is read:
+    // a value quoted in a message is the object's text of it.
+    const StudyRun study = runPoints(
+        studyPointValues(dc, settings), settings.sectionLength,
+        [&](float value) -> RunOutcome {
+            object[key] = double{value};
+            return runCaseObject(object);
+        },
+        [&](int number, const RunOutcome& run, const StudyPoint& point) {
+            worst = std::max(worst, exitStatus(run));
+            if (run.failure) {
+                line = std::string(sweep_text::kPointPrefix) + std::to_string(number) + ", " + key +
+                       " = " + ShortestText(point.value) +
+                       std::string(sweep_text::kPointSeparator) + run.failure->message + '\n';
+                writeLine(line, err);
+            }
+            if (format == SweepFormat::Json) {
+                line.clear();
+                appendPointJson(key, number, point.value, run, line);
+                writeLine(line, out);
+            }
+            return true;
+        });
     if (format == SweepFormat::Csv) {
         line = tableCsv(
-            studyTable(points, settings.parameter, dc.STANDARD == 1, settings.sectionLength));
+            studyTable(study.points, settings.parameter, isStandard(dc), settings.sectionLength));
         writeLine(line, out);
     }
     return worst;

@@ -17,8 +17,8 @@ void BuildReportAfterStandardRun(benchmark::State& state) {
     Calculation calc(dc);
     calc.run();
     for (auto _ : state) {
-        std::string screen = BuildReport(dc);
-        benchmark::DoNotOptimize(screen.data());
+        ReportPieces report = BuildReport(dc);
+        benchmark::DoNotOptimize(report.screen.data());
         benchmark::ClobberMemory();
     }
 }

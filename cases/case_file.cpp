@@ -13,6 +13,7 @@
 #include "cases/json_text.h"
 #include "cases/reading_texts.h"
 #include "cases/row_values.h"
+#include "core/case_inputs.h"
 #include "core/design_margins.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
@@ -267,8 +268,9 @@ CaseEntries readEntries(const nlohmann::json& input, CaseExtent extent, const De
         requireNoGaps(input, keysInInputOrder(true));
         return entries;
     }
-    dc.STANDARD = readChoice(input, kStandardKey, 1, 0, case_text::kStandardValues);
-    const bool standard = dc.STANDARD == 1;
+    dc.STANDARD = readChoice(input, kStandardKey, code(Exchanger::Standard),
+                             code(Exchanger::UserOwn), case_text::kStandardValues);
+    const bool standard = isStandard(dc);
     if (standard) {
         for (std::int16_t row = kFirstSizeRow; row <= kLastRow; ++row) {
             const std::string_view key = rowKey(row);
@@ -287,7 +289,8 @@ CaseEntries readEntries(const nlohmann::json& input, CaseExtent extent, const De
     if (!complete && !input.contains(kMediumKey)) {
         return entries;
     }
-    dc.MEDIUM = readChoice(input, kMediumKey, 1, 2, case_text::kMediumValues);
+    dc.MEDIUM = readChoice(input, kMediumKey, code(Medium::Liquid), code(Medium::Gas),
+                           case_text::kMediumValues);
     if (!complete && !input.contains(kUserNameKey)) {
         return entries;
     }
@@ -360,7 +363,7 @@ CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& ba
 
 std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
                          const std::vector<std::int16_t>& enterAgain) {
-    const bool standard = dc.STANDARD == 1;
+    const bool standard = isStandard(dc);
     const std::int16_t last = std::min(lastRow, kLastRow);
     const std::string name = nlohmann::json(unpaddedName(dc.USER_NAME))
                                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

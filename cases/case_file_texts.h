@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "rules/margin_texts.h"
+
 namespace hx::case_text {
 
 // The messages about design case files, exactly as the user reads them (UTF-8); «…» encloses a
@@ -33,7 +35,7 @@ inline constexpr std::string_view kStandardValues =
 inline constexpr std::string_view kMediumValues = ": допустимы значения 1 (жидкость) и 2 (газ)";
 inline constexpr std::string_view kOutOfRange =
     " вне допустимого диапазона: значение должно быть больше ";
-inline constexpr std::string_view kAndBelow = " и меньше ";
+inline constexpr std::string_view kAndBelow = margin_text::kAndBelow;
 /// Followed by a design margin's range and unit: "Поле «RF1» = 0.02 вне допустимого диапазона:
 /// значение должно быть не меньше 0 и меньше 0.01 м2*К/Вт".
 inline constexpr std::string_view kMarginOutOfRange =

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "cases/case_file.h"
+#include "cases/file_descriptor.h"
 #include "cases/json_text.h"
 #include "cases/reading_texts.h"
 #include "cases/system_error_text.h"
@@ -23,19 +24,6 @@ namespace {
     refuse(fileFailureText(errorNumber));
 }
 
-/// An open file descriptor, closed when it goes out of scope.
-class OpenFile {
-  public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() { ::close(fd_); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 std::string readLimited(const std::filesystem::path& file) {
     // O_NONBLOCK: opening a pipe no one writes to returns at once instead of waiting; O_NOCTTY:
     // a terminal never becomes the program's. Links are followed to what they name, which the
@@ -44,7 +32,7 @@ std::string readLimited(const std::filesystem::path& file) {
     if (fd < 0) {
         refuseFor(errno);
     }
-    const OpenFile open(fd);
+    const FileDescriptor open(fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         refuseFor(errno);

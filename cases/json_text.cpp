@@ -10,6 +10,7 @@
 #include "cases/case_file.h"
 #include "cases/reading_texts.h"
 #include "core/fixed_text.h"
+#include "core/plain_text.h"
 
 namespace hx {
 namespace {
@@ -196,13 +197,6 @@ class LimitedBuilder {
 };
 
 }  // namespace
-
-std::string_view withoutByteOrderMark(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
-    return text;
-}
 
 nlohmann::json parseJsonText(std::string_view text, std::size_t firstLine) {
     // The limit is on the text as it is stored, its byte-order mark included: the size of the

@@ -19,12 +19,6 @@ inline constexpr int kMaxCaseNesting = 8;
 /// The most characters of a value or a key quoted in a message; a longer one is cut with "…".
 inline constexpr std::size_t kMaxQuotedCharacters = 60;
 
-/// The UTF-8 byte-order mark, U+FEFF, that editors on Windows begin a file with.
-inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-/// `text` without the byte-order mark at its start, if it has one.
-std::string_view withoutByteOrderMark(std::string_view text);
-
 /// Parses the text of one JSON value. A UTF-8 byte-order mark at its start is skipped, but
 /// counts toward kMaxCaseTextBytes. Throws InputError (no field) with a Russian message that says
 /// where (line and column, counted from 1, the column in characters, the lines from

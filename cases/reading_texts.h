@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "cases/case_file_texts.h"
+
 namespace hx::reading_text {
 
 // The messages about reading a design case's file and its JSON text, exactly as the user reads
@@ -25,7 +27,7 @@ inline constexpr std::string_view kNotUtf8End =
 inline constexpr std::string_view kTooDeep = "Вложенность глубже 8 уровней массивов и объектов (";
 inline constexpr std::string_view kTooDeepEnd = "): исходные данные — один объект с числами";
 /// "Поле «G1» задано дважды: в строке 5 и в строке 6"
-inline constexpr std::string_view kFieldOpen = "Поле «";
+inline constexpr std::string_view kFieldOpen = case_text::kFieldOpen;
 inline constexpr std::string_view kGivenTwice = "» задано дважды: ";
 inline constexpr std::string_view kInLine = "в строке ";
 inline constexpr std::string_view kAndInLine = " и в строке ";

@@ -5,6 +5,7 @@
 
 #include "cases/case_file.h"
 #include "cases/case_file_texts.h"
+#include "core/case_inputs.h"
 #include "core/water.h"
 #include "report/number_text.h"
 #include "rules/input_rows.h"
@@ -57,7 +58,7 @@ void acceptMarginValue(DesignCase& dc, Margin m, float value, std::string_view v
 }
 
 void recheckInputs(DesignCase& dc) {
-    const std::int16_t lastRow = dc.STANDARD == 1 ? kLastStandardRow : kLastRow;
+    const std::int16_t lastRow = isStandard(dc) ? kLastStandardRow : kLastRow;
     for (std::int16_t row = kFirstRow; row <= lastRow; ++row) {
         // The ranges of a row depend only on rows before it, so checking the case in place
         // finds what reading it afresh finds.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/case_inputs.h"
 #include "core/numeric.h"
 
 namespace hx {
@@ -31,7 +32,7 @@ void checkConsistency(const DesignCase& dc) {
     if (dc.TM1 == dc.TM2) {
         contradiction(FailureCause::EqualMeanTemperatures, "TM1", dc.TM1);
     }
-    if (dc.STANDARD == 1) {
+    if (isStandard(dc)) {
         return;  // the catalogue's pairs all have a bore and an annulus
     }
     // Bore of the inner tube and width of the annulus [mm], as the flow areas form them.

@@ -16,19 +16,23 @@ inline constexpr int kCatalogueTextLength = 3;
 inline constexpr std::int16_t kTrue = -1;
 inline constexpr std::int16_t kFalse = 0;
 
-/// The one design case: every input, table, intermediate value and result of a calculation.
+/// The calculation's working record: every input, table, intermediate value and result of a
+/// calculation. The texts made from it (the prompts of the rows, the pieces of the report) are
+/// not kept here: they are computed where they are needed (rules/, report/) and a run hands
+/// them on in its outcome (run/case_run.h).
 ///
 /// Plain data, zero at construction: every number 0 (but the wall's conductivity, whose default
-/// is the stainless wall of 20 W/(m·K)), every variable text empty, every fixed text made of
-/// zero characters. `main()` owns the single instance and hands it by reference;
-/// nothing resets it between calculations, so a field a later step does not write keeps its
-/// earlier value. Units are the record's own: mm, m, °C, kg/s, kJ/(kg·K), cP, W/(m·K), kg/m³,
+/// is the stainless wall of 20 W/(m·K)), every fixed text made of zero characters. Nothing
+/// resets it between the steps of a calculation, so a field a later step does not write keeps
+/// its earlier value. Units are the record's own: mm, m, °C, kg/s, kJ/(kg·K), cP, W/(m·K), kg/m³,
 /// at, kW, W/(m²·K). Index 1 is the cooled medium (annulus), 2 or W the water (inner tube),
 /// ST a value at the wall. Texts are UTF-8.
 struct DesignCase {
     // --- Mode and identity ---
-    std::int16_t STANDARD = 0;  ///< 1 standard catalogue; anything else non-standard
-    std::int16_t MEDIUM = 0;    ///< 1 liquid; anything else gas
+    /// The exchanger's code: 1 the standard catalogue, anything else the user's own (Exchanger,
+    /// exchangerOf in core/case_inputs.h).
+    std::int16_t STANDARD = 0;
+    std::int16_t MEDIUM = 0;  ///< the medium's code: 1 liquid, anything else gas (Medium)
     std::string USER_NAME = std::string(kUserNameLength, '\0');  ///< exactly 30 characters
 
     // --- User inputs ---
@@ -121,14 +125,6 @@ struct DesignCase {
     std::int16_t VARIANT_CUR = 0;              ///< variant being computed
     std::int16_t VARIANT_IDX = 0;              ///< chosen variant
     BoundedArray<std::int16_t, 0, 3> NSEC;     ///< section count for each LS(k)
-
-    // --- Input rows (rows 1..19 used) ---
-    BoundedArray<std::string, 0, 19> PROMPT;
-    BoundedArray<std::string, 0, 19> LABEL;
-    BoundedArray<std::string, 0, 19> UNIT;
-
-    // --- Report ---
-    BoundedArray<std::string, 1, 5> REPORT_PART;
 };
 
 }  // namespace hx

@@ -1,6 +1,7 @@
 // The calculation run: heat balance, screening of the standard pairs (or of the user's
 // exchanger), selection of the pair with the largest overall coefficient, and section counts.
 #include "core/calculation.h"
+#include "core/case_inputs.h"
 #include "core/catalogue.h"
 #include "core/consistency.h"
 #include "core/hydraulics.h"
@@ -34,7 +35,7 @@ std::int16_t Calculation::MAXINDEX(const BoundedArray<float, 1, 17>& A, std::int
 }
 
 void Calculation::run(std::vector<VariantOutcome>* trace) {
-    const bool standard = dc_.STANDARD == 1;
+    const bool standard = isStandard(dc_);
     const std::int16_t J = 1;
 
     checkConsistency(dc_);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/case_inputs.h"
 #include "core/numeric.h"
 
 namespace hx {
@@ -18,7 +19,7 @@ inline constexpr float kGasVelocityLimit = 100.0f;
 /// W1_MAX: the velocity limit of the cooled medium in the annulus [m/s]; MEDIUM 1 is a liquid,
 /// any other value a gas.
 constexpr float W1_MAX(std::int16_t MEDIUM) {
-    return MEDIUM == 1 ? kLiquidVelocityLimit : kGasVelocityLimit;
+    return mediumOf(MEDIUM) == Medium::Liquid ? kLiquidVelocityLimit : kGasVelocityLimit;
 }
 
 /// The share of its allowed pressure drop a stream may use in the screening [-]: the other half

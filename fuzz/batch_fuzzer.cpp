@@ -29,36 +29,38 @@ const std::set<std::string, std::less<>> kErrorKinds = {
 /// The report and screen texts, with the user's name taken out: the tool writes the name as
 /// given, so it may spell anything.
 void checkReportTexts(const hx::batch::CaseOutcome& outcome) {
-    std::string printout = hx::PrintoutText(outcome.dc, outcome.warnings);
-    const std::size_t name = printout.find(outcome.dc.USER_NAME);
+    std::string printout = hx::PrintoutText(outcome.report, outcome.warnings);
+    const std::size_t name = printout.find(outcome.record.USER_NAME);
     if (name != std::string::npos) {
-        printout.erase(name, outcome.dc.USER_NAME.size());
+        printout.erase(name, outcome.record.USER_NAME.size());
     }
     hx::fuzz::checkNoNonFiniteText(printout, "printout");
-    hx::fuzz::checkNoNonFiniteText(outcome.screen, "screen text");
+    hx::fuzz::checkNoNonFiniteText(outcome.report.screen, "screen text");
 }
 
 void checkOutcome(const hx::batch::CaseOutcome& outcome) {
     using hx::batch::ExitStatus;
     switch (outcome.status) {
         case ExitStatus::Ok:
-            if (!outcome.errorKind.empty()) {
-                hx::fuzz::violation("a case that ran has no error", outcome.errorKind);
+            if (outcome.failure) {
+                hx::fuzz::violation("a case that ran has no error",
+                                    std::string(outcome.failure->kindId()));
             }
-            hx::fuzz::checkReportInputs(outcome.dc);
+            hx::fuzz::checkReportInputs(outcome.record);
             checkReportTexts(outcome);
-            (void)hx::batch::printoutWithLf(outcome.dc, outcome.warnings);
+            (void)hx::batch::printoutWithLf(outcome.report, outcome.warnings);
             break;
         case ExitStatus::InvalidInput:
-            if (outcome.errorKind != "invalid_input") {
+            if (!outcome.failure || outcome.failure->kindId() != "invalid_input") {
                 hx::fuzz::violation("invalid input is reported as invalid_input",
-                                    outcome.errorKind);
+                                    outcome.failure ? std::string(outcome.failure->kindId()) : "");
             }
             break;
         case ExitStatus::Arithmetic:
-            if (outcome.errorKind == "invalid_input" || !kErrorKinds.contains(outcome.errorKind)) {
+            if (!outcome.failure || outcome.failure->kindId() == "invalid_input" ||
+                !kErrorKinds.contains(outcome.failure->kindId())) {
                 hx::fuzz::violation("a failure of the calculation has its documented kind",
-                                    outcome.errorKind);
+                                    outcome.failure ? std::string(outcome.failure->kindId()) : "");
             }
             break;
         default:
@@ -95,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The tool parses the text, then hands the value to the case runner.
         const nlohmann::json parsed = nlohmann::json::parse(input, nullptr, false);
         if (!parsed.is_discarded()) {
-            checkOutcome(hx::batch::runCase(parsed));
+            checkOutcome(hx::batch::runCaseObject(parsed));
         }
         checkWholeInput(input);
     } catch (const std::exception& error) {

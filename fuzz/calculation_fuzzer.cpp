@@ -12,6 +12,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "core/calculation.h"
+#include "core/case_inputs.h"
 #include "core/numeric.h"
 #include "fuzz/case_entry.h"
 #include "fuzz/fuzz_properties.h"
@@ -30,10 +31,11 @@ constexpr int kMaxReentries = 3;
 /// row admits no value (the user can then only leave the program).
 bool reenterRows(FuzzedDataProvider& bytes, hx::DesignCase& dc) {
     const int count = bytes.ConsumeIntegralInRange(0, kMaxReentries);
-    const std::int16_t lastRow = dc.STANDARD == 1 ? std::int16_t{14} : hx::kLastRow;
+    const std::int16_t lastRow = hx::isStandard(dc) ? hx::kLastStandardRow : hx::kLastRow;
     for (int k = 0; k < count; ++k) {
         if (bytes.ConsumeBool()) {
-            dc.MEDIUM = dc.MEDIUM == 1 ? 2 : 1;
+            dc.MEDIUM = hx::code(hx::mediumOf(dc) == hx::Medium::Liquid ? hx::Medium::Gas
+                                                                        : hx::Medium::Liquid);
         }
         const auto row = bytes.ConsumeIntegralInRange<std::int16_t>(hx::kFirstRow, lastRow);
         if (!hx::fuzz::enterRow(bytes, dc, row)) {
@@ -56,20 +58,20 @@ void calculate(hx::Calculation& calculation, hx::DesignCase& dc) {
         return;
     }
     hx::fuzz::checkReportInputs(dc);
-    std::string screen;
+    hx::ReportPieces report;
     try {
-        screen = hx::BuildReport(dc);
+        report = hx::BuildReport(dc);
     } catch (const hx::CalculationError& error) {
         // The results window handles a failure while building the report like one in the run.
         hx::fuzz::checkFailureKind(error);
         return;
     }
-    hx::fuzz::checkNoNonFiniteText(screen, "screen text");
+    hx::fuzz::checkNoNonFiniteText(report.screen, "screen text");
     const std::vector<hx::Warning> warnings = hx::RunWarnings(dc, trace);
     for (const hx::Warning& warning : warnings) {
         hx::fuzz::checkNoNonFiniteText(warning.message, "warning");
     }
-    hx::fuzz::checkNoNonFiniteText(hx::PrintoutText(dc, warnings), "printout");
+    hx::fuzz::checkNoNonFiniteText(hx::PrintoutText(report, warnings), "printout");
 }
 
 }  // namespace

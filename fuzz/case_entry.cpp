@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/case_inputs.h"
 #include "core/water.h"
 #include "fuzz/fuzz_properties.h"
 #include "ui/name_prompt.h"
@@ -84,13 +85,13 @@ bool enterRow(FuzzedDataProvider& bytes, DesignCase& dc, std::int16_t row) {
 
 std::optional<DesignCase> enterDesignCase(FuzzedDataProvider& bytes) {
     DesignCase dc;
-    dc.STANDARD = bytes.ConsumeBool() ? 1 : 0;
-    dc.MEDIUM = bytes.ConsumeBool() ? 1 : 2;
+    dc.STANDARD = code(bytes.ConsumeBool() ? Exchanger::Standard : Exchanger::UserOwn);
+    dc.MEDIUM = code(bytes.ConsumeBool() ? Medium::Liquid : Medium::Gas);
     // The typed name; the dialog only ever hands over well-formed text.
     const std::string typed = bytes.ConsumeRandomLengthString(kMaxNameBytes);
     dc.USER_NAME = userNameFromAnswer(isValidUtf8(typed) ? typed : std::string());
 
-    const std::int16_t lastRow = dc.STANDARD == 1 ? kLastStandardRow : kLastRow;
+    const std::int16_t lastRow = isStandard(dc) ? kLastStandardRow : kLastRow;
     for (std::int16_t row = kFirstRow; row <= lastRow; ++row) {
         if (!enterRow(bytes, dc, row)) {
             return std::nullopt;

@@ -12,6 +12,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "core/case_inputs.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
 #include "fuzz/case_entry.h"
@@ -57,7 +58,7 @@ class ScriptedToolkit : public hx::Toolkit {
 /// temperatures, the density and the tube diameters, each accepted by its own row.
 hx::DesignCase enteredContext(FuzzedDataProvider& bytes) {
     hx::DesignCase dc;
-    dc.MEDIUM = bytes.ConsumeBool() ? 1 : 2;
+    dc.MEDIUM = hx::code(bytes.ConsumeBool() ? hx::Medium::Liquid : hx::Medium::Gas);
     for (std::int16_t row : {2, 3, 4, 5, 12, 15, 16, 17}) {
         hx::fuzz::enterRow(bytes, dc, row);  // a row without admissible values stays 0
     }

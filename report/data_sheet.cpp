@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/case_inputs.h"
 #include "core/design_margins.h"
 #include "core/flow_regimes.h"
 #include "core/hydraulics.h"
@@ -52,7 +53,7 @@ SheetTable caseTable(const SheetCase& c) {
 
 /// Catalogue pair or the user's exchanger, and whether it was found suitable.
 std::string pairText(const DesignCase& dc, bool result) {
-    if (dc.STANDARD == 1) {
+    if (isStandard(dc)) {
         if (!result) {
             return std::string(st::kNoStandardPair);
         }
@@ -68,7 +69,7 @@ SheetTable exchangerTable(const DesignCase& dc, bool result) {
         table.rows.push_back({std::string(name), std::move(value)});
     };
     row(st::kPair, pairText(dc, result));
-    if (result || dc.STANDARD != 1) {
+    if (result || !isStandard(dc)) {
         row(st::kInnerTube, TubeText(dc.D1, dc.DELTA1));
         row(st::kOuterTube, TubeText(dc.D2, dc.DELTA2));
     }
@@ -168,7 +169,7 @@ SheetTable basisTable(const DesignCase& dc, bool result) {
             number((kLengthAllowance - 1.0) * 100.0), st::kPercentClose));
     row(std::string(st::kLossRule), cat(number(kLocalLossFactor), st::kLossRuleEnd));
     row(std::string(st::kVelocityRule),
-        cat(dc.MEDIUM == 1 ? st::kLiquid : st::kGas, number(W1_MAX(dc.MEDIUM)), st::kWaterAtMost,
+        cat(mediumOf(dc) == Medium::Liquid ? st::kLiquid : st::kGas, number(W1_MAX(dc.MEDIUM)), st::kWaterAtMost,
             number(kWaterVelocityLimit), st::kMetresPerSecond));
     row(std::string(st::kRegimeRule),
         cat(st::kRegimeLaminar, number(kLaminarLimit), st::kRegimeTransition,
@@ -193,7 +194,7 @@ SheetTable basisTable(const DesignCase& dc, bool result) {
         cat(st::kWaterTable, number(kWaterTableFirst), st::kRangeDots, number(kWaterTableLast),
             st::kWaterTableEnd, number(dc.TM2), st::kCelsius));
     row(std::string(st::kMediumRule),
-        cat(dc.MEDIUM == 1 ? st::kLiquidMedium : st::kGasMedium, st::kGivenAt, number(dc.TM1),
+        cat(mediumOf(dc) == Medium::Liquid ? st::kLiquidMedium : st::kGasMedium, st::kGivenAt, number(dc.TM1),
             st::kAndAt, number(dc.TM2), st::kLinearBetween));
     row(std::string(st::kMarginsRule),
         cat(st::kRF1, number(dc.RF1), st::kFouling, st::kRF2, number(dc.RF2), st::kFouling,
@@ -203,7 +204,7 @@ SheetTable basisTable(const DesignCase& dc, bool result) {
 
 SheetTable screeningTable(const DesignCase& dc, const std::vector<VariantOutcome>& trace) {
     SheetTable table{
-        std::string(dc.STANDARD == 1 ? st::kScreeningHeading : st::kCheckHeading), {}, {}};
+        std::string(isStandard(dc) ? st::kScreeningHeading : st::kCheckHeading), {}, {}};
     for (int c = 0; c < kVariantColumns; ++c) {
         table.columns.emplace_back(VariantHeading(static_cast<VariantColumn>(c)));
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/case_inputs.h"
 #include "core/design_margins.h"
 #include "core/fixed_text.h"
 #include "core/numeric.h"
@@ -272,7 +273,7 @@ std::string buildPiece5(const DesignCase& dc, bool result) {
 }  // namespace
 
 float InstalledArea(const DesignCase& dc, int k) {
-    if (dc.STANDARD != 1) {
+    if (!isStandard(dc)) {
         // The user's exchanger: circumference × length × count, multiplied in this order.
         return single(static_cast<double>(dc.D1) * kCircumferencePerMillimetre * dc.LS(k) *
                       dc.NSEC(k));
@@ -282,18 +283,14 @@ float InstalledArea(const DesignCase& dc, int k) {
                   (static_cast<double>(dc.D1) * kCircumferencePerMillimetre) * dc.NSEC(k));
 }
 
-std::string BuildReport(DesignCase& dc) {
-    const bool standard = dc.STANDARD == 1;
+ReportPieces BuildReport(const DesignCase& dc) {
+    const bool standard = isStandard(dc);
     const bool result = HasResult(dc);
-    dc.REPORT_PART(4) = standard && result ? buildPiece4(dc) : std::string();
-    dc.REPORT_PART(1) = buildPiece1(dc);
-    dc.REPORT_PART(2) = buildPiece2(dc);
-    dc.REPORT_PART(3) = buildPiece3(dc, standard, result);
-    dc.REPORT_PART(5) = buildPiece5(dc, result);
-    if (standard) {
-        return dc.REPORT_PART(3) + dc.REPORT_PART(4) + dc.REPORT_PART(5);
-    }
-    return dc.REPORT_PART(3) + dc.REPORT_PART(5);
+    ReportPieces report;
+    report.pieces = {buildPiece1(dc), buildPiece2(dc), buildPiece3(dc, standard, result),
+                     standard && result ? buildPiece4(dc) : std::string(), buildPiece5(dc, result)};
+    report.screen = report.piece(3) + report.piece(4) + report.piece(5);
+    return report;
 }
 
 std::string WarningsText(const std::vector<Warning>& warnings) {
@@ -311,9 +308,9 @@ std::string WarningsText(const std::vector<Warning>& warnings) {
     return l.take();
 }
 
-std::string PrintoutText(const DesignCase& dc, const std::vector<Warning>& warnings) {
+std::string PrintoutText(const ReportPieces& report, const std::vector<Warning>& warnings) {
     std::string text;
-    for (const std::string& piece : dc.REPORT_PART) {
+    for (const std::string& piece : report.pieces) {
         text += piece;
     }
     text += WarningsText(warnings);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,14 +9,23 @@
 
 namespace hx {
 
-/// Builds the results report of a finished calculation into REPORT_PART(1..5) and returns the
-/// screen text: pieces 3 + 4 + 5 in standard mode (STANDARD = 1), pieces 3 + 5 otherwise.
+/// The report of a finished calculation: its five pieces, and the screen text made of them.
 ///
 /// Pieces: 1 the user's name, title, flow and temperatures; 2 the properties of the cooled
 /// medium and the allowed pressure drops; 3 the results heading and the exchanger; 4 the
 /// section counts of the recommended standard pair (empty in non-standard mode and when there
 /// is no result); 5 the heat balance, then, when a result exists, the flow numbers,
 /// coefficients, area and pressure drops. Lines end with CRLF.
+struct ReportPieces {
+    std::array<std::string, 5> pieces;
+    /// What the results window shows: pieces 3 + 4 + 5 in standard mode, 3 + 5 otherwise.
+    std::string screen;
+
+    /// Piece k, 1..5.
+    const std::string& piece(int k) const { return pieces.at(static_cast<std::size_t>(k - 1)); }
+};
+
+/// Builds the results report of a finished calculation (see ReportPieces).
 ///
 /// When a design margin (RF1, RF2, LAMBDA_WALL) differs from its default, piece 2 ends with the
 /// fouling resistances and the wall's conductivity, and piece 5 follows the overall coefficient
@@ -24,7 +34,7 @@ namespace hx {
 ///
 /// A result exists when OK_VAR(VARIANT_IDX) is true. Without one, nothing of the results but
 /// Q, DT_MEAN and G2 is read: the other result fields may hold anything.
-std::string BuildReport(DesignCase& dc);
+ReportPieces BuildReport(const DesignCase& dc);
 
 /// The outer surface of NSEC(k) sections of length LS(k) of the exchanger's inner tube [m²],
 /// as the report states it.
@@ -39,8 +49,8 @@ bool HasResult(const DesignCase& dc);
 /// indented as far. Lines end with CRLF. The empty text when there is no warning.
 std::string WarningsText(const std::vector<Warning>& warnings);
 
-/// The printout: REPORT_PART(1) to REPORT_PART(5) joined with nothing between them, then the
-/// warnings of the run (WarningsText).
-std::string PrintoutText(const DesignCase& dc, const std::vector<Warning>& warnings = {});
+/// The printout: pieces 1 to 5 joined with nothing between them, then the warnings of the run
+/// (WarningsText).
+std::string PrintoutText(const ReportPieces& report, const std::vector<Warning>& warnings = {});
 
 }  // namespace hx

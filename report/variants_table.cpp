@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/case_inputs.h"
 #include "core/numeric.h"
 #include "core/screening_limits.h"
 #include "report/messages.h"
@@ -113,7 +114,7 @@ TableCell verdict(const VariantOutcome& v, const DesignCase& dc, bool recommende
 
 VariantRow rowOf(const VariantOutcome& v, const DesignCase& dc) {
     VariantRow row;
-    row.recommended = dc.STANDARD == 1 && v.accepted && v.index == dc.VARIANT_IDX;
+    row.recommended = isStandard(dc) && v.accepted && v.index == dc.VARIANT_IDX;
     const auto set = [&row](VariantColumn c, TableCell cell) {
         row.cells[static_cast<int>(c)] = std::move(cell);
     };

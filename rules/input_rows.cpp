@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/case_inputs.h"
 #include "core/numeric.h"
 #include "report/number_text.h"
 #include "rules/row_texts.h"
@@ -20,7 +21,6 @@ constexpr std::int16_t kRowDeltaP2 = 14;         // allowed drop of the water
 constexpr std::int16_t kRowD1 = 15;              // first size row
 constexpr std::int16_t kRowD2 = 17;              // outer tube diameter
 constexpr std::int16_t kRowDelta2 = 18;          // outer tube wall
-constexpr std::int16_t kMediumLiquid = 1;        // MEDIUM of a liquid; anything else is a gas
 constexpr double kMinAnnulusGap = 6.0;           // D2 - D1 must exceed it [mm]
 constexpr double kKgfPerSquareMetrePerAt = 1e4;  // 1 at = 10000 kgf/m²
 
@@ -82,15 +82,16 @@ std::string rowUnit(std::int16_t row) {
     return std::string(textsOf(row).unit);
 }
 
+bool isPropertyAtTM1(std::int16_t row) {
+    return row >= kRowCp1 && row <= kRowRO && (row - kRowCp1) % 2 == 0;
+}
+
 std::string rowPrompt(std::int16_t row, const DesignCase& dc) {
     std::string prompt(textsOf(row).prompt);
     if (row < kRowCp1 || row > kRowRO) {
         return prompt;
     }
-    // Properties of the cooled medium at its mean temperature TM1 (rows 6, 8, 10, 12) or at
-    // the water's mean temperature TM2 (rows 7, 9, 11).
-    const bool atTM1 = (row - kRowCp1) % 2 == 0;
-    prompt += FormatValue(atTM1 ? dc.TM1 : dc.TM2);
+    prompt += FormatValue(isPropertyAtTM1(row) ? dc.TM1 : dc.TM2);
     if (row == kRowCp1) {
         prompt += row_text::kUnitTemperature;
     }
@@ -115,7 +116,7 @@ float rowValue(const DesignCase& dc, std::int16_t row) {
 RowRange rowRange(std::int16_t row, const DesignCase& dc) {
     checkRow(row);
     const FixedBounds& b = kBounds[row];
-    const bool liquid = dc.MEDIUM == kMediumLiquid;
+    const bool liquid = mediumOf(dc) == Medium::Liquid;
     RowRange r{liquid ? b.lower : b.gasLower, liquid ? b.upper : b.gasUpper};
     switch (row) {
         case kRowT1k:  // the medium leaves warmer than the water enters and cooler than it came
@@ -225,19 +226,6 @@ std::string listEntry(std::int16_t row, float value, const DesignCase& dc) {
         entry += row_text::kHeadClose;
     }
     return entry;
-}
-
-void writeStageTexts(DesignCase& dc, std::int16_t stage) {
-    static constexpr std::int16_t kStageFirst[4] = {0, kFirstRow, kRowCp1, kRowDeltaP1};
-    static constexpr std::int16_t kStageLast[4] = {0, kRowT2k, kRowRO, kLastRow};
-    if (stage < 1 || stage > 3) {
-        throw std::out_of_range("input stage out of 1..3");
-    }
-    for (std::int16_t row = kStageFirst[stage]; row <= kStageLast[stage]; ++row) {
-        dc.PROMPT(row) = rowPrompt(row, dc);
-        dc.LABEL(row) = rowLabel(row);
-        dc.UNIT(row) = rowUnit(row);
-    }
 }
 
 }  // namespace hx

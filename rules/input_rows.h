@@ -45,6 +45,10 @@ std::string rowLabel(std::int16_t row);
 /// " гр.Цельс.". Reads TM1 and TM2 from the design case.
 std::string rowPrompt(std::int16_t row, const DesignCase& dc);
 
+/// True for the property rows given at the cooled medium's mean temperature TM1 (rows 6, 8,
+/// 10, 12); rows 7, 9 and 11 are given at the water's mean temperature TM2.
+bool isPropertyAtTM1(std::int16_t row);
+
 /// Unit text of a row; begins with a blank (" кг/с", " гр.Цельс.", ...).
 std::string rowUnit(std::int16_t row);
 
@@ -97,9 +101,5 @@ std::int16_t rowOfListPosition(InputList list, int position);
 /// and RO_W for row 14 [kg/m³]. Throws CalculationError for a density of 0, which the order
 /// of the stages rules out (RO is entered and RO_W looked up before row 13 is asked).
 std::string listEntry(std::int16_t row, float value, const DesignCase& dc);
-
-/// Writes PROMPT, LABEL and UNIT of a stage's rows: stage 1 rows 1..5, stage 2 rows 6..12
-/// (needs TM1 and TM2), stage 3 rows 13..19 (also in standard mode, where 15..19 are not asked).
-void writeStageTexts(DesignCase& dc, std::int16_t stage);
 
 }  // namespace hx

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "report/report_texts.h"
+
 namespace hx::margin_text {
 
 // The texts of the design margins, exactly as the user reads them (UTF-8, blanks included).
@@ -10,8 +12,8 @@ inline constexpr std::string_view kFoulingMediumName = "Загрязнение �
 inline constexpr std::string_view kFoulingWaterName = "Загрязнение со стороны воды";
 inline constexpr std::string_view kWallConductivityName =
     "Теплопроводность стенки внутренней трубы";
-inline constexpr std::string_view kUnitFouling = " м2*К/Вт";
-inline constexpr std::string_view kUnitConductivity = " Вт/(м*К)";
+inline constexpr std::string_view kUnitFouling = report_text::kUnitFoulingResistance;
+inline constexpr std::string_view kUnitConductivity = report_text::kUnitConductivity;
 /// The range in words: "не меньше 0 и меньше 0.01", "больше 5 и меньше 450".
 inline constexpr std::string_view kNotBelow = "не меньше ";
 inline constexpr std::string_view kAbove = "больше ";

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "report/report_texts.h"
+
 namespace hx::row_text {
 
 // The texts of the 19 input rows and of their list entries, exactly as the user reads them
@@ -48,11 +50,11 @@ struct RowTexts {
 };
 
 inline constexpr std::string_view kUnitFlow = " кг/с";
-inline constexpr std::string_view kUnitTemperature = " гр.Цельс.";
-inline constexpr std::string_view kUnitHeatCapacity = " кДж/(кг*К)";
+inline constexpr std::string_view kUnitTemperature = report_text::kUnitCelsiusFull;
+inline constexpr std::string_view kUnitHeatCapacity = report_text::kUnitHeatCapacity;
 inline constexpr std::string_view kUnitViscosity = " сП(мПа*с)";
-inline constexpr std::string_view kUnitConductivity = " Вт/(м*К)";
-inline constexpr std::string_view kUnitDensity = " кг/м3";
+inline constexpr std::string_view kUnitConductivity = report_text::kUnitConductivity;
+inline constexpr std::string_view kUnitDensity = report_text::kUnitDensity;
 inline constexpr std::string_view kUnitPressure = " ат";
 inline constexpr std::string_view kUnitMillimetre = " мм";
 inline constexpr std::string_view kUnitMetre = " м";

@@ -1,23 +1,26 @@
 #include "session/calculation_snapshot.h"
 
-#include "report/messages.h"
-#include "report/report.h"
+#include <utility>
 
 namespace hx {
 
+CalculationFailure::CalculationFailure(RunFailure failure)
+    // A CalculationError names its field by a view of a literal; the field is failure().field.
+    : CalculationError(failure.kind, failure.cause, {}, failure.value),
+      failure_(std::move(failure)) {}
+
 std::shared_ptr<const CalculationSnapshot> calculateSnapshot(const DesignCase& inputs) {
+    RunOutcome run = runCase(caseInputsOf(inputs));
+    if (run.failure) {
+        throw CalculationFailure(std::move(*run.failure));
+    }
     auto snapshot = std::make_shared<CalculationSnapshot>();
     snapshot->inputs = inputs;
-    snapshot->result = inputs;
-    Calculation calculation(snapshot->result);
-    try {
-        calculation.run(&snapshot->variants);
-        snapshot->hasResult = calculation.hasResult();
-        snapshot->screenText = BuildReport(snapshot->result);
-        snapshot->warnings = RunWarnings(snapshot->result, snapshot->variants);
-    } catch (const CalculationError& failure) {
-        throw CalculationFailure(failure, FailureText(failure, snapshot->result));
-    }
+    snapshot->result = std::move(run.record);
+    snapshot->variants = std::move(run.variants);
+    snapshot->hasResult = run.hasResult;
+    snapshot->report = std::move(run.report);
+    snapshot->warnings = std::move(run.warnings);
     return snapshot;
 }
 

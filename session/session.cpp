@@ -4,15 +4,13 @@
 #include <stdexcept>
 
 #include "cases/case_file.h"
+#include "core/case_inputs.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
 
 namespace hx {
 namespace {
 
-constexpr std::int16_t kStandard = 1;
-constexpr std::int16_t kLiquid = 1;
-constexpr std::int16_t kGas = 2;
 /// The property rows: the cooled medium at TM1 and TM2.
 constexpr std::int16_t kFirstPropertyRow = 6;
 
@@ -23,15 +21,13 @@ std::size_t at(std::int16_t row) {
 }  // namespace
 
 Session::Session() {
-    dc_.STANDARD = kStandard;
-    dc_.MEDIUM = kLiquid;
+    dc_.STANDARD = code(Exchanger::Standard);
+    dc_.MEDIUM = code(Medium::Liquid);
     InitWaterTables(dc_);
-    writeStageTexts(dc_, 1);
-    writeStageTexts(dc_, 3);
 }
 
 std::int16_t Session::lastRowOfMode() const {
-    return dc_.STANDARD == kStandard ? kLastStandardRow : kLastRow;
+    return isStandard(dc_) ? kLastStandardRow : kLastRow;
 }
 
 float Session::value(std::int16_t row) const {
@@ -127,7 +123,7 @@ void Session::beginNewCase(const std::string& name) {
     lastRow_ = 0;
     earlier_ = {};
     outOfRange_ = {};
-    dc_.MEDIUM = kLiquid;
+    dc_.MEDIUM = code(Medium::Liquid);
     dc_.USER_NAME = name;
     for (Margin m : kMargins) {
         marginField(dc_, m) = marginDefault(m);
@@ -142,15 +138,13 @@ void Session::beginNewCase(const std::string& name) {
 void Session::openCase(const CaseEntries& entries, CaseOrigin origin) {
     const std::int16_t medium = dc_.MEDIUM;
     dc_ = entries.dc;
-    if (dc_.MEDIUM != kLiquid && dc_.MEDIUM != kGas) {
+    if (dc_.MEDIUM != code(Medium::Liquid) && dc_.MEDIUM != code(Medium::Gas)) {
         dc_.MEDIUM = medium;
     }
     if (dc_.USER_NAME.find('\0') != std::string::npos) {
         dc_.USER_NAME = fitText("", kUserNameLength);
     }
     InitWaterTables(dc_);
-    writeStageTexts(dc_, 1);
-    writeStageTexts(dc_, 3);
     // A standard case keeps the sizes of the user's exchanger entered before: rows 15..19 too.
     lastRow_ = entries.lastRow;
     earlier_ = {};
@@ -230,13 +224,11 @@ void Session::followTemperatures() {
     const float tm1 = dc_.TM1;
     const float tm2 = dc_.TM2;
     setPropertyTemperatures(dc_);
-    writeStageTexts(dc_, 2);
     // Properties given at a mean temperature that has moved: their prompts named another
     // temperature than the calculation will use them at. Rows 6, 8, 10 and 12 are at TM1, rows
     // 7, 9 and 11 at TM2.
     for (std::int16_t row = kFirstPropertyRow; row <= std::min(lastRow_, kLastPropertyRow); ++row) {
-        const bool atTM1 = (row - kFirstPropertyRow) % 2 == 0;
-        if (atTM1 ? dc_.TM1 != tm1 : dc_.TM2 != tm2) {
+        if (isPropertyAtTM1(row) ? dc_.TM1 != tm1 : dc_.TM2 != tm2) {
             earlier_[at(row)] = true;
         }
     }

@@ -64,7 +64,7 @@ class Session {
     // --- What the user has given ---
 
     /// The design case as entered: every input field, TM1, TM2, the water's properties at TM2,
-    /// the water tables and the prompt texts of the rows. Never any result.
+    /// the water tables. Never any result.
     const DesignCase& designCase() const { return dc_; }
     /// The last row with a value, in input order (0 before the first).
     std::int16_t lastRow() const { return lastRow_; }
@@ -145,8 +145,8 @@ class Session {
     /// After any change of a value or an option: the mean temperatures follow the temperatures,
     /// and every row with a value is checked against its present range.
     void settle();
-    /// TM1, TM2, the water at TM2 and the prompts of the properties from the present
-    /// temperatures; properties with a value are marked when the mean temperatures moved.
+    /// TM1, TM2 and the water at TM2 from the present temperatures; properties with a value are
+    /// marked when the mean temperatures moved.
     void followTemperatures();
     void checkRanges();
     void changed(unsigned what);

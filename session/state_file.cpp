@@ -13,6 +13,8 @@
 #include <system_error>
 #include <utility>
 
+#include "cases/file_descriptor.h"
+
 namespace hx {
 namespace {
 
@@ -36,31 +38,6 @@ constexpr const char* kCopyExtension = ".json";
 [[noreturn]] void throwErrno(const std::string& what) {
     throw std::system_error(errno, std::generic_category(), what);
 }
-
-/// An open file descriptor, closed when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    /// Closes it now, reporting the error a deferred write may only show here.
-    void close(const std::string& what) {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) {
-            throwErrno(what);
-        }
-    }
-
-  private:
-    int fd_;
-};
 
 /// Creates `folder` and the folders above it that are missing, each with `mode` (less the
 /// umask).
@@ -145,7 +122,7 @@ void writeFileAtomically(const std::filesystem::path& file, std::string_view tex
     const std::filesystem::path folder = file.parent_path();
     createFolders(folder, isPrivate ? kPrivateFolder : kDocumentFolder);
     std::filesystem::path temporary;
-    Descriptor out(
+    FileDescriptor out(
         createTemporaryBeside(file, isPrivate ? kPrivateFile : kDocumentFile, temporary));
     if (out.get() < 0) {
         throwErrno(temporary.string());
@@ -165,7 +142,7 @@ void writeFileAtomically(const std::filesystem::path& file, std::string_view tex
         throw;
     }
     // The rename itself on the disk. A failure here leaves the new file in place all the same.
-    Descriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC));
     if (directory.get() >= 0) {
         ::fsync(directory.get());
     }

@@ -6,9 +6,6 @@
 namespace hx {
 namespace {
 
-/// The mantissas of the round steps within one decade, times ten.
-constexpr int kMantissas[] = {10, 20, 25, 50};
-
 /// A relative tolerance for a quotient that should be whole: the values come from singles,
 /// which hold a decimal only to about 6e-8 of it (0.001F is 0.0010000000475).
 constexpr double kWhole = 1e-6;

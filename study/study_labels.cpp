@@ -63,8 +63,8 @@ std::string fieldLabel(const std::string& key) {
 }
 
 /// What stopped a run, in a few words.
-std::string failureWords(const PointFailure& f) {
-    const auto is = [&f](FailureCause cause) { return f.cause == FailureCauseId(cause); };
+std::string failureWords(const RunFailure& f) {
+    const auto is = [&f](FailureCause cause) { return f.cause == cause; };
     if (is(FailureCause::MediumNotCooled)) {
         return std::string(st::kMediumNotCooled);
     }
@@ -92,19 +92,11 @@ std::string failureWords(const PointFailure& f) {
     if (is(FailureCause::NoConvergence)) {
         return std::string(st::kNoConvergence);
     }
-    if (f.kind == FailureKindId(FailureKind::InvalidInput)) {
+    if (f.kind == FailureKind::InvalidInput) {
         // Without a cause: a row's value out of the range the rows before it give.
         return fieldLabel(f.field) + std::string(st::kOutOfRange);
     }
-    std::string text = "?";
-    for (FailureKind kind :
-         {FailureKind::DivisionByZero, FailureKind::Overflow, FailureKind::InvalidLog,
-          FailureKind::NegativePower, FailureKind::Int16Overflow, FailureKind::NoConvergence,
-          FailureKind::OutOfRange}) {
-        if (f.kind == FailureKindId(kind)) {
-            text = FailureMessage(kind);
-        }
-    }
+    std::string text = FailureMessage(f.kind);
     if (!f.field.empty()) {
         text += st::kFieldOpen;
         text += f.field;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "cases/row_values.h"
+#include "core/case_inputs.h"
 #include "core/design_margins.h"
 #include "rules/input_rows.h"
 #include "rules/margin_rules.h"
@@ -91,7 +92,7 @@ std::string_view studyParameterWhat(StudyParameter p) {
 }
 
 bool isStudyParameterOf(StudyParameter p, const DesignCase& dc) {
-    return p != StudyParameter::L || dc.STANDARD != 1;
+    return p != StudyParameter::L || !isStandard(dc);
 }
 
 float studyParameterValue(const DesignCase& dc, StudyParameter p) {
@@ -101,11 +102,41 @@ float studyParameterValue(const DesignCase& dc, StudyParameter p) {
     return rowValue(dc, rowOf(p));
 }
 
-void setStudyParameter(DesignCase& dc, StudyParameter p, float value) {
-    if (const std::optional<Margin> m = marginOf(p)) {
-        marginField(dc, *m) = value;
-    } else {
-        rowField(dc, rowOf(p)) = value;
+void setStudyParameter(CaseInputs& in, StudyParameter p, float value) {
+    switch (p) {
+        case StudyParameter::G1:
+            in.duty.G1 = value;
+            break;
+        case StudyParameter::T1n:
+            in.duty.T1n = value;
+            break;
+        case StudyParameter::T1k:
+            in.duty.T1k = value;
+            break;
+        case StudyParameter::T2n:
+            in.duty.T2n = value;
+            break;
+        case StudyParameter::T2k:
+            in.duty.T2k = value;
+            break;
+        case StudyParameter::DELTAP1:
+            in.drops.DELTAP1 = value;
+            break;
+        case StudyParameter::DELTAP2:
+            in.drops.DELTAP2 = value;
+            break;
+        case StudyParameter::RF1:
+            in.margins.RF1 = value;
+            break;
+        case StudyParameter::RF2:
+            in.margins.RF2 = value;
+            break;
+        case StudyParameter::LAMBDA_WALL:
+            in.margins.LAMBDA_WALL = value;
+            break;
+        case StudyParameter::L:
+            in.tubes.L = value;
+            break;
     }
 }
 

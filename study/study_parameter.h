@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/case_inputs.h"
 #include "core/design_case.h"
 
 namespace hx {
@@ -54,9 +55,10 @@ std::string_view studyParameterWhat(StudyParameter p);
 /// user's own exchanger (STANDARD 0), every other parameter always.
 bool isStudyParameterOf(StudyParameter p, const DesignCase& dc);
 
-/// The parameter's value in a design case, and the field that holds it.
+/// The parameter's value in a design case.
 float studyParameterValue(const DesignCase& dc, StudyParameter p);
-void setStudyParameter(DesignCase& dc, StudyParameter p, float value);
+/// Sets the parameter in the inputs of a case.
+void setStudyParameter(CaseInputs& inputs, StudyParameter p, float value);
 
 /// The values a parameter's row admits, in single precision: lower < value < upper, never 0;
 /// for a margin lower < value < upper, or lower <= value < upper where the lower bound is

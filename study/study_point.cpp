@@ -44,7 +44,7 @@ StudyPoint finishedPoint(float value, const DesignCase& dc,
     set(StudyQuantity::KT, dc.KT);
     set(StudyQuantity::DP1, dc.DP1);
     set(StudyQuantity::DP2, dc.DP2);
-    if (dc.STANDARD != 1) {
+    if (!isStandard(dc)) {
         set(StudyQuantity::NSEC, dc.NSEC(0));
     } else {
         for (int k = 0; k <= 3; ++k) {
@@ -56,12 +56,19 @@ StudyPoint finishedPoint(float value, const DesignCase& dc,
     return p;
 }
 
-StudyPoint failedPoint(float value, PointFailure failure) {
+StudyPoint failedPoint(float value, RunFailure failure) {
     StudyPoint p;
     p.value = value;
     p.outcome = PointOutcome::Failed;
     p.failure = std::move(failure);
     return p;
+}
+
+StudyPoint studyPoint(float value, const RunOutcome& run, float sectionLength) {
+    if (run.failure) {
+        return failedPoint(value, *run.failure);
+    }
+    return finishedPoint(value, run.record, run.variants, sectionLength);
 }
 
 }  // namespace hx

@@ -8,6 +8,7 @@
 
 #include "core/calculation.h"
 #include "core/design_case.h"
+#include "run/case_run.h"
 
 namespace hx {
 
@@ -35,15 +36,6 @@ enum class PointOutcome : std::uint8_t {
     Failed,       ///< the run stopped: input out of range, contradicting data, a failure
 };
 
-/// Why a run stopped, as the batch tool reports it.
-struct PointFailure {
-    std::string kind;                 ///< "invalid_input", "division_by_zero", ...
-    std::string cause;                ///< "temperature_cross", ...; empty when none applies
-    std::string field;                ///< the field to correct or being computed; may be empty
-    std::optional<float> fieldValue;  ///< that field's value, where it has one
-    std::string message;              ///< what is wrong, the values, what to change
-};
-
 /// One point of a study: the parameter's value and what a complete run of the case gave there.
 struct StudyPoint {
     float value = 0;  ///< the parameter's value at this point, as the run used it
@@ -61,7 +53,7 @@ struct StudyPoint {
     int tooFast = 0;
     int tooMuchDrop = 0;
     int notComputed = 0;
-    PointFailure failure;  ///< Failed only
+    RunFailure failure;  ///< Failed only
 
     const std::optional<float>& result(StudyQuantity q) const {
         return results[static_cast<std::size_t>(q)];
@@ -76,6 +68,9 @@ StudyPoint finishedPoint(float value, const DesignCase& dc,
                          const std::vector<VariantOutcome>& trace, float sectionLength);
 
 /// The point of a run that stopped.
-StudyPoint failedPoint(float value, PointFailure failure);
+StudyPoint failedPoint(float value, RunFailure failure);
+
+/// The point of a run at `value`, finished or stopped (see finishedPoint).
+StudyPoint studyPoint(float value, const RunOutcome& run, float sectionLength);
 
 }  // namespace hx

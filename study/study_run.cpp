@@ -1,12 +1,5 @@
 #include "study/study_run.h"
 
-#include <string>
-
-#include "cases/case_file.h"
-#include "cases/row_values.h"
-#include "core/design_margins.h"
-#include "report/messages.h"
-#include "rules/input_rows.h"
 #include "study/round_scale.h"
 
 namespace hx {
@@ -14,15 +7,6 @@ namespace {
 
 /// Points between two calls of the progress: about a millisecond of work.
 constexpr int kProgressStep = 64;
-
-PointFailure inputFailure(const InputError& error) {
-    return {"invalid_input", "", error.field(), error.value(), error.what()};
-}
-
-PointFailure calculationFailure(const CalculationError& error, const DesignCase& dc) {
-    return {std::string(FailureKindId(error.kind())), std::string(FailureCauseId(error.cause())),
-            std::string(error.field()), error.value(), FailureText(error, dc)};
-}
 
 }  // namespace
 
@@ -51,55 +35,37 @@ std::vector<float> studyPointValues(const DesignCase& inputs, const StudySetting
     return values;
 }
 
-DesignCase studyBase(const DesignCase& dc) {
-    DesignCase base;
-    base.STANDARD = dc.STANDARD;
-    base.MEDIUM = dc.MEDIUM;
-    base.USER_NAME = dc.USER_NAME;
-    const std::int16_t lastRow = dc.STANDARD == 1 ? kLastStandardRow : kLastRow;
-    for (std::int16_t row = kFirstRow; row <= lastRow; ++row) {
-        rowField(base, row) = rowValue(dc, row);
+StudyRun runPoints(const std::vector<float>& values, float sectionLength, const PointRun& run,
+                   const PointHeard& heard) {
+    StudyRun study;
+    study.points.reserve(values.size());
+    for (float value : values) {
+        const RunOutcome outcome = run(value);
+        study.points.push_back(studyPoint(value, outcome, sectionLength));
+        const auto number = static_cast<int>(study.points.size());
+        if (heard && !heard(number, outcome, study.points.back())) {
+            return study;
+        }
     }
-    for (Margin m : kMargins) {
-        marginField(base, m) = marginValue(dc, m);
-    }
-    return base;
+    study.complete = true;
+    return study;
 }
 
-StudyPoint runStudyPoint(const DesignCase& base, StudyParameter parameter, float value,
-                         float sectionLength, std::vector<VariantOutcome>& trace) {
-    DesignCase dc = base;
-    setStudyParameter(dc, parameter, value);
-    trace.clear();
-    try {
-        recheckInputs(dc);
-        Calculation calculation(dc);
-        calculation.run(&trace);
-    } catch (const InputError& error) {
-        return failedPoint(value, inputFailure(error));
-    } catch (const CalculationError& error) {
-        return failedPoint(value, calculationFailure(error, dc));
-    }
-    return finishedPoint(value, dc, trace, sectionLength);
+RunOutcome runStudyPoint(const CaseInputs& inputs, StudyParameter parameter, float value) {
+    CaseInputs point = inputs;
+    setStudyParameter(point, parameter, value);
+    return runCase(point, RunTexts::NumbersOnly);
 }
 
 StudyRun runStudy(const DesignCase& inputs, const StudySettings& settings,
                   const StudyProgress& progress) {
-    const DesignCase base = studyBase(inputs);
-    std::vector<VariantOutcome> trace;
-    StudyRun run;
-    const std::vector<float> values = studyPointValues(base, settings);
-    run.points.reserve(values.size());
-    for (float value : values) {
-        run.points.push_back(
-            runStudyPoint(base, settings.parameter, value, settings.sectionLength, trace));
-        const auto done = static_cast<int>(run.points.size());
-        if (progress && done % kProgressStep == 0 && !progress(done)) {
-            return run;
-        }
-    }
-    run.complete = true;
-    return run;
+    const CaseInputs base = caseInputsOf(inputs);
+    return runPoints(
+        studyPointValues(inputs, settings), settings.sectionLength,
+        [&](float value) { return runStudyPoint(base, settings.parameter, value); },
+        [&](int done, const RunOutcome&, const StudyPoint&) {
+            return !progress || done % kProgressStep != 0 || progress(done);
+        });
 }
 
 }  // namespace hx

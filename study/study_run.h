@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/case_inputs.h"
 #include "core/design_case.h"
+#include "run/case_run.h"
 #include "study/study_parameter.h"
 #include "study/study_point.h"
 
@@ -41,20 +43,6 @@ std::vector<float> studyValues(float from, float to, int count);
 /// give that range.
 std::vector<float> studyPointValues(const DesignCase& inputs, const StudySettings& settings);
 
-/// A design case of the inputs of `dc` alone, as a design case object holds them: the mode, the
-/// medium, the name, the values of the rows of the mode and the design margins; every other
-/// field as in a new design case. Every point of a study starts from it, as every case of the batch
-/// tool starts from a new design case.
-DesignCase studyBase(const DesignCase& dc);
-
-/// One point: the case `base` (see studyBase) with the parameter at `value`, run exactly as the
-/// batch tool runs a case: every row checked in input order against the range the rows before
-/// it give (then TM1, TM2 and the water's properties), the design margins against theirs, the
-/// whole calculation, the report's results. `trace` is room for the examined pairs, reused from
-/// point to point.
-StudyPoint runStudyPoint(const DesignCase& base, StudyParameter parameter, float value,
-                         float sectionLength, std::vector<VariantOutcome>& trace);
-
 /// Is called now and then during a study with the number of points done; returning false stops
 /// the study.
 using StudyProgress = std::function<bool(int done)>;
@@ -64,6 +52,23 @@ struct StudyRun {
     std::vector<StudyPoint> points;  ///< in the order of the values, as far as the study got
     bool complete = false;
 };
+
+/// Runs the case at one value of a study's parameter.
+using PointRun = std::function<RunOutcome(float value)>;
+/// Hears each point as soon as it is done: its number, counted from 1, the outcome of its run
+/// and the point made of it. Returning false stops the study.
+using PointHeard = std::function<bool(int number, const RunOutcome& run, const StudyPoint& point)>;
+
+/// The loop of every study, in the window and in the batch tool's sweeps: runs the case at each
+/// of `values` in turn and keeps the points (studyPoint, with the section count for
+/// `sectionLength`) until `heard`, if given, stops it.
+StudyRun runPoints(const std::vector<float>& values, float sectionLength, const PointRun& run,
+                   const PointHeard& heard = {});
+
+/// The case `inputs` with the parameter at `value`, run as every case is run (runCase): every
+/// row checked in input order against the range the rows before it give, the design margins
+/// against theirs, the whole calculation; the numbers alone, no report.
+RunOutcome runStudyPoint(const CaseInputs& inputs, StudyParameter parameter, float value);
 
 /// Runs a study of the case `inputs` (any design case: only its inputs count) at the values
 /// studyPointValues gives. `progress`, if given, hears from the study every few points.

@@ -1,7 +1,5 @@
 #include "study/study_span.h"
 
-#include <vector>
-
 #include "study/study_run.h"
 
 namespace hx {
@@ -16,11 +14,11 @@ constexpr int kHalvings = 24;
 class ResultTest {
   public:
     ResultTest(const DesignCase& inputs, StudyParameter parameter, float sectionLength)
-        : base_(studyBase(inputs)),
+        : base_(caseInputsOf(inputs)),
           parameter_(parameter),
           sectionLength_(sectionLength),
-          range_(studyParameterRange(parameter, base_)),
-          calculated_(studyParameterValue(base_, parameter)),
+          range_(studyParameterRange(parameter, inputs)),
+          calculated_(studyParameterValue(inputs, parameter)),
           wanted_(outcomeAt(calculated_)) {}
 
     float calculated() const { return calculated_; }
@@ -60,16 +58,16 @@ class ResultTest {
 
   private:
     PointOutcome outcomeAt(float value) {
-        return runStudyPoint(base_, parameter_, range_.inside(value), sectionLength_, trace_)
+        return studyPoint(value, runStudyPoint(base_, parameter_, range_.inside(value)),
+                          sectionLength_)
             .outcome;
     }
 
-    DesignCase base_;
+    CaseInputs base_;
     StudyParameter parameter_;
     float sectionLength_;
     StudyRange range_;
     float calculated_;
-    std::vector<VariantOutcome> trace_;
     PointOutcome wanted_;
 };
 

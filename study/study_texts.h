@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "report/report_texts.h"
+
 // The texts of trade-off studies, exactly as the user reads them (UTF-8), in one place: the
 // names of the results, the labels of the bands along the parameter and the verdicts of the
 // table.
@@ -49,8 +51,8 @@ inline constexpr std::string_view kSheetName = "Исследование";
 
 // --- The table's columns besides the parameter and the results ---
 inline constexpr std::string_view kColumnPair = "№";
-inline constexpr std::string_view kColumnInnerTube = "Внутр. труба, мм";
-inline constexpr std::string_view kColumnOuterTube = "Наружн. труба, мм";
+inline constexpr std::string_view kColumnInnerTube = report_text::kColumnInnerTube;
+inline constexpr std::string_view kColumnOuterTube = report_text::kColumnOuterTube;
 inline constexpr std::string_view kColumnVerdict = "Вывод";
 /// Between a name and its unit in a heading: "L_REQ, м".
 inline constexpr std::string_view kHeadingUnit = ", ";
@@ -85,7 +87,7 @@ inline constexpr std::string_view kNoBore = "нет сечения внутре�
 inline constexpr std::string_view kClosedAnnulus = "нет кольцевого зазора";
 inline constexpr std::string_view kWallBeyondWaterTable = "стенка за таблицей воды";
 inline constexpr std::string_view kTooManySections = "больше 32767 секций";
-inline constexpr std::string_view kNoConvergence = "расчет не сходится";
+inline constexpr std::string_view kNoConvergence = report_text::kVerdictNoConvergence;
 /// A failure without a cause: its kind, then the quantity: "Деление на ноль (LAMBDA_TR)".
 inline constexpr std::string_view kFieldOpen = " (";
 inline constexpr std::string_view kFieldClose = ")";

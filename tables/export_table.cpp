@@ -4,11 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "core/plain_text.h"
+
 namespace hx {
 namespace {
-
-/// The byte-order mark U+FEFF in UTF-8.
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 /// The heading row and the rows, each text passed through `field`.
 template <typename Field>

@@ -52,12 +52,6 @@ bool isProperty(std::int16_t row) {
     return row > kLastTemperatureRow && row <= kLastPropertyRow;
 }
 
-/// Rows 6, 8, 10 and 12 are at the medium's mean temperature TM1, rows 7, 9 and 11 at the
-/// water's TM2.
-bool isAtTM1(std::int16_t row) {
-    return (row - kLastTemperatureRow) % 2 == 1;
-}
-
 void addLabel(std::string& labels, std::int16_t row) {
     if (!labels.empty()) {
         labels += form_text::kBetweenRows;
@@ -192,7 +186,7 @@ std::string InputForm::labelText(std::int16_t row) const {
     if (isProperty(row) && session_.hasMeanTemperatures()) {
         const DesignCase& dc = session_.designCase();
         label += form_text::kPropertyAt;
-        label += FormatValue(isAtTM1(row) ? dc.TM1 : dc.TM2);
+        label += FormatValue(isPropertyAtTM1(row) ? dc.TM1 : dc.TM2);
     }
     return label;
 }
@@ -230,7 +224,7 @@ std::string InputForm::stateText(std::int16_t row) const {
             text += form_text::kBetweenReasons;
         }
         if (isProperty(row)) {
-            text += isAtTM1(row) ? form_text::kTM1 : form_text::kTM2;
+            text += isPropertyAtTM1(row) ? form_text::kTM1 : form_text::kTM2;
             text += form_text::kMeanTemperatureMoved;
         } else {
             text += form_text::kListedInFile;

@@ -3,24 +3,18 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/plain_text.h"
+#include "ui/texts.h"
+
 namespace hx {
 
 namespace {
 
-/// What the printout is; the same words as the report's title, in sentence case.
-constexpr char kPrintoutTitle[] = "Расчет двухтрубного водяного холодильника";
 /// The file name's stem when the user gave no name.
 constexpr char kUnnamedPrintout[] = "Расчет";
 
-/// `text` without the blanks (and the NULs of a name never entered) at its ends.
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view padding(" \0", 2);
-    const auto first = text.find_first_not_of(padding);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(padding) - first + 1);
-}
+/// What pads a name to its 30 characters: blanks, or the NULs of a name never entered.
+constexpr std::string_view kNamePadding(" \0", 2);
 
 /// A character (one byte of UTF-8) that a file name cannot hold on Linux, Windows or macOS.
 bool forbiddenInFileName(char c) {
@@ -78,12 +72,13 @@ std::string pdfTextString(std::string_view text) {
 }  // namespace
 
 PrintoutInfo printoutInfo(std::string_view userName) {
-    return {kPrintoutTitle, std::string(trimmed(userName)), "hxcooler " HX_VERSION};
+    return {texts::kProgramTitle, std::string(trimmed(userName, kNamePadding)),
+            "hxcooler " HX_VERSION};
 }
 
 std::string printoutFileName(std::string_view userName, int year, int month, int day) {
     std::string stem;
-    for (const char c : trimmed(userName)) {
+    for (const char c : trimmed(userName, kNamePadding)) {
         if (c == ' ') {
             stem += '_';
         } else if (!forbiddenInFileName(c)) {

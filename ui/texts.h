@@ -8,6 +8,9 @@ namespace hx::texts {
 // it (UTF-8, blanks included). The rows keep theirs in rules/row_texts.h, the windows their
 // captions.
 
+/// The program's title: the caption of its prompts and messages, and the title of its printout.
+inline constexpr char kProgramTitle[] = "Расчет двухтрубного водяного холодильника";
+
 /// The line end of every prompt: carriage return and line feed.
 inline constexpr std::string_view kCrLf = "\r\n";
 

@@ -37,9 +37,9 @@ TEST_P(RefusedInput, NamesFieldValueAndRangeAndPrintsNothing) {
     const BadInput& c = GetParam();
     const CaseOutcome outcome = runCaseText(c.input);
     EXPECT_EQ(outcome.status, ExitStatus::InvalidInput);
-    EXPECT_EQ(outcome.errorKind, "invalid_input");
-    EXPECT_EQ(outcome.errorField, c.field);
-    EXPECT_EQ(outcome.errorMessage, c.message);
+    EXPECT_EQ(outcome.failure->kindId(), "invalid_input");
+    EXPECT_EQ(outcome.failure->field, c.field);
+    EXPECT_EQ(outcome.failure->message, c.message);
 
     // The message goes to standard error, and nothing of the report to standard output.
     std::ostringstream out;
@@ -166,7 +166,7 @@ TEST(AcceptedInput, MarginsAtTheEdgesOfTheirRanges) {
     for (const auto& c : cases) {
         const CaseOutcome outcome = runCaseText(with(liquidDuty(), c.key, c.value).dump());
         EXPECT_EQ(outcome.status, ExitStatus::Ok)
-            << c.key << " " << c.value << " " << outcome.errorMessage;
+            << c.key << " " << c.value << " " << outcome.failure->message;
     }
 }
 
@@ -187,7 +187,7 @@ TEST(AcceptedInput, SizesKeptApartInAStandardCaseChangeNothing) {
     const CaseOutcome none = runCaseText(liquidDuty().dump());
     const CaseOutcome kept = runCaseText(
         with(liquidDuty(), "OWN_EXCHANGER", json{{"D1", 38}, {"DELTA1", 3}, {"D2", 76}}).dump());
-    EXPECT_EQ(kept.status, ExitStatus::Ok) << kept.errorMessage;
+    EXPECT_EQ(kept.status, ExitStatus::Ok) << (kept.failure ? kept.failure->message : "");
     std::string a, b;
     appendOutcomeJson(none, a);
     appendOutcomeJson(kept, b);
@@ -195,7 +195,8 @@ TEST(AcceptedInput, SizesKeptApartInAStandardCaseChangeNothing) {
     const CaseOutcome wrong =
         runCaseText(with(liquidDuty(), "OWN_EXCHANGER", json{{"D1", -38}}).dump());
     EXPECT_EQ(wrong.status, ExitStatus::InvalidInput);
-    EXPECT_EQ(wrong.errorField, "D1");
+    ASSERT_TRUE(wrong.failure);
+    EXPECT_EQ(wrong.failure->field, "D1");
 }
 
 TEST(AcceptedInput, MarginsEnlargeTheExchangerAndAreEchoed) {
@@ -203,24 +204,24 @@ TEST(AcceptedInput, MarginsEnlargeTheExchangerAndAreEchoed) {
     const CaseOutcome fouled = runCaseText(
         with(with(with(liquidDuty(), "RF1", 1.76e-4), "RF2", 3.52e-4), "LAMBDA_WALL", 16).dump());
     ASSERT_EQ(fouled.status, ExitStatus::Ok);
-    EXPECT_EQ(fouled.dc.RF1, 1.76e-4f);
-    EXPECT_EQ(fouled.dc.RF2, 3.52e-4f);
-    EXPECT_EQ(fouled.dc.LAMBDA_WALL, 16.0f);
-    EXPECT_LT(fouled.dc.KT, fouled.dc.KT_CLEAN);
-    EXPECT_LT(fouled.dc.KT, clean.dc.KT);
-    EXPECT_GT(fouled.dc.F_REQ, clean.dc.F_REQ);
+    EXPECT_EQ(fouled.record.RF1, 1.76e-4f);
+    EXPECT_EQ(fouled.record.RF2, 3.52e-4f);
+    EXPECT_EQ(fouled.record.LAMBDA_WALL, 16.0f);
+    EXPECT_LT(fouled.record.KT, fouled.record.KT_CLEAN);
+    EXPECT_LT(fouled.record.KT, clean.record.KT);
+    EXPECT_GT(fouled.record.F_REQ, clean.record.F_REQ);
     // The report says so under the input data and after the overall coefficient.
-    EXPECT_NE(fouled.dc.REPORT_PART(2).find("ТЕРМИЧЕСКОЕ СОПРОТИВЛЕНИЕ ЗАГРЯЗНЕНИЙ:"),
+    EXPECT_NE(fouled.report.piece(2).find("ТЕРМИЧЕСКОЕ СОПРОТИВЛЕНИЕ ЗАГРЯЗНЕНИЙ:"),
               std::string::npos);
-    EXPECT_NE(fouled.screen.find("ЗАПАС ПОВЕРХНОСТИ НА ЗАГРЯЗНЕНИЯ"), std::string::npos);
+    EXPECT_NE(fouled.report.screen.find("ЗАПАС ПОВЕРХНОСТИ НА ЗАГРЯЗНЕНИЯ"), std::string::npos);
 }
 
 TEST(AcceptedInput, NameIsPaddedOrCutToThirtyCharacters) {
-    EXPECT_EQ(runCaseText(with(liquidDuty(), "USER_NAME", "Котов").dump()).dc.USER_NAME,
+    EXPECT_EQ(runCaseText(with(liquidDuty(), "USER_NAME", "Котов").dump()).record.USER_NAME,
               "Котов                         ");
     EXPECT_EQ(
         runCaseText(with(liquidDuty(), "USER_NAME", "Александрова-Преображенская Е.В.").dump())
-            .dc.USER_NAME,
+            .record.USER_NAME,
         "Александрова-Преображенская Е.");
 }
 
@@ -231,11 +232,11 @@ TEST(AcceptedInput, PropertyTemperaturesAndWaterAtTheirMean) {
     j["T1n"] = 120;
     j["T2k"] = 30;
     const CaseOutcome outcome = runCaseText(j.dump());
-    ASSERT_EQ(outcome.status, ExitStatus::Ok) << outcome.errorMessage;
-    EXPECT_EQ(outcome.dc.TM2, 25.0f);
-    EXPECT_EQ(outcome.dc.TM1, 80.0f);
-    EXPECT_EQ(outcome.dc.RO_W, 997.0f);
-    EXPECT_FLOAT_EQ(outcome.dc.CP_W, 4.175f);
+    ASSERT_EQ(outcome.status, ExitStatus::Ok) << outcome.failure->message;
+    EXPECT_EQ(outcome.record.TM2, 25.0f);
+    EXPECT_EQ(outcome.record.TM1, 80.0f);
+    EXPECT_EQ(outcome.record.RO_W, 997.0f);
+    EXPECT_FLOAT_EQ(outcome.record.CP_W, 4.175f);
 }
 
 struct CalculationCase {
@@ -375,7 +376,9 @@ TEST(CalculationFailure, EveryCauseHasItsObjectAndStatus) {
          nullptr},
     };
     for (const auto& c : cases) {
-        const CaseOutcome outcome = calculationFailure(c.error, dc);
+        RunOutcome run;
+        run.failure = calculationFailure(c.error, dc);
+        const CaseOutcome outcome = caseOutcome(run);
         EXPECT_EQ(outcome.status, c.status) << c.kind;
         std::string text;
         appendOutcomeJson(outcome, text);
@@ -396,12 +399,12 @@ TEST(CalculationFailure, BalancedDutyAndHalfMetreSectionsRun) {
     // 80 -> 40 °C against 20 -> 60 °C: 20 K at both ends; sections of 0.3 m round to none.
     const CaseOutcome balanced =
         runCaseText(with(with(with(liquidDuty(), "T1n", 80), "T2k", 60), "T1k", 40).dump());
-    ASSERT_EQ(balanced.status, ExitStatus::Ok) << balanced.errorMessage;
-    EXPECT_EQ(balanced.dc.DT_MEAN, 20.0f);
+    ASSERT_EQ(balanced.status, ExitStatus::Ok) << balanced.failure->message;
+    EXPECT_EQ(balanced.record.DT_MEAN, 20.0f);
     const CaseOutcome short_ =
         runCaseText(with(with(with(nonStandardDuty(), "D1", 57), "D2", 89), "L", 0.3).dump());
-    ASSERT_EQ(short_.status, ExitStatus::Ok) << short_.errorMessage;
-    EXPECT_GE(short_.dc.NSEC(0) * 0.3f, static_cast<float>(1.2 * short_.dc.L_REQ));
+    ASSERT_EQ(short_.status, ExitStatus::Ok) << short_.failure->message;
+    EXPECT_GE(short_.record.NSEC(0) * 0.3f, static_cast<float>(1.2 * short_.record.L_REQ));
 }
 
 TEST(RefusedInput, CarriesTheValueRead) {

@@ -94,8 +94,8 @@ TEST(JsonResult, SingleValuesReadBackExactly) {
     std::string text;
     appendOutcomeJson(outcome, text);
     const json fields = json::parse(text)["fields"];
-    EXPECT_EQ(static_cast<float>(fields["G2"].get<double>()), outcome.dc.G2);
-    EXPECT_EQ(static_cast<float>(fields["KT"].get<double>()), outcome.dc.KT);
+    EXPECT_EQ(static_cast<float>(fields["G2"].get<double>()), outcome.record.G2);
+    EXPECT_EQ(static_cast<float>(fields["KT"].get<double>()), outcome.record.KT);
     EXPECT_EQ(static_cast<float>(fields["LAMBDA2"].get<double>()), 0.135f);
     // The shortest text that reads back: 0.135f is 0.13500000536..., written 0.135; 800 is whole.
     EXPECT_NE(text.find("\"LAMBDA2\":0.135,"), std::string::npos);
@@ -132,7 +132,7 @@ TEST(JsonResult, KeysInTheirFixedOrderAndEveryValueAsTheRunLeftIt) {
             "L",        "LS",          "NSEC",      "RE1",      "RE2",    "ALFA1",       "ALFA2",
             "KT",       "KT_CLEAN",    "T_ST1",     "T_ST2",    "F_REQ",  "L_REQ",       "DP1",
             "DP2"}));
-    const DesignCase& dc = outcome.dc;
+    const DesignCase& dc = outcome.record;
     auto single = [&fields](const char* key) {
         return static_cast<float>(fields[key].get<double>());
     };
@@ -154,19 +154,19 @@ TEST(JsonResult, KeysInTheirFixedOrderAndEveryValueAsTheRunLeftIt) {
     EXPECT_EQ(single("T_ST2"), dc.T_ST2);
 
     const auto& variants = result["variants"];
-    ASSERT_EQ(variants.size(), outcome.trace.size());
+    ASSERT_EQ(variants.size(), outcome.variants.size());
     const auto& v = variants[0];
     EXPECT_EQ(keysOf(v), (std::vector<std::string>{"index", "D1", "DELTA1", "D2", "DELTA2", "W1",
                                                    "W2", "accepted", "rejected_by", "RE1", "RE2",
                                                    "KT", "F_REQ", "L_REQ", "DP1", "DP2"}));
-    EXPECT_EQ(static_cast<float>(v["W1"].get<double>()), outcome.trace[0].W1);
-    EXPECT_EQ(static_cast<float>(v["KT"].get<double>()), outcome.trace[0].KT);
+    EXPECT_EQ(static_cast<float>(v["W1"].get<double>()), outcome.variants[0].W1);
+    EXPECT_EQ(static_cast<float>(v["KT"].get<double>()), outcome.variants[0].KT);
 
     ASSERT_EQ(result["report"].size(), 5U);
     for (std::size_t k = 0; k < 5; ++k) {
-        EXPECT_EQ(result["report"][k], dc.REPORT_PART(static_cast<std::int16_t>(k + 1))) << k;
+        EXPECT_EQ(result["report"][k], outcome.report.piece(static_cast<int>(k + 1))) << k;
     }
-    EXPECT_EQ(result["screen"], outcome.screen);
+    EXPECT_EQ(result["screen"], outcome.report.screen);
 }
 
 TEST(JsonResult, NameWithQuotesBackslashAndLineEndStaysValidJson) {
@@ -187,19 +187,15 @@ TEST(JsonResult, NameWithQuotesBackslashAndLineEndStaysValidJson) {
 }
 
 TEST(JsonResult, FailureObject) {
-    CaseOutcome outcome;
-    outcome.status = ExitStatus::Arithmetic;
-    outcome.errorKind = "division_by_zero";
-    outcome.errorMessage = "Деление на ноль";
+    RunOutcome outcome;
+    outcome.failure = RunFailure{FailureKind::DivisionByZero, FailureCause::None, "", std::nullopt,
+                                 "Деление на ноль"};
     std::string text;
     appendOutcomeJson(outcome, text);
     EXPECT_EQ(text, R"({"ok":false,"error":{"kind":"division_by_zero","cause":null,"field":null,)"
                     R"("value":null,"message":"Деление на ноль"}})");
-    outcome.errorKind = "invalid_input";
-    outcome.errorCause = "temperature_cross";
-    outcome.errorField = "T2k";
-    outcome.errorValue = 95.5f;
-    outcome.errorMessage = "Вода";
+    outcome.failure =
+        RunFailure{FailureKind::InvalidInput, FailureCause::TemperatureCross, "T2k", 95.5f, "Вода"};
     text.clear();
     appendOutcomeJson(outcome, text);
     EXPECT_EQ(text, R"({"ok":false,"error":{"kind":"invalid_input","cause":"temperature_cross",)"
@@ -207,14 +203,10 @@ TEST(JsonResult, FailureObject) {
 }
 
 TEST(Printout, LineEndsBecomeLfAlsoWhereAPieceSplitsThem) {
-    DesignCase dc;
-    dc.REPORT_PART(1) = "a\r";
-    dc.REPORT_PART(2) = "\nb\r\n";
-    dc.REPORT_PART(3) = "";
-    dc.REPORT_PART(4) = "c\rd\r";
-    dc.REPORT_PART(5) = "e\r";
+    ReportPieces report;
+    report.pieces = {"a\r", "\nb\r\n", "", "c\rd\r", "e\r"};
     // A CR without its LF stays.
-    EXPECT_EQ(printoutWithLf(dc), "a\nb\nc\rd\re\r");
+    EXPECT_EQ(printoutWithLf(report), "a\nb\nc\rd\re\r");
 }
 
 /// The objects of a JSON Lines output, one a line.
@@ -252,7 +244,7 @@ TEST(JsonLines, EveryLineGetsItsResultAndTheWorstStatusCounts) {
               "строка 4: Вода на выходе (T2к = 60 гр.Цельс.) не холоднее среды на входе (T1н = "
               "50 гр.Цельс.): теплообмен невозможен. Уменьшите T2к или увеличьте T1н.\n"
               "строка 6: " +
-                  runCaseText(flueGasInPairSeventeen).errorMessage + "\n");
+                  runCaseText(flueGasInPairSeventeen).failure->message + "\n");
 }
 
 // Each printout of JSON Lines stands under a line naming its case's line, on a page of its own
@@ -265,8 +257,8 @@ TEST(JsonLines, PrintoutsAreSeparatedAndNamedWithLfLineEnds) {
     EXPECT_EQ(runBatch(input, OutputFormat::Printout, out, err), ExitStatus::InvalidInput);
     const CaseOutcome firstCase = runCaseText(liquidDuty().dump());
     const CaseOutcome secondCase = runCaseText(nonStandardDuty().dump());
-    const std::string first = printoutWithLf(firstCase.dc, firstCase.warnings);
-    const std::string second = printoutWithLf(secondCase.dc, secondCase.warnings);
+    const std::string first = printoutWithLf(firstCase.report, firstCase.warnings);
+    const std::string second = printoutWithLf(secondCase.report, secondCase.warnings);
     EXPECT_EQ(out.str(), "=== строка 1 ===\n" + first + "\f=== строка 3 ===\n" + second);
     EXPECT_EQ(out.str().find('\r'), std::string::npos);
     EXPECT_EQ(err.str().rfind("строка 2: Поле «G1» = 0", 0), 0U) << err.str();
@@ -348,7 +340,7 @@ TEST(JsonLines, PrettyPrintedObjectIsOneCase) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(runBatch(liquidDuty().dump(2), OutputFormat::Printout, out, err), ExitStatus::Ok);
-    EXPECT_EQ(out.str(), printoutWithLf(runCaseText(liquidDuty().dump()).dc));
+    EXPECT_EQ(out.str(), printoutWithLf(runCaseText(liquidDuty().dump()).report));
 }
 
 }  // namespace

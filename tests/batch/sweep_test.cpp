@@ -65,7 +65,7 @@ TEST(Sweep, EachPointIsTheToolsOwnResultWithThePointFirst) {
         EXPECT_EQ(line["sweep"]["value"].get<float>(), values[i]);
 
         std::string alone;
-        appendOutcomeJson(runCase(with(liquidDuty(), "T2k", double{values[i]})), alone);
+        appendOutcomeJson(runCaseObject(with(liquidDuty(), "T2k", double{values[i]})), alone);
         const std::string lead = R"({"sweep":{"parameter":"T2k","point":)" + std::to_string(i + 1) +
                                  R"(,"value":)" + line["sweep"]["value"].dump() + "},";
         EXPECT_EQ(out[i], lead + alone.substr(1));

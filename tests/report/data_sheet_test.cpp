@@ -51,7 +51,6 @@ Calculated calculated(DesignCase dc) {
     Calculated c{std::move(dc), {}, {}};
     setPropertyTemperatures(c.dc);
     Calculation(c.dc).run(&c.trace);
-    BuildReport(c.dc);
     c.warnings = RunWarnings(c.dc, c.trace);
     return c;
 }
@@ -124,7 +123,7 @@ TEST(DataSheet, StandardCaseStatesTheExchangerAsTheReportDoes) {
     ASSERT_GT(offered, 0);
     for (const auto& row : sections.rows) {
         EXPECT_GE(std::strtod(row.at(4).c_str(), nullptr), 19.9) << row.at(0);
-        EXPECT_TRUE(contains(PrintoutText(c.dc), " " + row.at(3) + " ")) << row.at(3);
+        EXPECT_TRUE(contains(PrintoutText(BuildReport(c.dc)), " " + row.at(3) + " ")) << row.at(3);
     }
 }
 

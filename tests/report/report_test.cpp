@@ -166,7 +166,8 @@ const std::string kOr = "   или   ";
 
 TEST(Report, StandardWithResultHasFourSectionLinesForPairsUpTo9) {
     DesignCase dc = standardPair3();
-    const std::string screen = BuildReport(dc);
+    const ReportPieces report = BuildReport(dc);
+    const std::string& screen = report.screen;
 
     // Installed areas: 38 mm × 0.0031416 = 0.1193808 m²/m; 1.5 m × 50 = 8.954 m²,
     // 3 m × 25 = 8.954 m², 4.5 m × 17 = 9.133 m², 6 m × 13 = 9.312 m².
@@ -181,13 +182,13 @@ TEST(Report, StandardWithResultHasFourSectionLinesForPairsUpTo9) {
         "   13    ПРИ ДЛИНЕ СЕКЦИЙ  6 м  ( F = 9.31 м2 )" + kCrlf;
     const std::string piece5 = kHeatBalance + kFigures;
 
-    EXPECT_EQ(dc.REPORT_PART(1), kPiece1);
-    EXPECT_EQ(dc.REPORT_PART(2), kPiece2);
-    EXPECT_EQ(dc.REPORT_PART(3), piece3);
-    EXPECT_EQ(dc.REPORT_PART(4), piece4);
-    EXPECT_EQ(dc.REPORT_PART(5), piece5);
+    EXPECT_EQ(report.piece(1), kPiece1);
+    EXPECT_EQ(report.piece(2), kPiece2);
+    EXPECT_EQ(report.piece(3), piece3);
+    EXPECT_EQ(report.piece(4), piece4);
+    EXPECT_EQ(report.piece(5), piece5);
     EXPECT_EQ(screen, piece3 + piece4 + piece5);
-    EXPECT_EQ(PrintoutText(dc), kPiece1 + kPiece2 + piece3 + piece4 + piece5);
+    EXPECT_EQ(PrintoutText(report), kPiece1 + kPiece2 + piece3 + piece4 + piece5);
 }
 
 TEST(Report, PairsFrom10HaveThreeSectionLinesIndentedBy45) {
@@ -208,7 +209,8 @@ TEST(Report, PairsFrom10HaveThreeSectionLinesIndentedBy45) {
     dc.NSEC(1) = 3;
     dc.NSEC(2) = 0;
     dc.NSEC(3) = 2;
-    const std::string screen = BuildReport(dc);
+    const ReportPieces report = BuildReport(dc);
+    const std::string& screen = report.screen;
 
     // 89 mm × 0.0031416 = 0.2796024 m²/m; 6 m × 3 = 5.033 m², 12 m × 2 = 6.710 m².
     const std::string piece3 =
@@ -218,8 +220,8 @@ TEST(Report, PairsFrom10HaveThreeSectionLinesIndentedBy45) {
     const std::string piece4 = kSectionLabel + "   3    ПРИ ДЛИНЕ СЕКЦИЙ  6 м  ( F = 5.03 м2 )" +
                                kOr + kCrlf + sp(45) + kOr + kCrlf + sp(45) +
                                "   2    ПРИ ДЛИНЕ СЕКЦИЙ  12 м  ( F = 6.71 м2 )" + kCrlf;
-    EXPECT_EQ(dc.REPORT_PART(3), piece3);
-    EXPECT_EQ(dc.REPORT_PART(4), piece4);
+    EXPECT_EQ(report.piece(3), piece3);
+    EXPECT_EQ(report.piece(4), piece4);
     EXPECT_EQ(screen, piece3 + piece4 + kHeatBalance + kFigures);
 }
 
@@ -235,16 +237,16 @@ TEST(Report, StandardWithoutSuitablePairShowsOnlyTheHeatBalance) {
     dc.LS(2) = 9;
     dc.LS(3) = 12;
     spoilResults(dc);
-    dc.REPORT_PART(4) = "section counts of an earlier report";
-    const std::string screen = BuildReport(dc);
+    const ReportPieces report = BuildReport(dc);
+    const std::string& screen = report.screen;
 
     const std::string piece3 = kResultsHeading + " НЕТ ПОДХОДЯЩИХ СТАНДАРТНЫХ ТЕПЛООБМЕННИКОВ" +
                                kCrlf + " ДЛЯ ЗАДАННЫХ УСЛОВИЙ";
-    EXPECT_EQ(dc.REPORT_PART(3), piece3);
-    EXPECT_EQ(dc.REPORT_PART(4), "");
-    EXPECT_EQ(dc.REPORT_PART(5), kHeatBalance);
+    EXPECT_EQ(report.piece(3), piece3);
+    EXPECT_EQ(report.piece(4), "");
+    EXPECT_EQ(report.piece(5), kHeatBalance);
     EXPECT_EQ(screen, piece3 + kHeatBalance);
-    EXPECT_EQ(PrintoutText(dc), kPiece1 + kPiece2 + piece3 + kHeatBalance);
+    EXPECT_EQ(PrintoutText(report), kPiece1 + kPiece2 + piece3 + kHeatBalance);
 }
 
 /// Non-standard mode: the user's 25 × 2.5 tube in a 51 × 3 tube, sections of 4 m, a gas of
@@ -268,7 +270,6 @@ DesignCase nonStandardGas() {
     // Left over from an earlier standard calculation.
     dc.LS(1) = 3;
     dc.NSEC(1) = 25;
-    dc.REPORT_PART(4) = "section counts of an earlier report";
     return dc;
 }
 
@@ -278,7 +279,8 @@ const std::string kGivenExchanger = kResultsHeading +
 
 TEST(Report, NonStandardWithResultStatesTheSectionCount) {
     DesignCase dc = nonStandardGas();
-    const std::string screen = BuildReport(dc);
+    const ReportPieces report = BuildReport(dc);
+    const std::string& screen = report.screen;
 
     // 25 mm × 0.0031416 × 4 m × 6 = 1.885 m². Heads: 0.01 at × 10000 / 1.2 kg/m³ = 83.3 m of
     // gas, and the water side uses the water's density: 0.05 × 10000 / 996 = 0.502 m.
@@ -287,30 +289,31 @@ TEST(Report, NonStandardWithResultStatesTheSectionCount) {
                                " СЕКЦИЙ ( F = 1.88 м2)" + kCrlf;
     const std::string piece5 =
         kHeatBalance + kCoefficients + pressureDrops("0.01 ат  (83.3 м)", "0.05 ат  (0.502 м)");
-    EXPECT_EQ(dc.REPORT_PART(3), piece3);
-    EXPECT_EQ(dc.REPORT_PART(4), "");
-    EXPECT_EQ(dc.REPORT_PART(5), piece5);
+    EXPECT_EQ(report.piece(3), piece3);
+    EXPECT_EQ(report.piece(4), "");
+    EXPECT_EQ(report.piece(5), piece5);
     EXPECT_EQ(screen, piece3 + piece5);
-    EXPECT_EQ(PrintoutText(dc), dc.REPORT_PART(1) + dc.REPORT_PART(2) + piece3 + piece5);
-    EXPECT_EQ(PrintoutText(dc).find("ЧИСЛО СЕКЦИЙ"), std::string::npos);
+    EXPECT_EQ(PrintoutText(report), report.piece(1) + report.piece(2) + piece3 + piece5);
+    EXPECT_EQ(PrintoutText(report).find("ЧИСЛО СЕКЦИЙ"), std::string::npos);
 }
 
 TEST(Report, NonStandardUnsuitableShowsOnlyTheHeatBalance) {
     DesignCase dc = nonStandardGas();
     dc.OK_VAR(1) = kFalse;
     spoilResults(dc);
-    const std::string screen = BuildReport(dc);
+    const ReportPieces report = BuildReport(dc);
+    const std::string& screen = report.screen;
 
     const std::string piece3 = kGivenExchanger + "  НЕ ПРИГОДЕН ПРИ ЗАДАННЫХ ИСХОДНЫХ ДАННЫХ";
-    EXPECT_EQ(dc.REPORT_PART(3), piece3);
-    EXPECT_EQ(dc.REPORT_PART(4), "");
+    EXPECT_EQ(report.piece(3), piece3);
+    EXPECT_EQ(report.piece(4), "");
     EXPECT_EQ(screen, piece3 + kHeatBalance);
 }
 
 TEST(Report, AnyStandardValueOtherThan1IsNonStandard) {
     DesignCase dc = nonStandardGas();
     dc.STANDARD = 2;
-    EXPECT_EQ(BuildReport(dc).substr(0, kGivenExchanger.size()), kGivenExchanger);
+    EXPECT_EQ(BuildReport(dc).screen.substr(0, kGivenExchanger.size()), kGivenExchanger);
 }
 
 // --- Design margins ---
@@ -321,14 +324,14 @@ TEST(Report, MarginsAddTheirLinesAndLeaveEveryOtherLineInItsPlace) {
     dc.RF2 = 3.52e-4f;
     dc.LAMBDA_WALL = 385;
     dc.KT_CLEAN = 1015.4f;  // KT = 812.3: 1015.4/812.3 − 1 = 25.00 %
-    BuildReport(dc);
+    const ReportPieces report = BuildReport(dc);
 
     const std::string margins =
         kCrlf + "   ТЕРМИЧЕСКОЕ СОПРОТИВЛЕНИЕ ЗАГРЯЗНЕНИЙ:" + kCrlf + sp(32) +
         "СО СТОРОНЫ ОХЛАЖДАЕМОЙ СРЕДЫ" + sp(10) + "0.000176 м2*К/Вт" + kCrlf + sp(32) +
         "СО СТОРОНЫ ВОДЫ" + sp(42) + "0.000352 м2*К/Вт" + kCrlf +
         "   ТЕПЛОПРОВОДНОСТЬ СТЕНКИ ВНУТРЕННЕЙ ТРУБЫ" + sp(13) + "385 Вт/(м*К)" + kCrlf;
-    EXPECT_EQ(dc.REPORT_PART(2), kPiece2 + margins);
+    EXPECT_EQ(report.piece(2), kPiece2 + margins);
 
     const std::string overall =
         "   КОЭФФИЦИЕНТ ТЕПЛОПЕРЕДАЧИ" + sp(30) + "НЕ БОЛЬШЕ" + sp(2) + "812 Вт/(м2*К)" + kCrlf;
@@ -337,7 +340,7 @@ TEST(Report, MarginsAddTheirLinesAndLeaveEveryOtherLineInItsPlace) {
                               sp(40) + "25.0 %" + kCrlf;
     std::string figures = kFigures;
     figures.insert(figures.find(overall) + overall.size(), clean);
-    EXPECT_EQ(dc.REPORT_PART(5), kHeatBalance + figures);
+    EXPECT_EQ(report.piece(5), kHeatBalance + figures);
 }
 
 TEST(Report, EachMarginAloneBringsTheLinesAndTheDefaultsNone) {
@@ -357,22 +360,21 @@ TEST(Report, EachMarginAloneBringsTheLinesAndTheDefaultsNone) {
         dc.RF2 = c.RF2;
         dc.LAMBDA_WALL = c.LAMBDA_WALL;
         dc.KT_CLEAN = dc.KT;  // no fouling: no reserve
-        BuildReport(dc);
-        const bool added = dc.REPORT_PART(2).find("ЗАГРЯЗНЕНИЙ") != std::string::npos;
+        const ReportPieces report = BuildReport(dc);
+        const bool added = report.piece(2).find("ЗАГРЯЗНЕНИЙ") != std::string::npos;
         EXPECT_EQ(added, c.lines) << c.what;
-        EXPECT_EQ(dc.REPORT_PART(5).find("БЕЗ ЗАГРЯЗНЕНИЙ") != std::string::npos, c.lines)
-            << c.what;
+        EXPECT_EQ(report.piece(5).find("БЕЗ ЗАГРЯЗНЕНИЙ") != std::string::npos, c.lines) << c.what;
         if (c.lines) {
             // A zero stands as "0", a fouling below 1e-4 without an exponent.
-            EXPECT_NE(dc.REPORT_PART(2).find(c.RF1 == 0 ? " 0 м2*К/Вт" : "0.0001 м2*К/Вт"),
+            EXPECT_NE(report.piece(2).find(c.RF1 == 0 ? " 0 м2*К/Вт" : "0.0001 м2*К/Вт"),
                       std::string::npos)
-                << c.what << dc.REPORT_PART(2);
-            EXPECT_NE(dc.REPORT_PART(2).find(c.RF2 == 0 ? " 0 м2*К/Вт" : "0.000088 м2*К/Вт"),
+                << c.what << report.piece(2);
+            EXPECT_NE(report.piece(2).find(c.RF2 == 0 ? " 0 м2*К/Вт" : "0.000088 м2*К/Вт"),
                       std::string::npos)
                 << c.what;
-            EXPECT_NE(dc.REPORT_PART(5).find(sp(40) + "0 %"), std::string::npos) << c.what;
+            EXPECT_NE(report.piece(5).find(sp(40) + "0 %"), std::string::npos) << c.what;
         } else {
-            EXPECT_EQ(dc.REPORT_PART(2), kPiece2);
+            EXPECT_EQ(report.piece(2), kPiece2);
         }
     }
 }
@@ -381,9 +383,9 @@ TEST(Report, WithoutAResultTheMarginsStandUnderTheInputAlone) {
     DesignCase dc = standardPair3();
     dc.OK_VAR(3) = kFalse;
     dc.RF2 = 3.52e-4f;
-    BuildReport(dc);
-    EXPECT_NE(dc.REPORT_PART(2).find("СО СТОРОНЫ ВОДЫ"), std::string::npos);
-    EXPECT_EQ(dc.REPORT_PART(5), kHeatBalance);
+    const ReportPieces report = BuildReport(dc);
+    EXPECT_NE(report.piece(2).find("СО СТОРОНЫ ВОДЫ"), std::string::npos);
+    EXPECT_EQ(report.piece(5), kHeatBalance);
 }
 
 // --- Warnings on paper ---
@@ -391,8 +393,8 @@ TEST(Report, WithoutAResultTheMarginsStandUnderTheInputAlone) {
 TEST(WarningsText, NothingWithoutWarnings) {
     EXPECT_EQ(WarningsText({}), "");
     DesignCase dc = standardPair3();
-    BuildReport(dc);
-    EXPECT_EQ(PrintoutText(dc, {}), PrintoutText(dc));
+    const ReportPieces report = BuildReport(dc);
+    EXPECT_EQ(PrintoutText(report, {}), PrintoutText(report));
 }
 
 TEST(WarningsText, AHeadingThenEachWarningBrokenAtBlanksInTheTitlesWidth) {
@@ -437,11 +439,11 @@ TEST(WarningsText, EveryLineOfARealWarningFitsTheTitleLine) {
 
 TEST(Printout, TheWarningsFollowThePiecesOfTheReport) {
     DesignCase dc = standardPair3();
-    BuildReport(dc);
+    const ReportPieces report = BuildReport(dc);
     const std::vector<Warning> warnings{{"laminar_medium", "Ламинарное."}};
-    EXPECT_EQ(PrintoutText(dc, warnings), kPiece1 + kPiece2 + dc.REPORT_PART(3) +
-                                              dc.REPORT_PART(4) + dc.REPORT_PART(5) +
-                                              WarningsText(warnings));
+    EXPECT_EQ(PrintoutText(report, warnings), kPiece1 + kPiece2 + report.piece(3) +
+                                                  report.piece(4) + report.piece(5) +
+                                                  WarningsText(warnings));
 }
 
 struct NameCase {
@@ -458,8 +460,8 @@ class UserName : public ::testing::TestWithParam<NameCase> {};
 TEST_P(UserName, StandsInItsThirtyCharacters) {
     DesignCase dc = standardPair3();
     dc.USER_NAME = GetParam().name;
-    BuildReport(dc);
-    const std::string& piece1 = dc.REPORT_PART(1);
+    const ReportPieces report = BuildReport(dc);
+    const std::string& piece1 = report.piece(1);
     const std::string line2 = piece1.substr(2, piece1.find(kCrlf, 2) - 2);
     EXPECT_EQ(line2, std::string("   ") + GetParam().shown);
 }

@@ -225,33 +225,29 @@ TEST(RowPrompt, PropertyRowsShowTheirTemperature) {
     EXPECT_EQ(rowPrompt(12, dc), " Плотность охлаждаемой среды ПРИ ТЕМПЕРАТУРЕ 80");
 }
 
-TEST(StageTexts, EachStageWritesOnlyItsRows) {
+// What the prompt of each stage shows: its text (a property's with its mean temperature), label
+// and unit.
+TEST(StageTexts, PromptLabelAndUnitOfEachStage) {
     DesignCase dc;
     dc.TM1 = 80;
     dc.TM2 = 25;
-    writeStageTexts(dc, 1);
-    EXPECT_EQ(dc.PROMPT(1), " Массовый расход охлаждаемой смеси");
-    EXPECT_EQ(dc.LABEL(4), "T1к");
-    EXPECT_EQ(dc.UNIT(5), " гр.Цельс.");
-    EXPECT_EQ(dc.PROMPT(6), "");
+    EXPECT_EQ(rowPrompt(1, dc), " Массовый расход охлаждаемой смеси");
+    EXPECT_EQ(rowLabel(4), "T1к");
+    EXPECT_EQ(rowUnit(5), " гр.Цельс.");
 
-    writeStageTexts(dc, 2);
-    EXPECT_EQ(dc.PROMPT(6), " Теплоемкость охлаждаемой среды ПРИ ТЕМПЕРАТУРЕ 80 гр.Цельс.");
-    EXPECT_EQ(dc.PROMPT(9), " Вязкость охлаждаемой среды ПРИ ТЕМПЕРАТУРЕ 25");
-    EXPECT_EQ(dc.LABEL(10), "LAMBDA1");
-    EXPECT_EQ(dc.UNIT(12), " кг/м3");
-    EXPECT_EQ(dc.PROMPT(13), "");
+    EXPECT_EQ(rowPrompt(6, dc), " Теплоемкость охлаждаемой среды ПРИ ТЕМПЕРАТУРЕ 80 гр.Цельс.");
+    EXPECT_EQ(rowPrompt(9, dc), " Вязкость охлаждаемой среды ПРИ ТЕМПЕРАТУРЕ 25");
+    EXPECT_EQ(rowLabel(10), "LAMBDA1");
+    EXPECT_EQ(rowUnit(12), " кг/м3");
 
-    writeStageTexts(dc, 3);
-    EXPECT_EQ(dc.PROMPT(14),
+    EXPECT_EQ(rowPrompt(14, dc),
               " Максимально-возможное гидравлическое сопротивление теплообменника для ВОДЫ");
-    EXPECT_EQ(dc.UNIT(13), " ат");
-    EXPECT_EQ(dc.PROMPT(19), " ДЛИНУ СЕКЦИИ");
-    EXPECT_EQ(dc.LABEL(18), "DELTA2");
-    EXPECT_EQ(dc.UNIT(17), " мм");
-    EXPECT_EQ(dc.PROMPT(0), "");
+    EXPECT_EQ(rowUnit(13), " ат");
+    EXPECT_EQ(rowPrompt(19, dc), " ДЛИНУ СЕКЦИИ");
+    EXPECT_EQ(rowLabel(18), "DELTA2");
+    EXPECT_EQ(rowUnit(17), " мм");
 
-    EXPECT_THROW(writeStageTexts(dc, 4), std::out_of_range);
+    EXPECT_THROW(rowPrompt(0, dc), std::out_of_range);
 }
 
 // --- Fields ---

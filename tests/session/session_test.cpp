@@ -37,7 +37,7 @@ TEST(Session, StartsAsAFreshStandardLiquidCase) {
     EXPECT_EQ(session.status(1), RowStatus::NotEntered);
     EXPECT_EQ(session.snapshot(), nullptr);
     EXPECT_FALSE(session.changedSinceCalculation());
-    EXPECT_EQ(session.designCase().LABEL(1), "G1");
+    EXPECT_EQ(rowLabel(1), "G1");
 }
 
 TEST(Session, RowsAreEnteredInInputOrder) {
@@ -61,7 +61,7 @@ TEST(Session, PropertiesGivenAtOldMeanTemperaturesAreMarked) {
     EXPECT_EQ(session.designCase().TM1, 65.0F);
     EXPECT_EQ(session.designCase().TM2, 25.0F);
     EXPECT_EQ(session.designCase().RO_W, 997.0F);  // between 998 at 20 °C and 996 at 30 °C
-    EXPECT_NE(session.designCase().PROMPT(6).find("ПРИ ТЕМПЕРАТУРЕ 65 гр.Цельс."),
+    EXPECT_NE(rowPrompt(6, session.designCase()).find("ПРИ ТЕМПЕРАТУРЕ 65 гр.Цельс."),
               std::string::npos);
     enterRows(session, std::array<float, 3>{2.1F, 2.0F, 1.2F}, 6);
     EXPECT_TRUE(session.rowsToEnterAgain().empty());
@@ -70,7 +70,7 @@ TEST(Session, PropertiesGivenAtOldMeanTemperaturesAreMarked) {
     // are not.
     session.enterRow(5, 90);  // T2k
     EXPECT_EQ(session.designCase().TM2, 55.0F);
-    EXPECT_NE(session.designCase().PROMPT(7).find("ПРИ ТЕМПЕРАТУРЕ 55"), std::string::npos);
+    EXPECT_NE(rowPrompt(7, session.designCase()).find("ПРИ ТЕМПЕРАТУРЕ 55"), std::string::npos);
     EXPECT_EQ(session.rowsToEnterAgain(), (Rows{7}));
     EXPECT_TRUE(session.reasons(7).earlier);
     EXPECT_FALSE(session.reasons(7).outOfRange);

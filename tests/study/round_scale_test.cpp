@@ -171,14 +171,13 @@ TEST(StudySpan, WhereTheCaseHasAResultOnRoundValues) {
                 << text;
         }
         // A step beyond either end, within the row, the case has no result.
-        std::vector<VariantOutcome> trace;
-        const DesignCase base = studyBase(dc);
+        const CaseInputs base = caseInputsOf(dc);
         for (const auto& [beyond, bound] : {std::pair{span.from - step.value(), range.lower},
                                             std::pair{span.to + step.value(), range.upper}}) {
             const auto value = static_cast<float>(beyond);
             // Where the span reaches the row's bound, beyond it there is nothing to try.
             if (range.admits(value) && std::fabs(beyond - bound) > step.value() / 2) {
-                EXPECT_NE(runStudyPoint(base, c.parameter, value, 6, trace).outcome,
+                EXPECT_NE(studyPoint(value, runStudyPoint(base, c.parameter, value), 6).outcome,
                           PointOutcome::Recommended)
                     << value;
             }

@@ -46,7 +46,7 @@ void expectSameBits(float study, float batch, const char* what) {
 /// What the batch tool gives for the example with one value changed.
 batch::CaseOutcome singleRun(json object, StudyParameter p, float value) {
     object[std::string(studyParameterKey(p))] = double{value};
-    return batch::runCase(object);
+    return batch::runCaseObject(object);
 }
 
 /// A point of a study against the single batch run at its value: the same pair, every result
@@ -54,13 +54,13 @@ batch::CaseOutcome singleRun(json object, StudyParameter p, float value) {
 void expectAsSingleRun(const StudyPoint& point, const batch::CaseOutcome& run) {
     if (run.status != batch::ExitStatus::Ok) {
         ASSERT_EQ(point.outcome, PointOutcome::Failed);
-        EXPECT_EQ(point.failure.kind, run.errorKind);
-        EXPECT_EQ(point.failure.cause, run.errorCause);
-        EXPECT_EQ(point.failure.field, run.errorField);
-        EXPECT_EQ(point.failure.message, run.errorMessage);
+        EXPECT_EQ(point.failure.kind, run.failure->kind);
+        EXPECT_EQ(point.failure.cause, run.failure->cause);
+        EXPECT_EQ(point.failure.field, run.failure->field);
+        EXPECT_EQ(point.failure.message, run.failure->message);
         return;
     }
-    const DesignCase& dc = run.dc;
+    const DesignCase& dc = run.record;
     expectSameBits(*point.result(StudyQuantity::G2), dc.G2, "G2");
     expectSameBits(*point.result(StudyQuantity::DT_MEAN), dc.DT_MEAN, "DT_MEAN");
     if (dc.OK_VAR(dc.VARIANT_IDX) == kFalse) {
@@ -165,12 +165,13 @@ TEST(StudyBands, FollowTheChangesOfTheRecommendedPair) {
         }
         // The single runs at the band's ends recommend its pair, those just outside another.
         for (std::size_t i : {bands[b].first, bands[b].last}) {
-            EXPECT_EQ(singleRun(object, StudyParameter::G1, study.points[i].value).dc.VARIANT_IDX,
-                      pair);
+            EXPECT_EQ(
+                singleRun(object, StudyParameter::G1, study.points[i].value).record.VARIANT_IDX,
+                pair);
         }
         if (bands[b].first > 0) {
             EXPECT_NE(singleRun(object, StudyParameter::G1, study.points[bands[b].first - 1].value)
-                          .dc.VARIANT_IDX,
+                          .record.VARIANT_IDX,
                       pair);
         }
         if (b > 0 && bands[b - 1].outcome == PointOutcome::Recommended) {
@@ -252,8 +253,8 @@ TEST(StudyGaps, AFailedRunIsAGapWithItsCause) {
     EXPECT_EQ(study.points[gap.first].value, 90.0f);
     for (std::size_t i = gap.first; i <= gap.last; ++i) {
         const StudyPoint& p = study.points[i];
-        EXPECT_EQ(p.failure.kind, "invalid_input");
-        EXPECT_EQ(p.failure.cause, "temperature_cross");
+        EXPECT_EQ(p.failure.kindId(), "invalid_input");
+        EXPECT_EQ(p.failure.causeId(), "temperature_cross");
         for (StudyQuantity q : kAllStudyQuantities) {
             EXPECT_FALSE(p.result(q));
         }
@@ -269,7 +270,7 @@ TEST(StudyGaps, ALaterRowOutOfItsRangeIsAGapNamingIt) {
     ASSERT_EQ(study.points.size(), 3u);
     const StudyPoint& p = study.points[1];  // T2n = 40: T1k = 40 is not above it
     EXPECT_EQ(p.outcome, PointOutcome::Failed);
-    EXPECT_EQ(p.failure.kind, "invalid_input");
+    EXPECT_EQ(p.failure.kindId(), "invalid_input");
     EXPECT_EQ(p.failure.field, "T1k");
     EXPECT_EQ(bandLabel(p, true), "T1к вне диапазона");
 }
@@ -389,15 +390,18 @@ TEST(StudyRanges, DefaultRangeIsTheRowsRange) {
         EXPECT_EQ(last, std::nextafter(c.upper, 0.0f));
         for (float bound : {c.lower, c.upper}) {
             if (bound != first) {
-                EXPECT_EQ(singleRun(object, c.parameter, bound).errorKind, "invalid_input");
+                const batch::CaseOutcome run = singleRun(object, c.parameter, bound);
+                ASSERT_TRUE(run.failure);
+                EXPECT_EQ(run.failure->kindId(), "invalid_input");
             }
         }
         // The row takes the values inside (the calculation may still find them contradicting
         // another value: that failure has a cause).
         for (float inside : {first, last}) {
             const batch::CaseOutcome run = singleRun(object, c.parameter, inside);
-            EXPECT_FALSE(run.errorField == studyParameterKey(c.parameter) && run.errorCause.empty())
-                << run.errorMessage;
+            EXPECT_FALSE(run.failure && run.failure->field == studyParameterKey(c.parameter) &&
+                         run.failure->cause == FailureCause::None)
+                << (run.failure ? run.failure->message : "");
         }
     }
 }

@@ -106,7 +106,7 @@ struct AllWindows {
         start.show();
         QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
         input = start.inputWindow();
-        openEntered(session, batch::runCaseText(exampleText("standard-liquid.json")).dc);
+        openEntered(session, batch::runCaseText(exampleText("standard-liquid.json")).record);
         results = openResults(session, tk);
         variants = std::make_unique<VariantsWindow>(session);
         study = std::make_unique<StudyWindow>(session);

@@ -891,7 +891,7 @@ class CaseFileWindowTest : public QObject {
         QTest::mouseClick(control(input, "F6_K3"), Qt::LeftButton);
         QVERIFY(visibleWindow("HX_F5"));
         QCOMPARE(
-            withLineFeeds(PrintoutText(session.snapshot()->result, session.snapshot()->warnings)),
+            withLineFeeds(PrintoutText(session.snapshot()->report, session.snapshot()->warnings)),
             fileText(QStringLiteral(HX_BATCH_EXPECTED_DIR "/standard-liquid.txt")));
         QCOMPARE(reportShown(), reportOf(dc).screen);
     }

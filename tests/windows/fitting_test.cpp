@@ -124,10 +124,10 @@ QStringList linesNotWhole(const QPlainTextEdit* report) {
 /// the input window would refuse or whose calculation fails.
 ResultsWindow* resultsOf(const QString& text, Session& session, Toolkit& toolkit) {
     const batch::CaseOutcome outcome = batch::runCaseText(text.toStdString());
-    if (outcome.errorKind == "invalid_input") {
+    if (outcome.failure && outcome.failure->kind == FailureKind::InvalidInput) {
         return nullptr;
     }
-    openEntered(session, outcome.dc);
+    openEntered(session, outcome.record);
     return openResults(session, toolkit);
 }
 

@@ -338,7 +338,7 @@ class InputFormWindowTest : public QObject {
         QTest::keyClick(calculate, Qt::Key_Return);
         QVERIFY(visibleWindow("HX_F5") != nullptr);
         QCOMPARE(withLineFeeds(
-                     PrintoutText(w.session.snapshot()->result, w.session.snapshot()->warnings)),
+                     PrintoutText(w.session.snapshot()->report, w.session.snapshot()->warnings)),
                  fileText(QStringLiteral(HX_BATCH_EXPECTED_DIR "/standard-liquid.txt")));
         QCOMPARE(reportShown(), reportOf(w.session.designCase()).screen);
         // The input window stands where the stage flow would have left it.

@@ -279,7 +279,7 @@ class KeyboardRoadTest : public QObject {
         QCOMPARE(road.dc.MU_W, expected.MU_W);
         QCOMPARE(road.dc.RO_W, expected.RO_W);
         QVERIFY(road.dc.MU_W < 0.6F);  // about half its value at 25 °C
-        QVERIFY(road.dc.PROMPT(7).find("ПРИ ТЕМПЕРАТУРЕ 55") != std::string::npos);
+        QVERIFY(rowPrompt(7, road.dc).find("ПРИ ТЕМПЕРАТУРЕ 55") != std::string::npos);
         const QString newHead = entries(road.list("F6_L2"))[1];
         QCOMPARE(newHead, qtText(listEntry(14, road.dc.DELTAP2, road.dc)));
         QVERIFY(newHead != oldHead);

@@ -116,7 +116,7 @@ std::optional<float> MonkeyToolkit::accepted(std::int16_t row) const {
 std::int16_t MonkeyToolkit::rowOfMessage(const std::string& message) const {
     for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
         const RowRange range = rowRange(row, dc_);
-        if (message == valuePromptMessage(dc_.PROMPT(row), dc_.LABEL(row), dc_.UNIT(row),
+        if (message == valuePromptMessage(rowPrompt(row, dc_), rowLabel(row), rowUnit(row),
                                           range.lower, range.upper)) {
             return row;
         }

@@ -149,7 +149,7 @@ class NavigationTest : public QObject {
         click(results, "F5_K1");
         const CalculationSnapshot& shown = *static_cast<ResultsWindow*>(results)->shown();
         QCOMPARE(tk.printed(),
-                 std::vector<std::string>{PrintoutText(shown.result, shown.warnings)});
+                 std::vector<std::string>{PrintoutText(shown.report, shown.warnings)});
         QCOMPARE(static_cast<ResultsWindow*>(results)->shown()->result.G1, 1.5F);
 
         click(input, "F6_K3");

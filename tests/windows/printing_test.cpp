@@ -135,7 +135,7 @@ class PrintingTest : public QObject {
         session.calculate();
         ResultsWindow results(session, toolkit);
         results.show();
-        const DesignCase& dc = results.shown()->result;
+        const CalculationSnapshot& shown = *results.shown();
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
         QCOMPARE(documents, 1);
         QVERIFY(QFile::exists(file));
@@ -146,7 +146,7 @@ class PrintingTest : public QObject {
         }
         // pdftotext -layout keeps each printed line on one line but squeezes the runs of
         // blanks: compare the lines word by word.
-        QCOMPARE(wordsOfLines(text), wordsOfLines(qtText(PrintoutText(dc))));
+        QCOMPARE(wordsOfLines(text), wordsOfLines(qtText(PrintoutText(shown.report))));
         QCOMPARE(wordsOfLines(text).constFirst(), QStringLiteral("ПЕТРОВ П.П."));
         // The data sheet follows on a page of its own, naming the case's file.
         const QString sheet = popplerOutput(
@@ -167,7 +167,7 @@ class PrintingTest : public QObject {
         session.calculate();
         ResultsWindow results(session, toolkit);
         results.show();
-        const DesignCase& dc = results.shown()->result;
+        const CalculationSnapshot& shown = *results.shown();
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
 
         auto* button = control<QPushButton>(&results, "F5_PDF");
@@ -190,7 +190,7 @@ class PrintingTest : public QObject {
             QSKIP("pdftotext is not installed");
         }
         QCOMPARE(text, pdfText(printed));
-        QCOMPARE(wordsOfLines(text), wordsOfLines(qtText(PrintoutText(dc))));
+        QCOMPARE(wordsOfLines(text), wordsOfLines(qtText(PrintoutText(shown.report))));
     }
 
     // On paper the report keeps the columns its blanks make on screen, fits one A4 page, and
@@ -310,16 +310,15 @@ class PrintingTest : public QObject {
         QCOMPARE(shown.warnings.size(), std::size_t{1});
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
         const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
-        QVERIFY(writePrintoutPdf(shown.result, shown.warnings,
-                                 DesignDataSheet({}, shown.result, shown.variants, shown.warnings),
-                                 saved));
+        QVERIFY(writePrintoutPdf(
+            shown, DesignDataSheet({}, shown.result, shown.variants, shown.warnings), saved));
 
         const QString text = pdfText(printed);
         if (text.isNull()) {
             QSKIP("pdftotext is not installed");
         }
         const QStringList lines = wordsOfLines(text);
-        QCOMPARE(lines, wordsOfLines(qtText(PrintoutText(shown.result, shown.warnings))));
+        QCOMPARE(lines, wordsOfLines(qtText(PrintoutText(shown.report, shown.warnings))));
         const auto heading = lines.indexOf(QStringLiteral("ПРЕДУПРЕЖДЕНИЯ:"));
         QVERIFY(heading > 0);
         QVERIFY(lines.at(heading + 1).startsWith(QStringLiteral("! Таблица свойств воды")));

@@ -57,7 +57,7 @@ std::string exampleText(const char* name) {
 
 /// Opens the results of an example and, from them, the study window by its button.
 StudyWindow* openStudy(Session& session, Toolkit& tk, const char* example) {
-    openEntered(session, batch::runCaseText(exampleText(example)).dc);
+    openEntered(session, batch::runCaseText(exampleText(example)).record);
     ResultsWindow* results = openResults(session, tk);
     if (results == nullptr) {
         return nullptr;
@@ -119,14 +119,14 @@ class StudyWindowTest : public QObject {
         for (std::size_t i : {std::size_t{0}, std::size_t{19}, w->points().size() - 1}) {
             json changed = object;
             changed["T2k"] = double{w->points()[i].value};
-            const batch::CaseOutcome run = batch::runCase(changed);
+            const batch::CaseOutcome run = batch::runCaseObject(changed);
             if (run.status == batch::ExitStatus::Ok) {
-                QCOMPARE(w->points()[i].result(StudyQuantity::G2).value(), run.dc.G2);
+                QCOMPARE(w->points()[i].result(StudyQuantity::G2).value(), run.record.G2);
                 if (w->points()[i].outcome == PointOutcome::Recommended) {
-                    QCOMPARE(w->points()[i].result(StudyQuantity::L_REQ).value(), run.dc.L_REQ);
+                    QCOMPARE(w->points()[i].result(StudyQuantity::L_REQ).value(), run.record.L_REQ);
                 }
             } else {
-                QCOMPARE(w->points()[i].failure.message, run.errorMessage);
+                QCOMPARE(w->points()[i].failure.message, run.failure->message);
             }
         }
     }
@@ -134,7 +134,7 @@ class StudyWindowTest : public QObject {
     void studyButtonHidesNothingAndAnswersItsAccessKey() {
         ScriptedToolkit tk;
         Session session;
-        openEntered(session, batch::runCaseText(exampleText("standard-liquid.json")).dc);
+        openEntered(session, batch::runCaseText(exampleText("standard-liquid.json")).record);
         ResultsWindow* results = openResults(session, tk);
         QVERIFY(results != nullptr);
         auto* button = control<QPushButton>(results, "studyButton");
@@ -469,9 +469,9 @@ class StudyWindowTest : public QObject {
         object["DELTAP1"] = 0.3f;
         for (std::size_t i : {1, 2, 5}) {
             object["G1"] = double{w->points()[i].value};
-            const batch::CaseOutcome run = batch::runCase(object);
-            QCOMPARE(w->points()[i].pair, run.dc.VARIANT_IDX);
-            QCOMPARE(w->points()[i].result(StudyQuantity::DP1).value(), run.dc.DP1);
+            const batch::CaseOutcome run = batch::runCaseObject(object);
+            QCOMPARE(w->points()[i].pair, run.record.VARIANT_IDX);
+            QCOMPARE(w->points()[i].result(StudyQuantity::DP1).value(), run.record.DP1);
         }
     }
 

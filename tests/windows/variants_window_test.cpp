@@ -52,7 +52,7 @@ std::string exampleText(const char* name) {
 
 /// The design case of an example as the input window would leave it, ready for a calculation.
 DesignCase enteredCase(const char* name) {
-    return batch::runCaseText(exampleText(name)).dc;
+    return batch::runCaseText(exampleText(name)).record;
 }
 
 /// What the batch tool writes for an example with --json.
@@ -224,7 +224,7 @@ class VariantsWindowTest : public QObject {
         DesignCase dc = enteredCase("standard-liquid.json");
         openEntered(session, dc);
         std::vector<VariantOutcome> trace =
-            batch::runCaseText(exampleText("standard-liquid.json")).trace;
+            batch::runCaseText(exampleText("standard-liquid.json")).variants;
         const std::vector<VariantRow> rows = VariantRows(trace, dc);
         VariantsWindow* window = openVariants(openResults(session, tk));
         QTableView* table = tableOf(window);
@@ -256,7 +256,7 @@ class VariantsWindowTest : public QObject {
         DesignCase dc = enteredCase("standard-liquid.json");
         openEntered(session, dc);
         std::vector<VariantOutcome> trace =
-            batch::runCaseText(exampleText("standard-liquid.json")).trace;
+            batch::runCaseText(exampleText("standard-liquid.json")).variants;
         VariantsWindow* window = openVariants(openResults(session, tk));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());

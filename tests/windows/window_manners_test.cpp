@@ -41,7 +41,7 @@ struct Calculated {
         start.show();
         QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
         input = start.inputWindow();
-        openEntered(session, batch::runCaseText(exampleText("standard-liquid.json")).dc);
+        openEntered(session, batch::runCaseText(exampleText("standard-liquid.json")).record);
         QTest::mouseClick(control(input, "F6_K3"), Qt::LeftButton);
         results = static_cast<ResultsWindow*>(visibleWindow("HX_F5"));
     }

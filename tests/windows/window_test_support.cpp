@@ -73,9 +73,10 @@ ExpectedReport reportOf(const DesignCase& dc) {
     Calculation calculation(copy);
     std::vector<VariantOutcome> trace;
     calculation.run(&trace);
+    const ReportPieces report = BuildReport(copy);
     ExpectedReport expected;
-    expected.screen = qtText(BuildReport(copy));
-    expected.printout = PrintoutText(copy, RunWarnings(copy, trace));
+    expected.screen = qtText(report.screen);
+    expected.printout = PrintoutText(report, RunWarnings(copy, trace));
     return expected;
 }
 

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/case_inputs.h"
 #include "rules/margin_rules.h"
 #include "session/session.h"
 #include "ui/windows/controls.h"
@@ -31,10 +32,10 @@ const QColor kRed(192, 0, 0);
 const QColor kGrey(96, 96, 96);
 
 /// STANDARD and MEDIUM as the option buttons' ids.
-constexpr int kStandard = 1;
-constexpr int kNonStandard = 0;
-constexpr int kLiquid = 1;
-constexpr int kGas = 2;
+constexpr int kStandard = code(Exchanger::Standard);
+constexpr int kNonStandard = code(Exchanger::UserOwn);
+constexpr int kLiquid = code(Medium::Liquid);
+constexpr int kGas = code(Medium::Gas);
 
 /// The grid's columns.
 enum Column { kLabelColumn, kValueColumn, kUnitColumn, kRangeColumn, kStateColumn, kColumns };
@@ -291,8 +292,8 @@ void InputFormWindow::showForm() {
     }
     sizesHeading_->setVisible(form_.lastRow() >= kFirstSizeRow);
     const DesignCase& dc = session_.designCase();
-    (dc.STANDARD == kStandard ? standardOption_ : nonStandardOption_)->setChecked(true);
-    (dc.MEDIUM == kGas ? gasOption_ : liquidOption_)->setChecked(true);
+    (isStandard(dc) ? standardOption_ : nonStandardOption_)->setChecked(true);
+    (mediumOf(dc) == Medium::Gas ? gasOption_ : liquidOption_)->setChecked(true);
     calculateButton_->setEnabled(form_.readyToCalculate());
 }
 

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "core/case_inputs.h"
 #include "rules/margin_rules.h"
 #include "session/enter_again_text.h"
 #include "session/session.h"
@@ -33,10 +34,6 @@ const QColor kLightYellow(255, 255, 128);
 const QColor kGreen(0, 255, 0);
 const QColor kGrey(128, 128, 128);
 const QColor kNoticeRed(192, 0, 0);
-
-/// MEDIUM of a liquid and of a gas.
-constexpr std::int16_t kLiquid = 1;
-constexpr std::int16_t kGas = 2;
 
 /// The option buttons' indices.
 constexpr int kLiquidIndex = 0;
@@ -244,7 +241,7 @@ void InputWindow::enterStage3() {
     if (!askRows(13, 14)) {
         return;
     }
-    if (session_.designCase().STANDARD == 0 && !askSizes()) {
+    if (!isStandard(session_.designCase()) && !askSizes()) {
         return;
     }
     calculateButton_->show();
@@ -262,7 +259,7 @@ void InputWindow::calculate() {
     // A non-standard exchanger is the one its sizes describe: sizes not yet entered (the mode
     // was switched after the third stage) are asked first, then the calculation goes on.
     if (session_.lastRow() < session_.lastRowOfMode()) {
-        if (session_.designCase().STANDARD != 0 || session_.lastRow() < kLastStandardRow ||
+        if (isStandard(session_.designCase()) || session_.lastRow() < kLastStandardRow ||
             !askSizes()) {
             return;
         }
@@ -329,7 +326,7 @@ void InputWindow::showForm() {
 }
 
 void InputWindow::chooseMedium(int index) {
-    session_.setMedium(index == kGasIndex ? kGas : kLiquid);
+    session_.setMedium(code(index == kGasIndex ? Medium::Gas : Medium::Liquid));
 }
 
 void InputWindow::reenter(InputList list, int position) {
@@ -353,7 +350,7 @@ void InputWindow::showSession(unsigned changes) {
     lists_.show(session_);
     showNotice();
     showMargins();
-    (session_.designCase().MEDIUM == kGas ? gasOption_ : liquidOption_)->setChecked(true);
+    (mediumOf(session_.designCase()) == Medium::Gas ? gasOption_ : liquidOption_)->setChecked(true);
     if ((changes & SessionChange::kCase) != 0) {
         showStage(completedStage());
     } else if ((changes & SessionChange::kValues) != 0 && !asking_) {
@@ -409,7 +406,7 @@ void InputWindow::showNotice() {
 
 void InputWindow::showSizes(bool asked) {
     const bool shown =
-        session_.designCase().STANDARD == 0 &&
+        !isStandard(session_.designCase()) &&
         (asked || session_.lastRow() > kLastStandardRow || calculateButton_->isVisibleTo(this));
     sizesHeading_->setVisible(shown);
     lists_.list(InputList::ExchangerSizes)->setVisible(shown);

@@ -3,18 +3,15 @@
 #include <QPlainTextEdit>
 
 #include "report/report.h"
+#include "session/calculation_snapshot.h"
 #include "ui/toolkit.h"
 #include "ui/windows/controls.h"
 
 namespace hx {
 
-PrintingWindow::PrintingWindow(const DesignCase& dc, const std::vector<Warning>& warnings,
-                               const DataSheet& sheet, Toolkit& toolkit)
-    : dc_(dc),
-      warnings_(warnings),
-      sheet_(sheet),
-      toolkit_(toolkit),
-      text_(new QPlainTextEdit(this)) {
+PrintingWindow::PrintingWindow(const CalculationSnapshot& shown, const DataSheet& sheet,
+                               Toolkit& toolkit)
+    : shown_(shown), sheet_(sheet), toolkit_(toolkit), text_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("HX_F9"));
     setFont(arialFont(8.25));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -27,9 +24,9 @@ PrintingWindow::PrintingWindow(const DesignCase& dc, const std::vector<Warning>&
 void PrintingWindow::open() {
     resize(width(), px(12000));
     text_->resize(text_->width(), px(7000));
-    toolkit_.setDocumentAuthor(dc_.USER_NAME);
-    toolkit_.printText(PrintoutText(dc_, warnings_));
-    toolkit_.printDataSheet(sheet_, dc_);
+    toolkit_.setDocumentAuthor(shown_.result.USER_NAME);
+    toolkit_.printText(PrintoutText(shown_.report, shown_.warnings));
+    toolkit_.printDataSheet(sheet_, shown_.result);
     toolkit_.endDocument();
 }
 

@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "report/report.h"
+#include "session/calculation_snapshot.h"
 #include "ui/printout_document.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/page_writer.h"
@@ -29,12 +30,12 @@ SheetCase sheetCaseToday(const std::string& userName, std::string caseFile, std:
             std::move(caseFile), std::move(itemTag)};
 }
 
-bool writePrintoutPdf(const DesignCase& dc, const std::vector<Warning>& warnings,
-                      const DataSheet& sheet, const QString& file) {
+bool writePrintoutPdf(const CalculationSnapshot& shown, const DataSheet& sheet,
+                      const QString& file) {
     const std::unique_ptr<QPrinter> printer = pdfPrinter(file);
-    PageWriter page(*printer, printoutInfo(dc.USER_NAME));
-    page.write(qtText(PrintoutText(dc, warnings)));
-    page.addSheet({sheet, dc});
+    PageWriter page(*printer, printoutInfo(shown.result.USER_NAME));
+    page.write(qtText(PrintoutText(shown.report, shown.warnings)));
+    page.addSheet({sheet, shown.result});
     return page.finish();
 }
 

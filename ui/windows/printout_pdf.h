@@ -12,7 +12,7 @@ class QPrinter;
 
 namespace hx {
 
-struct DesignCase;
+struct CalculationSnapshot;
 
 /// A printer that writes its pages to the PDF file `file`, at the printer's high resolution.
 std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
@@ -24,10 +24,10 @@ QString printoutFileNameToday(const std::string& userName);
 /// blanks that pad it, today's date ("13.12.2026"), the case file's name and the item's tag.
 SheetCase sheetCaseToday(const std::string& userName, std::string caseFile, std::string itemTag);
 
-/// Writes the printout, report pieces 1 to 5 as the last report left them and the warnings of
-/// the calculation, and the data sheet `sheet` on a second page, to the PDF file `file`: the
-/// same pages the printer gets. Returns false when the file cannot be written.
-bool writePrintoutPdf(const DesignCase& dc, const std::vector<Warning>& warnings,
-                      const DataSheet& sheet, const QString& file);
+/// Writes the printout of a calculation, its report pieces 1 to 5 and its warnings, and the
+/// data sheet `sheet` on a second page, to the PDF file `file`: the same pages the printer
+/// gets. Returns false when the file cannot be written.
+bool writePrintoutPdf(const CalculationSnapshot& shown, const DataSheet& sheet,
+                      const QString& file);
 
 }  // namespace hx

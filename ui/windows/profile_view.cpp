@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <optional>
 
+#include "core/case_inputs.h"
 #include "core/design_case.h"
 #include "core/temperature_profile.h"
 #include "ui/windows/controls.h"
@@ -33,8 +34,8 @@ void ProfileView::showExchanger(const DesignCase& dc, bool hasResult) {
         setCurrentWidget(chartView_);
         return;
     }
-    message_->setText(QString::fromUtf8(dc.STANDARD == 1 ? window_text::kNoStandardProfile
-                                                         : window_text::kNoUserProfile));
+    message_->setText(QString::fromUtf8(isStandard(dc) ? window_text::kNoStandardProfile
+                                                        : window_text::kNoUserProfile));
     setCurrentWidget(message_);
 }
 

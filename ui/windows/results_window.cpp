@@ -174,7 +174,7 @@ void ResultsWindow::showCalculation() {
     shown_ = session_.snapshot();
     QStringList lines;
     if (shown_) {
-        reportText_ = qtText(shown_->screenText);
+        reportText_ = qtText(shown_->report.screen);
         for (const Warning& warning : shown_->warnings) {
             lines << QStringLiteral("! ") + qtText(warning.message);
         }
@@ -307,7 +307,7 @@ void ResultsWindow::print() {
     studyButton_->setVisible(false);
     {
         const DataSheet sheet = dataSheet(*shown_);
-        PrintingWindow printing(shown_->result, shown_->warnings, sheet, toolkit_);
+        PrintingWindow printing(*shown_, sheet, toolkit_);
         printing.open();
     }
     endButton_->setVisible(true);
@@ -334,8 +334,7 @@ void ResultsWindow::savePdf() {
     askFileToSave(
         this, window_text::kSavePdfCaption, printoutFileNameToday(shown_->result.USER_NAME),
         window_text::kPdfFilter, "pdf", [this, snapshot = shown_](const QString& file) {
-            if (!writePrintoutPdf(snapshot->result, snapshot->warnings, dataSheet(*snapshot),
-                                  file)) {
+            if (!writePrintoutPdf(*snapshot, dataSheet(*snapshot), file)) {
                 showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
                                           QString::fromUtf8(window_text::kFileNameClose));
             }

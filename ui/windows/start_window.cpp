@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "cases/case_file.h"
+#include "core/case_inputs.h"
 #include "session/session.h"
 #include "session/state_file.h"
 #include "ui/name_prompt.h"
@@ -27,10 +28,6 @@ const QColor kPaleYellow(255, 255, 192);
 const QColor kGrey(128, 128, 128);
 const QColor kRed(255, 0, 0);
 const QColor kDarkRed(192, 0, 0);
-
-/// STANDARD of the standard catalogue and of a non-standard exchanger.
-constexpr std::int16_t kStandard = 1;
-constexpr std::int16_t kNonStandard = 0;
 
 /// The option buttons' indices.
 constexpr int kStandardIndex = 0;
@@ -120,7 +117,8 @@ void StartWindow::open() {
 }
 
 void StartWindow::chooseExchanger(int index) {
-    session_.setStandard(index == kNonStandardIndex ? kNonStandard : kStandard);
+    session_.setStandard(
+        code(index == kNonStandardIndex ? Exchanger::UserOwn : Exchanger::Standard));
 }
 
 void StartWindow::start() {
@@ -180,8 +178,7 @@ void StartWindow::showInputWindow() {
 }
 
 void StartWindow::showExchanger() {
-    (session_.designCase().STANDARD == kNonStandard ? nonStandardOption_ : standardOption_)
-        ->setChecked(true);
+    (isStandard(session_.designCase()) ? standardOption_ : nonStandardOption_)->setChecked(true);
 }
 
 void StartWindow::comeBack() {

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/case_inputs.h"
 #include "report/number_text.h"
 #include "session/session.h"
 #include "study/study_bands.h"
@@ -269,11 +270,30 @@ StudyWindow::StudyWindow(Session& session)
 
 StudyWindow::~StudyWindow() = default;
 
+namespace {
+
+/// The least height a layout gives `widget` [px]: its own minimum where one is set, else its hint.
+int leastHeight(const QWidget* widget) {
+    return widget->minimumHeight() > 0 ? widget->minimumHeight()
+                                       : widget->minimumSizeHint().height();
+}
+
+}  // namespace
+
 void StudyWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The table at least a third of the window, whatever the splitter was left at: its rows are
-    // what a study is read from.
-    table_->setMinimumHeight((height() + 2) / 3);
+    // what a study is read from. A window made lower than designed (beside its opener on a small
+    // screen) must not grow again past the height it was given, which would put it off the
+    // screen: there the chart gives way, below its usual smallest height, to what the controls
+    // and the table's third leave.
+    const int controls =
+        layout()->minimumSize().height() - leastHeight(chart_) - leastHeight(table_);
+    const int room = height() - controls;  // for the chart and the table together
+    const int third = (height() + 2) / 3;
+    const int chart = std::clamp(room - third, 0, kSmallestChart);
+    chart_->setMinimumHeight(chart);
+    table_->setMinimumHeight(std::max(1, std::min(third, room - chart)));
 }
 
 StudyWindow* StudyWindow::existing() {
@@ -305,7 +325,7 @@ void StudyWindow::showCalculation() {
         }
     }
     // The user's own exchanger has one section length, its own.
-    sectionLength_->setEnabled(inputs.STANDARD == 1);
+    sectionLength_->setEnabled(isStandard(inputs));
     const int kept = before ? parameter_->findData(static_cast<int>(*before)) : -1;
     parameter_->setCurrentIndex(
         kept >= 0 ? kept : parameter_->findData(static_cast<int>(StudyParameter::T2k)));
@@ -422,7 +442,7 @@ void StudyWindow::showStudy(const StudyRun& run, const StudySettings& settings) 
                              .arg(static_cast<qsizetype>(run.points.size()))
                              .arg(settings.count));
     }
-    const bool standard = shown_->inputs.STANDARD == 1;
+    const bool standard = isStandard(shown_->inputs);
     model_->setStudy(studyTable(points_, settings.parameter, standard, settings.sectionLength),
                      points_);
     table_->resizeColumnsToContents();
@@ -434,7 +454,7 @@ void StudyWindow::redraw() {
     if (!shown_) {
         return;
     }
-    const bool standard = shown_->inputs.STANDARD == 1;
+    const bool standard = isStandard(shown_->inputs);
     StudyChartContent content;
     content.parameter = shownSettings_.parameter;
     content.standard = standard;

@@ -3,6 +3,8 @@
 // The captions and messages of the study window, exactly as the user reads them (UTF-8). "&"
 // marks the access key of the letter after it.
 
+#include "ui/windows/window_texts.h"
+
 namespace hx::study_window_text {
 
 /// The button of the results window that opens the study window.
@@ -35,9 +37,9 @@ inline constexpr char kNothingToDraw[] =
     "Ни в одной точке нет выбранных результатов: см. полосы и таблицу.";
 
 // --- The table and what leaves the window ---
-inline constexpr char kCopy[] = "&КОПИРОВАТЬ";
-inline constexpr char kSaveCsv[] = "СО&ХРАНИТЬ CSV";
-inline constexpr char kSaveXlsx[] = "СОХРАНИТЬ &XLSX";
+inline constexpr const char* kCopy = window_text::kCopyButton;
+inline constexpr const char* kSaveCsv = window_text::kSaveCsvButton;
+inline constexpr const char* kSaveXlsx = window_text::kSaveXlsxButton;
 inline constexpr char kSavePng[] = "ГРАФИК В P&NG";
 inline constexpr char kSaveCsvCaption[] = "Сохранить таблицу исследования";
 inline constexpr char kSaveXlsxCaption[] = "Сохранить таблицу исследования в книгу Excel";
@@ -46,8 +48,8 @@ inline constexpr char kSavePngCaption[] = "Сохранить график ис�
 inline constexpr char kCsvFileName[] = "Исследование %1.csv";
 inline constexpr char kXlsxFileName[] = "Исследование %1.xlsx";
 inline constexpr char kPngFileName[] = "Исследование %1.png";
-inline constexpr char kCsvFilter[] = "Таблица CSV (*.csv)";
-inline constexpr char kXlsxFilter[] = "Книга Excel (*.xlsx)";
+inline constexpr const char* kCsvFilter = window_text::kCsvFilter;
+inline constexpr const char* kXlsxFilter = window_text::kXlsxFilter;
 inline constexpr char kPngFilter[] = "Рисунок PNG (*.png)";
 
 // --- A large study ---

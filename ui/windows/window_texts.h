@@ -4,10 +4,13 @@
 // blanks included: runs of blanks make a caption wrap inside its control). "&" marks the
 // access key of the letter after it.
 
+#include "rules/row_texts.h"
+#include "ui/texts.h"
+
 namespace hx::window_text {
 
 /// The program's title: the caption of the name and value prompts and of its messages.
-inline constexpr char kProgramTitle[] = "Расчет двухтрубного водяного холодильника";
+inline constexpr const char* kProgramTitle = texts::kProgramTitle;
 
 // --- Start window ---
 inline constexpr char kStartCaption[] = "ДВУХТРУБНЫЕ ХОЛОДИЛЬНИКИ";
@@ -76,7 +79,7 @@ inline constexpr char kWaterAbove52[] = "выше 52 гр.Цельс.";
 inline constexpr char kWaterUpTo09[] = "до 0.9 м/с";
 inline constexpr char kWaterAbove09[] = "выше 0.9 м/с";
 /// In front of a margin's range under its field.
-inline constexpr char kAdmissible[] = "Допустимо: ";
+inline constexpr const char* kAdmissible = row_text::kAdmissible.data();
 inline constexpr char kMarginsDefaults[] = "По умолчани&ю";
 inline constexpr char kMarginsSources[] =
     "Загрязнения — по таблице TEMA RGP-T-2.4; теплопроводности — по справочникам (Holman, "
