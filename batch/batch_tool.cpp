@@ -79,7 +79,7 @@ void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumbe
         line.clear();
     }
     if (format == OutputFormat::Json) {
-        appendOutcomeJson(outcome, line);
+        appendOutcomeJson(outcome, line, outcome.fluid);
         line += '\n';
     } else if (outcome.ok()) {
         if (lineNumber > 0) {

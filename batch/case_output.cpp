@@ -40,7 +40,18 @@ void textOrNull(std::string_view name, std::string_view utf8, JsonWriter& w) {
     }
 }
 
-void writeFields(const DesignCase& dc, JsonWriter& w) {
+/// The key FLUID as the case gave it: its id and each parameter given.
+void writeFluid(const FluidKey& fluid, JsonWriter& w) {
+    w.key("FLUID");
+    w.beginObject();
+    w.field("id", fluid.id);
+    for (const auto& [key, value] : fluid.parameters) {
+        w.field(key, static_cast<float>(value));
+    }
+    w.endObject();
+}
+
+void writeFields(const DesignCase& dc, const std::optional<FluidKey>& fluid, JsonWriter& w) {
     const bool standard = isStandard(dc);
     w.beginObject();
     w.field("STANDARD", dc.STANDARD);
@@ -58,6 +69,9 @@ void writeFields(const DesignCase& dc, JsonWriter& w) {
     w.field("LAMBDA1", dc.LAMBDA1);
     w.field("LAMBDA2", dc.LAMBDA2);
     w.field("RO", dc.RO);
+    if (fluid) {
+        writeFluid(*fluid, w);
+    }
     w.field("DELTAP1", dc.DELTAP1);
     w.field("DELTAP2", dc.DELTAP2);
     for (Margin m : kMargins) {
@@ -196,7 +210,8 @@ std::string printoutWithLf(const ReportPieces& report, const std::vector<Warning
     return lf;
 }
 
-void appendOutcomeJson(const RunOutcome& outcome, std::string& out) {
+void appendOutcomeJson(const RunOutcome& outcome, std::string& out,
+                       const std::optional<FluidKey>& fluid) {
     JsonWriter w(out);
     if (outcome.failure) {
         writeError(outcome, w);
@@ -205,7 +220,7 @@ void appendOutcomeJson(const RunOutcome& outcome, std::string& out) {
     w.beginObject();
     w.field("ok", true);
     w.key("fields");
-    writeFields(outcome.record, w);
+    writeFields(outcome.record, fluid, w);
     w.key("variants");
     w.beginArray();
     for (const VariantOutcome& v : outcome.variants) {

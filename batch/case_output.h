@@ -19,7 +19,9 @@ std::string printoutWithLf(const ReportPieces& report, const std::vector<Warning
 /// {"ok":true,"fields":{...},"variants":[...],"report":[p1..p5],"screen":"...","warnings":[...]}
 /// or {"ok":false,"error":{"kind":...,"cause":...,"field":...,"value":...,"message":...}}.
 /// Single-precision values are written as the shortest text that reads back to the same single.
-/// Report pieces and the screen text keep their CRLF line ends (as \r\n).
-void appendOutcomeJson(const RunOutcome& outcome, std::string& out);
+/// Report pieces and the screen text keep their CRLF line ends (as \r\n). A case whose medium
+/// came from the key FLUID gives it back in "fields", after the seven properties computed.
+void appendOutcomeJson(const RunOutcome& outcome, std::string& out,
+                       const std::optional<FluidKey>& fluid = std::nullopt);
 
 }  // namespace hx::batch

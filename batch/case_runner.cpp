@@ -24,7 +24,7 @@ ExitStatus exitStatus(const RunOutcome& run) {
 }
 
 CaseOutcome caseOutcome(RunOutcome run) {
-    CaseOutcome outcome{std::move(run)};
+    CaseOutcome outcome{std::move(run), ExitStatus::Ok, std::nullopt};
     outcome.status = exitStatus(outcome);
     return outcome;
 }
@@ -41,12 +41,22 @@ CaseOutcome runCaseText(std::string_view jsonText, std::size_t firstLine) {
 
 CaseOutcome runCaseObject(const nlohmann::json& input) {
     CaseInputs inputs;
+    FluidCase fluidCase;
     try {
-        inputs = caseInputsOf(readCase(input));
+        fluidCase = applyFluidKey(input);
+        inputs = caseInputsOf(readCase(fluidCase.input));
     } catch (const InputError& error) {
         return failed(inputFailure(error));
     }
-    return caseOutcome(runCase(inputs));
+    CaseOutcome outcome = caseOutcome(runCase(inputs));
+    outcome.fluid = std::move(fluidCase.fluid);
+    if (outcome.ok() && outcome.fluid) {
+        outcome.warnings.insert(outcome.warnings.begin(), fluidCase.warnings.begin(),
+                                fluidCase.warnings.end());
+        // Under the input data (the end of piece 2): which fluid, with what, from where.
+        outcome.report.pieces[1] += fluidReportLine(*outcome.fluid);
+    }
+    return outcome;
 }
 
 }  // namespace hx::batch

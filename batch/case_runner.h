@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/fluid_key.h"
 #include "run/case_run.h"
 
 namespace hx::batch {
@@ -19,6 +20,8 @@ enum class ExitStatus : int {
 /// What became of one case: the run's outcome, and the exit status it gives.
 struct CaseOutcome : RunOutcome {
     ExitStatus status = ExitStatus::Ok;
+    /// The key FLUID of the case, where its medium came from the databank.
+    std::optional<FluidKey> fluid;
 };
 
 /// The exit status a run gives: 0 when it finished, 2 for a value out of its range or
@@ -31,7 +34,8 @@ CaseOutcome caseOutcome(RunOutcome run);
 
 /// Runs one case given as JSON text, which begins on line `firstLine` of the input (the lines
 /// and columns of its messages count in the input): reads it as the input window would, then
-/// runs it (runCase). Never throws for any input.
+/// runs it (runCase). A case with the key FLUID has its medium's seven properties computed first
+/// (applyFluidKey), and the fluid's warnings come before the run's. Never throws for any input.
 CaseOutcome runCaseText(std::string_view jsonText, std::size_t firstLine = 1);
 
 /// The same for an already parsed JSON value.
