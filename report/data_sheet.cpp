@@ -169,8 +169,8 @@ SheetTable basisTable(const DesignCase& dc, bool result) {
             number((kLengthAllowance - 1.0) * 100.0), st::kPercentClose));
     row(std::string(st::kLossRule), cat(number(kLocalLossFactor), st::kLossRuleEnd));
     row(std::string(st::kVelocityRule),
-        cat(mediumOf(dc) == Medium::Liquid ? st::kLiquid : st::kGas, number(W1_MAX(dc.MEDIUM)), st::kWaterAtMost,
-            number(kWaterVelocityLimit), st::kMetresPerSecond));
+        cat(mediumOf(dc) == Medium::Liquid ? st::kLiquid : st::kGas, number(W1_MAX(dc.MEDIUM)),
+            st::kWaterAtMost, number(kWaterVelocityLimit), st::kMetresPerSecond));
     row(std::string(st::kRegimeRule),
         cat(st::kRegimeLaminar, number(kLaminarLimit), st::kRegimeTransition,
             number(kTurbulentLimit), st::kRegimeFullyTurbulent, number(kFullyTurbulentLimit)));
@@ -194,8 +194,8 @@ SheetTable basisTable(const DesignCase& dc, bool result) {
         cat(st::kWaterTable, number(kWaterTableFirst), st::kRangeDots, number(kWaterTableLast),
             st::kWaterTableEnd, number(dc.TM2), st::kCelsius));
     row(std::string(st::kMediumRule),
-        cat(mediumOf(dc) == Medium::Liquid ? st::kLiquidMedium : st::kGasMedium, st::kGivenAt, number(dc.TM1),
-            st::kAndAt, number(dc.TM2), st::kLinearBetween));
+        cat(mediumOf(dc) == Medium::Liquid ? st::kLiquidMedium : st::kGasMedium, st::kGivenAt,
+            number(dc.TM1), st::kAndAt, number(dc.TM2), st::kLinearBetween));
     row(std::string(st::kMarginsRule),
         cat(st::kRF1, number(dc.RF1), st::kFouling, st::kRF2, number(dc.RF2), st::kFouling,
             st::kWallConductivity, number(dc.LAMBDA_WALL), st::kConductivity));

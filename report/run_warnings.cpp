@@ -23,7 +23,6 @@ using message_phrase::quantityText;
 constexpr float kWaterTableEnd = 80.0f;  // last temperature of the water table [°C]
 constexpr float kBoilingPoint = 100.0f;  // water at atmospheric pressure [°C]
 
-
 /// Why a catalogue pair could not be computed, as the no_suitable warning names it.
 std::string pairFailureText(const VariantOutcome& v, const DesignCase& dc) {
     switch (v.failure.cause) {
