@@ -502,6 +502,29 @@ class StudyWindowTest : public QObject {
         QVERIFY(control<QComboBox>(standard, "studyParameter")
                     ->findData(static_cast<int>(StudyParameter::L)) < 0);
     }
+
+    // A study of T1н carries the properties typed at TM1 = 65 °C along with it: the table shows
+    // TM1 and the properties there, and beyond 75 °C the points are marked and noted.
+    void farExtrapolatedPointsAreMarkedAndNoted() {
+        ScriptedToolkit tk;
+        Session session;
+        StudyWindow* w = openStudy(session, tk, "standard-liquid.json");
+        QVERIFY(w != nullptr);
+        w->setParameter(StudyParameter::T1n);
+        w->setRange(60, 160, 11);
+        const QAbstractItemModel* model = control<QTableView>(w, "studyTable")->model();
+        const int mark = model->columnCount() - 1;
+        QCOMPARE(model->headerData(mark, Qt::Horizontal).toString(),
+                 QStringLiteral("Свойства среды"));
+        QCOMPARE(model->headerData(kStudyColumns, Qt::Horizontal).toString(),
+                 QStringLiteral("TM1\nгр.Цельс."));
+        QCOMPARE(model->index(5, mark).data().toString(), QString());  // T1н = 110: TM1 = 75
+        QCOMPARE(model->index(6, mark).data().toString(), QStringLiteral("экстраполированы"));
+        const QString note = control<QLabel>(w, "studyStatus")->text();
+        QVERIFY2(note.contains(QStringLiteral("TM1 = 65, TM2 = 27.5")), qPrintable(note));
+        w->setRange(60, 110, 6);
+        QCOMPARE(control<QLabel>(w, "studyStatus")->text(), QString());
+    }
 };
 
 int runStudyWindowTests(int argc, char* argv[]) {
