@@ -29,8 +29,6 @@ constexpr std::string_view kStandardKey = "STANDARD";
 constexpr std::string_view kMediumKey = "MEDIUM";
 constexpr std::string_view kUserNameKey = "USER_NAME";
 constexpr std::string_view kEnterAgainKey = "REENTER";
-/// The medium from the databank, in place of the seven property rows.
-constexpr std::string_view kFluidKey = "FLUID";
 /// In a standard case, the sizes of the user's own exchanger entered before the switch to the
 /// catalogue: kept for a switch back, never calculated with.
 constexpr std::string_view kOwnExchangerKey = "OWN_EXCHANGER";

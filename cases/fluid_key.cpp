@@ -17,7 +17,6 @@
 namespace hx {
 namespace {
 
-constexpr std::string_view kFluidKey = "FLUID";
 constexpr std::array<std::string_view, 7> kPropertyKeys{"Cp1",     "Cp2",     "MU1", "MU2",
                                                         "LAMBDA1", "LAMBDA2", "RO"};
 constexpr std::array<std::string_view, 4> kTemperatureKeys{"T1n", "T2n", "T1k", "T2k"};

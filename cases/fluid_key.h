@@ -2,12 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "core/fluid_choice.h"
 
 namespace hx {
+
+/// The key of a case object that chooses the medium from the databank.
+inline constexpr std::string_view kFluidKey = "FLUID";
 
 /// A case object whose FLUID gives the medium's seven properties: the object with FLUID taken
 /// out and the keys Cp1, Cp2, MU1, MU2, LAMBDA1, LAMBDA2 and RO computed at its TM1 and TM2,

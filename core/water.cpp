@@ -29,6 +29,8 @@ constexpr std::array<WaterRow, 9> kWater{{
     {80.0f, 4.20f, 0.355f, 972.0f, 0.674f},
 }};
 
+static_assert(kWater.front().t == kWaterTableFirst && kWater.back().t == kWaterTableLast);
+
 /// The table in the design case's layout, one array per property. The calculation stores it
 /// at the start of every overall-coefficient iteration; whole arrays copy faster than rows.
 struct WaterTables {
@@ -58,9 +60,13 @@ void InitWaterTables(DesignCase& dc) {
     dc.LAMBDA_W_TAB = kTables.lambda;
 }
 
+float meanTemperature(float inlet, float outlet) {
+    return single((double{outlet} + inlet) / 2.0);
+}
+
 void setPropertyTemperatures(DesignCase& dc) {
-    dc.TM2 = single((double{dc.T2k} + dc.T2n) / 2.0);
-    dc.TM1 = single((double{dc.T1k} + dc.T1n) / 2.0);
+    dc.TM2 = meanTemperature(dc.T2n, dc.T2k);
+    dc.TM1 = meanTemperature(dc.T1n, dc.T1k);
     InitWaterTables(dc);
     const std::int16_t bracket = FindBracket(dc.T_TAB, dc.TM2, 8);
     dc.CP_W = waterPropertyAt(dc, dc.CP_W_TAB, bracket, dc.TM2);

@@ -10,6 +10,11 @@ namespace hx {
 
 // The lookups are inline: the overall-coefficient iteration makes a dozen of them per pass.
 
+/// The temperatures of the first and the last row of the built-in water table [°C]; beyond
+/// them the table's end segments are extrapolated.
+inline constexpr float kWaterTableFirst = 0.0f;
+inline constexpr float kWaterTableLast = 80.0f;
+
 /// Stores the built-in table of water at 0..80 °C into T_TAB, CP_W_TAB, MU_W_TAB, RO_W_TAB and
 /// LAMBDA_W_TAB. Calling it again stores the same values.
 void InitWaterTables(DesignCase& dc);
@@ -49,6 +54,10 @@ inline float waterPropertyAt(const DesignCase& dc, const BoundedArray<float, 0, 
 /// table's last segment is extrapolated, and from about 150 °C on it gives no positive
 /// viscosity: fails with OutOfRange, cause WallBeyondWaterTable, field T_ST2 with its value.
 void checkWallViscosity(float MU_W_ST, float T_ST2);
+
+/// The mean temperature of a stream from its inlet and outlet [°C]: (inlet + outlet)/2 in
+/// double, stored in single; TM1 of the medium and TM2 of the water.
+float meanTemperature(float inlet, float outlet);
 
 /// What the input window does once the temperatures are entered: TM2 = (T2k + T2n)/2, then
 /// TM1 = (T1k + T1n)/2 (each rounded to single), InitWaterTables, and the water properties at

@@ -149,8 +149,7 @@ class FluidChooserTest : public QObject {
         choose(chooser, QStringLiteral("масла и топлива"),
                QStringLiteral("Минеральное масло ISO VG 46"));
         auto* nu40 = control<QLineEdit>(chooser, "FC_PARAMETER0");
-        nu40->clear();
-        QTest::keyClicks(nu40, QStringLiteral("сорок"));
+        nu40->setText(QStringLiteral("сорок"));
         clickOk(chooser);
         QCOMPARE(refusalOf(chooser), QStringLiteral("Параметр NU40 должен быть числом."));
         QVERIFY(f.tk.count(Op::Beep) == 1);

@@ -1,0 +1,82 @@
+// One design run of the installed exchanger at a trial outlet temperature of the medium.
+#include "rating/design_trial.h"
+
+#include "core/calculation.h"
+#include "core/numeric.h"
+#include "core/water.h"
+
+namespace hx {
+namespace {
+
+/// The largest allowed drop the rows take is below 10 at; the trials use this one when the user
+/// allows any drop [at].
+constexpr float kAnyDrop = 9.99f;
+
+/// Passes of the water's heat balance: its heat capacity changes by a few parts in ten thousand
+/// over the table, so the outlet settles to the last bit within a handful.
+constexpr int kBalancePasses = 50;
+
+/// The tubes of catalogue pair `pair` as HEATEXCHANGER loads them [mm].
+UserTubes catalogueTubes(std::int16_t pair) {
+    DesignCase dc;
+    Calculation(dc).HEATEXCHANGER(pair);
+    return {dc.D1, dc.DELTA1, dc.D2, dc.DELTA2, 0};
+}
+
+}  // namespace
+
+TrialSetup::TrialSetup(const RatingInputs& in) : fluid_(in.fluid.get()), G2_(in.G2) {
+    const InstalledExchanger& x = in.exchanger;
+    base_.exchanger = Exchanger::UserOwn;
+    base_.medium = in.medium;
+    base_.userName = in.userName;
+    base_.duty.G1 = in.G1;
+    base_.duty.T1n = in.T1n;
+    base_.duty.T2n = in.T2n;
+    base_.drops = in.drops.value_or(AllowedDrops{kAnyDrop, kAnyDrop});
+    base_.margins = in.margins;
+    base_.tubes = x.pair >= 1 && x.pair <= 17 ? catalogueTubes(x.pair)
+                                              : UserTubes{x.D1, x.DELTA1, x.D2, x.DELTA2, 0};
+    base_.tubes.L = x.L;
+    InitWaterTables(water_);
+}
+
+float TrialSetup::mediumDuty(float T1k) const {
+    const float TM1 = single((double{T1k} + base_.duty.T1n) / 2.0);
+    const float Cp1 = single(fluid_->at(TM1).cp);
+    return single((double{base_.duty.T1n} - T1k) * (double{Cp1} * base_.duty.G1));
+}
+
+float TrialSetup::waterOutlet(float Q, float G2) const {
+    const float T2n = base_.duty.T2n;
+    float T2k = T2n;
+    for (int pass = 0; pass < kBalancePasses; ++pass) {
+        const float TM2 = single((double{T2k} + T2n) / 2.0);
+        const float CP_W = waterProperty(water_, water_.CP_W_TAB, TM2);
+        const float next = static_cast<float>(T2n + double{Q} / (double{G2} * CP_W));
+        if (next == T2k) {
+            break;
+        }
+        T2k = next;
+    }
+    return T2k;
+}
+
+DesignTrial TrialSetup::runAt(float T1k, float T2k, RunTexts texts) const {
+    DesignTrial trial{T1k, T2k, base_, {}};
+    trial.inputs.duty.T1k = T1k;
+    trial.inputs.duty.T2k = T2k;
+    // The medium's properties at the mean temperatures as the design run sets them.
+    const float TM1 = single((double{T1k} + base_.duty.T1n) / 2.0);
+    const float TM2 = single((double{T2k} + base_.duty.T2n) / 2.0);
+    const fluids::MediumProperties p = fluids::mediumProperties(*fluid_, TM1, TM2);
+    trial.inputs.properties = {p.Cp1, p.Cp2, p.MU1, p.MU2, p.LAMBDA1, p.LAMBDA2, p.RO};
+    trial.run = runCase(trial.inputs, texts);
+    return trial;
+}
+
+DesignTrial TrialSetup::run(float T1k, RunTexts texts) const {
+    return runAt(T1k, waterOutlet(mediumDuty(T1k), G2_), texts);
+}
+
+}  // namespace hx
