@@ -8,8 +8,10 @@
 namespace hx {
 namespace {
 
-/// The largest allowed drop the rows take is below 10 at; the trials use this one when the user
-/// allows any drop [at].
+/// The allowed drops of every trial [at]: near the top of the rows' range (below 10 at). The
+/// design's screening compares its drops with half of these and may reject the exchanger for
+/// them, but computes it to its required length all the same; the rating compares the drops
+/// over the installed length with the user's own allowed drops afterwards.
 constexpr float kAnyDrop = 9.99f;
 
 /// Passes of the water's heat balance: its heat capacity changes by a few parts in ten thousand
@@ -33,7 +35,7 @@ TrialSetup::TrialSetup(const RatingInputs& in) : fluid_(in.fluid.get()), G2_(in.
     base_.duty.G1 = in.G1;
     base_.duty.T1n = in.T1n;
     base_.duty.T2n = in.T2n;
-    base_.drops = in.drops.value_or(AllowedDrops{kAnyDrop, kAnyDrop});
+    base_.drops = {kAnyDrop, kAnyDrop};
     base_.margins = in.margins;
     base_.tubes = x.pair >= 1 && x.pair <= 17 ? catalogueTubes(x.pair)
                                               : UserTubes{x.D1, x.DELTA1, x.D2, x.DELTA2, 0};

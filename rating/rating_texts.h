@@ -22,6 +22,8 @@ inline constexpr std::string_view kInletsCross =
     "воды T2н = {T2n} гр.Цельс.: иначе вода не охлаждает среду.";
 inline constexpr std::string_view kSectionLengthNotPositive =
     "Длина секции L = {value} м: должна быть больше 0.";
+inline constexpr std::string_view kAllowedDropNotPositive =
+    "Допустимое гидравлическое сопротивление {value} ат: должно быть больше 0.";
 inline constexpr std::string_view kRequiredOutsideInlets =
     "Требуемая конечная температура среды T1к = {value} гр.Цельс. должна лежать между "
     "начальными температурами воды ({T2n}) и среды ({T1n} гр.Цельс.).";
