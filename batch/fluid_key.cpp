@@ -26,7 +26,9 @@ constexpr std::array<std::string_view, 4> kTemperatureKeys{"T1n", "T2n", "T1k", 
     throw InputError(std::string(kFluidKey), message);
 }
 
-FluidKey readKey(const nlohmann::json& value) {
+}  // namespace
+
+FluidKey readFluidKey(const nlohmann::json& value) {
     if (!value.is_object() || !value.contains("id") || !value["id"].is_string()) {
         refuse(std::string(bt::kFluidNotObject));
     }
@@ -44,8 +46,6 @@ FluidKey readKey(const nlohmann::json& value) {
     return key;
 }
 
-}  // namespace
-
 FluidCase applyFluidKey(const nlohmann::json& input) {
     FluidCase result{input, std::nullopt, {}};
     if (!input.is_object() || !input.contains(kFluidKey)) {
@@ -56,7 +56,7 @@ FluidCase applyFluidKey(const nlohmann::json& input) {
             refuse(fluids::fillText(bt::kFluidAndProperty, {{"key", std::string(property)}}));
         }
     }
-    FluidKey key = readKey(input[std::string(kFluidKey)]);
+    FluidKey key = readFluidKey(input[std::string(kFluidKey)]);
     const fluids::MadeFluid made = fluids::makeDatabankFluid(key.id, key.parameters);
     if (!made.fluid) {
         refuse(made.error);

@@ -17,6 +17,10 @@ struct FluidKey {
     std::vector<std::pair<std::string, double>> parameters;  ///< in the order given
 };
 
+/// The value of the key FLUID: {"id": "...", and each parameter: a number}. Refuses (InputError,
+/// field FLUID) a value that is no object, has no text "id", or a parameter that is no number.
+FluidKey readFluidKey(const nlohmann::json& value);
+
 /// A case whose FLUID gives the medium's seven properties: the case with the keys Cp1, Cp2,
 /// MU1, MU2, LAMBDA1, LAMBDA2 and RO computed at its TM1 and TM2, the fluid, and the
 /// warnings of the fluid's check at those temperatures.

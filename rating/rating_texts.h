@@ -12,7 +12,7 @@ inline constexpr std::string_view kNoFluid =
     "Не заданы свойства охлаждаемой среды: выберите среду из справочника или задайте ее свойства "
     "при начальных температурах среды и воды.";
 inline constexpr std::string_view kPairOutOfCatalogue =
-    "Номер пары труб {value} вне каталога: допустимы номера от 1 до 17 (0 - трубы пользователя).";
+    "Номер пары труб PAIR = {value} вне каталога: допустимы номера от 1 до 17.";
 inline constexpr std::string_view kSectionsNotPositive =
     "Число секций N = {value}: должно быть целым числом от 1 до 1000.";
 inline constexpr std::string_view kWaterFlowNotPositive =
