@@ -40,6 +40,18 @@ inline constexpr std::string_view kJsonFlag = "--json";
 inline constexpr std::string_view kJsonOption = "вывести результаты в JSON, по объекту на расчет";
 inline constexpr std::string_view kSweepFlag = "--sweep ";
 inline constexpr std::string_view kCsvFlag = "--csv";
+inline constexpr std::string_view kPdfFlag = "--pdf ФАЙЛ";
+inline constexpr std::string_view kPdfOption =
+    "записать распечатку расчета и его лист данных в файл PDF (две страницы А4); для одного "
+    "расчета";
+inline constexpr std::string_view kPdfWithSweep = "--pdf пишет страницы одного расчета, не серии.";
+inline constexpr std::string_view kPdfSeveralCases =
+    "--pdf пишет страницы одного расчета, а во входе их несколько (JSON Lines).";
+inline constexpr std::string_view kCannotWritePdf = "Не удалось записать файл PDF «";
+inline constexpr std::string_view kCannotWritePdfEnd = "».";
+inline constexpr std::string_view kNoPdfWriter =
+    "Для --pdf нужна программа hxcooler-batch-pdf (рядом с hxcooler-batch или в "
+    "../libexec/hxcooler/), а она не найдена: эта установка не пишет PDF.";
 inline constexpr std::string_view kUsageError = "Ошибка в командной строке.";
 inline constexpr std::string_view kCannotOpen = "Не удалось прочитать файл «";
 inline constexpr std::string_view kCannotOpenBecause = "»: ";

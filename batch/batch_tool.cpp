@@ -102,8 +102,12 @@ void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumbe
 
 }  // namespace
 
+bool holdsSeveralCases(std::string_view input) {
+    return isJsonLines(withoutByteOrderMark(input), nonBlankLines(input));
+}
+
 ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const std::function<void(const CaseOutcome&)>& ran) {
     // A case's JSON object is about 10 kB, its printout about 4 kB.
     constexpr std::size_t kLineRoom = 16 * 1024;
     std::string line;
@@ -117,6 +121,9 @@ ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& o
     if (!isJsonLines(withoutByteOrderMark(input), lines)) {
         const CaseOutcome outcome = runCaseText(input);
         writeOutcome(outcome, format, 0, printed, line, out, err);
+        if (ran) {
+            ran(outcome);
+        }
         return outcome.status;
     }
     ExitStatus worst = ExitStatus::Ok;
@@ -124,6 +131,9 @@ ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& o
         const CaseOutcome outcome =
             runCaseText(numbered.text, static_cast<std::size_t>(numbered.number));
         writeOutcome(outcome, format, numbered.number, printed, line, out, err);
+        if (ran) {
+            ran(outcome);
+        }
         if (outcome.status > worst) {
             worst = outcome.status;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string_view>
 
@@ -23,8 +24,13 @@ enum class OutputFormat {
 /// "строка N: " for JSON Lines) and, in JSON format, as the case's object to `out` too. Nothing
 /// of a failed case's report is written. The printouts of JSON Lines each begin with a header
 /// line naming the case's line, "=== строка 3 ===", and from the second on with a form feed
-/// before it. Returns the worst exit status of all cases.
+/// before it. Each case's outcome then goes to `ran`, when given. Returns the worst exit status
+/// of all cases.
 ExitStatus runBatch(std::string_view input, OutputFormat format, std::ostream& out,
-                    std::ostream& err);
+                    std::ostream& err,
+                    const std::function<void(const CaseOutcome&)>& ran = nullptr);
+
+/// True when the input holds several cases, one per line (JSON Lines; see runBatch).
+bool holdsSeveralCases(std::string_view input);
 
 }  // namespace hx::batch

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -21,6 +24,9 @@
 #include "cases/case_source.h"
 #include "cases/json_text.h"
 #include "study/study_parameter.h"
+#ifdef HX_BATCH_PDF
+#include "batch/case_pdf.h"
+#endif
 
 namespace {
 
@@ -111,8 +117,48 @@ std::string helpText() {
                       std::string(sw::kSweepOptionEnd));
     appendHelpRow(help, bt::kCsvFlag, sw::kCsvOption);
     appendHelpRow(help, bt::kFluidsFlag, bt::kFluidsOption);
+    appendHelpRow(help, bt::kPdfFlag, bt::kPdfOption);
     return help;
 }
+
+#ifdef HX_BATCH_PDF
+/// Runs the one case of `input` as runBatch does, then writes its pages to the PDF file `pdf`
+/// when it ran.
+ExitStatus runWithPdf(const std::string& input, hx::batch::OutputFormat format,
+                      const std::string& file, const std::string& pdf) {
+    std::optional<hx::batch::CaseOutcome> ran;
+    const ExitStatus status =
+        hx::batch::runBatch(input, format, std::cout, std::cerr,
+                            [&ran](const hx::batch::CaseOutcome& outcome) { ran = outcome; });
+    if (!ran || ran->status != ExitStatus::Ok) {
+        return status;
+    }
+    const std::string caseFile =
+        file == "-" ? std::string() : std::filesystem::path(file).filename().string();
+    if (!hx::batch::writeCasePdf(*ran, caseFile, pdf)) {
+        std::cerr << bt::kCannotWritePdf << pdf << bt::kCannotWritePdfEnd << '\n';
+        return ExitStatus::UsageError;
+    }
+    return status;
+}
+#else
+/// Hands the whole command line over to hxcooler-batch-pdf, the same tool built with Qt, beside
+/// this program or where an installation keeps it. Returns only when there is none.
+ExitStatus runPdfWriter(char** argv) {
+    namespace fs = std::filesystem;
+    constexpr char kPdfWriter[] = "hxcooler-batch-pdf";
+    std::error_code ignored;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    for (const fs::path& writer :
+         {folder / kPdfWriter, folder / ".." / "libexec" / "hxcooler" / kPdfWriter}) {
+        if (fs::is_regular_file(writer, ignored)) {
+            ::execv(writer.c_str(), argv);
+        }
+    }
+    std::cerr << bt::kNoPdfWriter << '\n';
+    return ExitStatus::UsageError;
+}
+#endif
 
 }  // namespace
 
@@ -134,6 +180,8 @@ int main(int argc, char** argv) {
     app.add_flag("--csv", csv);
     bool fluids = false;
     app.add_flag("--fluids", fluids);
+    std::string pdf;
+    app.add_option("--pdf", pdf);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -159,6 +207,17 @@ int main(int argc, char** argv) {
                   << bt::kUsage << '\n';
         return exitCode(ExitStatus::UsageError);
     }
+
+    if (!pdf.empty() && !sweep.empty()) {
+        std::cerr << bt::kUsageError << ' ' << bt::kPdfWithSweep << '\n' << bt::kUsage << '\n';
+        return exitCode(ExitStatus::UsageError);
+    }
+
+#ifndef HX_BATCH_PDF
+    if (!pdf.empty()) {
+        return exitCode(runPdfWriter(argv));
+    }
+#endif
 
     std::string input;
     if (file == "-") {
@@ -188,5 +247,14 @@ int main(int argc, char** argv) {
         return exitCode(hx::batch::runSweep(sweep, input, format, std::cout, std::cerr));
     }
     const auto format = json ? hx::batch::OutputFormat::Json : hx::batch::OutputFormat::Printout;
+#ifdef HX_BATCH_PDF
+    if (!pdf.empty()) {
+        if (hx::batch::holdsSeveralCases(input)) {
+            std::cerr << bt::kUsageError << ' ' << bt::kPdfSeveralCases << '\n';
+            return exitCode(ExitStatus::UsageError);
+        }
+        return exitCode(runWithPdf(input, format, file, pdf));
+    }
+#endif
     return exitCode(hx::batch::runBatch(input, format, std::cout, std::cerr));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/design_case.h"
+#include "core/flow_regimes.h"
 #include "core/numeric.h"
 
 namespace hx {
@@ -112,7 +113,7 @@ class Calculation {
 
     /// True above the Reynolds number from which the power-law film coefficients and the wall
     /// heat capacity, conductivity and Prandtl number of a stream are needed (full turbulence).
-    static bool fullyTurbulent(float RE) { return RE > 10000.0; }
+    static bool fullyTurbulent(float RE) { return RE > kFullyTurbulentLimit; }
 
   private:
     /// Gnielinski's Nusselt number of the water in the inner tube but for its length term, the

@@ -2,15 +2,14 @@
 // required tube length.
 #include "core/hydraulics.h"
 
+#include "core/flow_regimes.h"
 #include "core/numeric.h"
 #include "core/screening_limits.h"
 
 namespace hx {
 namespace {
 
-constexpr double kLaminarLimit = 2300.0;    // below: laminar [-]
-constexpr double kTurbulentLimit = 4000.0;  // from here on: turbulent [-]
-constexpr double kLgDivisor = 2.302;        // lg x = ln x / 2.302, the program's constant
+constexpr double kLgDivisor = 2.302;  // lg x = ln x / 2.302, the program's constant
 
 /// Filonenko's smooth-tube friction factor 1/(1.82·lg Re − 1.64)², valid for 4e3 < Re < 1e12.
 double turbulentFriction(double re) {
@@ -22,8 +21,12 @@ double turbulentFriction(double re) {
 /// density ro [kg/m³] in a duct of hydraulic diameter dh [mm]: λ·(L/d)·ρw²/2 times 1.2 for
 /// local resistances. 0.12 = 1.2·0.1, where 0.1 with 9.81 turns mm and Pa into at.
 float pressureDrop(float w, float lambda, float l, float ro, double dh) {
+    // The product is written out: 1.2·0.1 in double is not the 0.12 the results were made with.
+    constexpr double kLossesAndUnits = 0.12;
+    static_assert(kLossesAndUnits - kLocalLossFactor * 0.1 < 1e-15 &&
+                  kLocalLossFactor * 0.1 - kLossesAndUnits < 1e-15);
     const double wd = w;
-    return single(divide(wd * wd * (double{lambda} * 0.12 * l * ro), dh) / 2.0 / 9.81);
+    return single(divide(wd * wd * (double{lambda} * kLossesAndUnits * l * ro), dh) / 2.0 / 9.81);
 }
 
 }  // namespace

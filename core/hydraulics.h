@@ -7,6 +7,10 @@ namespace hx {
 // Friction factors and pressure drops of both streams. Regimes by Reynolds number: laminar
 // below 2300, transition from 2300 to below 4000, turbulent from 4000. lg x is ln x / 2.302.
 
+/// Allowance for the local resistances of a section (bends, entries, exits) on the friction
+/// loss of its straight tube [-].
+inline constexpr double kLocalLossFactor = 1.2;
+
 /// Friction factor in the inner tube [-]: 64/Re laminar; 0.0564·lg Re − 0.162 in transition;
 /// Filonenko 1/(1.82·lg Re − 1.64)² turbulent.
 float fLAMBDA_TR2(float RE);

@@ -12,9 +12,8 @@
 namespace hx {
 namespace {
 
-constexpr double kPi = 3.1416;            // the program's value of π
-constexpr double kLaminarLimit = 2300.0;  // turbulent film coefficients above this Re [-]
-constexpr double kTolerance = 0.001;      // relative change of a film coefficient [-]
+constexpr double kPi = 3.1416;        // the program's value of π
+constexpr double kTolerance = 0.001;  // relative change of a film coefficient [-]
 
 }  // namespace
 

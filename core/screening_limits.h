@@ -22,10 +22,14 @@ constexpr float W1_MAX(std::int16_t MEDIUM) {
     return mediumOf(MEDIUM) == Medium::Liquid ? kLiquidVelocityLimit : kGasVelocityLimit;
 }
 
+/// The share of its allowed pressure drop a stream may use in the screening [-]: the other half
+/// is left for the piping around the exchanger.
+inline constexpr double kAllowedDropShare = 0.5;
+
 /// The largest pressure drop a stream may have: half of its allowed drop DELTAP [at], in single
 /// precision.
 inline float halfAllowedDrop(float DELTAP) {
-    return single(0.5 * DELTAP);
+    return single(kAllowedDropShare * DELTAP);
 }
 
 }  // namespace hx

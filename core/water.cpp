@@ -29,6 +29,8 @@ constexpr std::array<WaterRow, 9> kWater{{
     {80.0f, 4.20f, 0.355f, 972.0f, 0.674f},
 }};
 
+static_assert(kWater.front().t == kWaterTableFirst && kWater.back().t == kWaterTableLast);
+
 /// The table in the design case's layout, one array per property. The calculation stores it
 /// at the start of every overall-coefficient iteration; whole arrays copy faster than rows.
 struct WaterTables {

@@ -10,6 +10,11 @@ namespace hx {
 
 // The lookups are inline: the overall-coefficient iteration makes a dozen of them per pass.
 
+/// The temperatures of the first and the last row of the built-in water table [°C]; beyond
+/// them the table's end segments are extrapolated.
+inline constexpr float kWaterTableFirst = 0.0f;
+inline constexpr float kWaterTableLast = 80.0f;
+
 /// Stores the built-in table of water at 0..80 °C into T_TAB, CP_W_TAB, MU_W_TAB, RO_W_TAB and
 /// LAMBDA_W_TAB. Calling it again stores the same values.
 void InitWaterTables(DesignCase& dc);

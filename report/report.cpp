@@ -184,9 +184,7 @@ std::string buildPiece3(const DesignCase& dc, bool standard, bool result) {
     l.end();
     appendTubeLine(l, dc);
     if (result) {
-        // Installed area of NSEC(0) sections [m²], multiplied in this order.
-        const float area = single(static_cast<double>(dc.D1) * kCircumferencePerMillimetre *
-                                  dc.LS(0) * dc.NSEC(0));
+        const float area = InstalledArea(dc, 0);
         l << rt::kSectionLength << NumberText(dc.LS(0)) << rt::kMustHaveAtLeast
           << NumberText(dc.NSEC(0)) << rt::kSectionsArea << FormatValue(area)
           << rt::kSquareMetresClose;
@@ -203,10 +201,7 @@ std::string sectionLine(const DesignCase& dc, int k) {
     if (!(dc.LS(k) > 0) || dc.NSEC(k) == 0) {
         return {};
     }
-    // Installed area [m²]: length × circumference × count, in this order.
-    const float area =
-        single(static_cast<double>(dc.LS(k)) *
-               (static_cast<double>(dc.D1) * kCircumferencePerMillimetre) * dc.NSEC(k));
+    const float area = InstalledArea(dc, k);
     Lines l;
     l << rt::kSectionLead << NumberText(dc.NSEC(k)) << rt::kAtSectionLength << NumberText(dc.LS(k))
       << rt::kMetre << rt::kAreaOpen << FormatValue(area) << rt::kSquareMetresSpacedClose;
@@ -276,6 +271,17 @@ std::string buildPiece5(const DesignCase& dc, bool result) {
 }
 
 }  // namespace
+
+float InstalledArea(const DesignCase& dc, int k) {
+    if (!isStandard(dc)) {
+        // The user's exchanger: circumference × length × count, multiplied in this order.
+        return single(static_cast<double>(dc.D1) * kCircumferencePerMillimetre * dc.LS(k) *
+                      dc.NSEC(k));
+    }
+    // A standard pair: length × circumference × count, in this order.
+    return single(static_cast<double>(dc.LS(k)) *
+                  (static_cast<double>(dc.D1) * kCircumferencePerMillimetre) * dc.NSEC(k));
+}
 
 ReportPieces BuildReport(const DesignCase& dc) {
     const bool standard = isStandard(dc);

@@ -36,6 +36,10 @@ struct ReportPieces {
 /// Q, DT_MEAN and G2 is read: the other result fields may hold anything.
 ReportPieces BuildReport(const DesignCase& dc);
 
+/// The outer surface of NSEC(k) sections of length LS(k) of the exchanger's inner tube [m²],
+/// as the report states it.
+float InstalledArea(const DesignCase& dc, int k);
+
 /// True when the run found a result: OK_VAR(VARIANT_IDX).
 bool HasResult(const DesignCase& dc);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/case_inputs.h"
+#include "core/flow_regimes.h"
 #include "core/screening_limits.h"
 #include "report/message_phrases.h"
 #include "report/message_texts.h"
@@ -21,8 +22,6 @@ using message_phrase::quantityText;
 
 constexpr float kWaterTableEnd = 80.0f;  // last temperature of the water table [°C]
 constexpr float kBoilingPoint = 100.0f;  // water at atmospheric pressure [°C]
-
-constexpr double kLaminarLimit = 2300.0;  // laminar film coefficients up to this Re [-]
 
 /// Why a catalogue pair could not be computed, as the no_suitable warning names it.
 std::string pairFailureText(const VariantOutcome& v, const DesignCase& dc) {

@@ -32,10 +32,7 @@ TableCell quantity(float x) {
 }
 
 TableCell tube(float D, float DELTA) {
-    std::string text = plainNumber(D);
-    text += rt::kTimes;
-    text += plainNumber(DELTA);
-    return {std::move(text), double{D}};
+    return {TubeText(D, DELTA), double{D}};
 }
 
 /// "<name> > <limit><unit>", after a separator when it is not the first.
@@ -188,6 +185,13 @@ std::string_view VariantHeading(VariantColumn c) {
             break;
     }
     return rt::kColumnVerdict;
+}
+
+std::string TubeText(float D, float DELTA) {
+    std::string text = plainNumber(D);
+    text += rt::kTimes;
+    text += plainNumber(DELTA);
+    return text;
 }
 
 std::vector<VariantRow> VariantRows(const std::vector<VariantOutcome>& trace,

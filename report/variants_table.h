@@ -48,6 +48,9 @@ struct VariantRow {
 /// The heading of a column, with its unit.
 std::string_view VariantHeading(VariantColumn c);
 
+/// A tube's outer diameter and wall [mm] as the table writes them: "57×3.5".
+std::string TubeText(float D, float DELTA);
+
 /// The rows of the variants table, in the order of the screening, from the outcomes the run
 /// recorded and the design case it left (the chosen pair, the mode, the medium and the allowed
 /// drops for the verdicts). Numbers are in the report's style of digits (FormatValue; tube

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/design_case.h"
+#include "report/data_sheet.h"
+
 namespace hx {
 
 /// Keyboard layouts the program activates (language and layout identifiers of the Windows API).
@@ -39,6 +42,13 @@ class Toolkit {
     virtual void setDocumentAuthor(const std::string& author) { (void)author; }
     /// Prints a text whose CRLF pairs start new lines, on the current printer.
     virtual void printText(const std::string& text) = 0;
+    /// Adds the data sheet `sheet` of the calculation `exchanger` (its temperature profile) to
+    /// the print document, on a page of its own after the text. Printers that print text alone
+    /// leave it out.
+    virtual void printDataSheet(const DataSheet& sheet, const DesignCase& exchanger) {
+        (void)sheet;
+        (void)exchanger;
+    }
     /// Ends the print document, releasing it to the printer.
     virtual void endDocument() = 0;
 

@@ -95,7 +95,7 @@ TEST(Program, HelpIsRussianThroughout) {
         const std::set<std::string> names = {
             "hxcooler", "batch", "json",   "h",    "help", "version", "sweep", "csv",
             "JSON",     "CSV",   "Lines",  "N",    "G",    "T",       "n",     "k",
-            "DELTAP",   "RF",    "LAMBDA", "WALL", "L",    "fluids"};
+            "DELTAP",   "RF",    "LAMBDA", "WALL", "L",    "fluids",  "pdf",   "PDF"};
         std::string word;
         for (char c : help.out + ' ') {
             if (std::isalpha(static_cast<unsigned char>(c))) {

@@ -69,9 +69,11 @@ QString popplerOutput(const char* tool, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-/// The text of a PDF as pdftotext reads it, or a null string when pdftotext is missing.
+/// The text of a PDF's first page, the report, as pdftotext reads it, or a null string when
+/// pdftotext is missing.
 QString pdfText(const QString& file) {
-    return popplerOutput(HX_PDFTOTEXT, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    return popplerOutput(HX_PDFTOTEXT, {QStringLiteral("-layout"), QStringLiteral("-l"),
+                                        QStringLiteral("1"), file, QStringLiteral("-")});
 }
 
 /// One printed word and where it starts on the page [pt from the left edge].
@@ -83,7 +85,8 @@ struct PlacedWord {
 /// The words of the first page of a PDF, line by line from the top, with their places.
 QList<QList<PlacedWord>> placedLines(const QString& file) {
     const QString boxes =
-        popplerOutput(HX_PDFTOTEXT, {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+        popplerOutput(HX_PDFTOTEXT, {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                     QStringLiteral("1"), file, QStringLiteral("-")});
     static const QRegularExpression word(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
     QMap<int, QList<PlacedWord>> lines;  // by the top of the line [pt]
@@ -128,6 +131,7 @@ class PrintingTest : public QObject {
         });
         Session session;
         openEntered(session, enteredCase());
+        session.markSavedToFile("/дела/холодильник.json");
         session.calculate();
         ResultsWindow results(session, toolkit);
         results.show();
@@ -144,6 +148,12 @@ class PrintingTest : public QObject {
         // blanks: compare the lines word by word.
         QCOMPARE(wordsOfLines(text), wordsOfLines(qtText(PrintoutText(shown.report))));
         QCOMPARE(wordsOfLines(text).constFirst(), QStringLiteral("ПЕТРОВ П.П."));
+        // The data sheet follows on a page of its own, naming the case's file.
+        const QString sheet = popplerOutput(
+            HX_PDFTOTEXT, {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                           QStringLiteral("2"), file, QStringLiteral("-")});
+        QVERIFY2(sheet.contains(QStringLiteral("ЛИСТ ДАННЫХ")), qPrintable(sheet));
+        QVERIFY2(sheet.contains(QStringLiteral("холодильник.json")), qPrintable(sheet));
     }
 
     // СОХРАНИТЬ PDF writes the pages the printer gets, to the file chosen in the dialog.
@@ -233,7 +243,7 @@ class PrintingTest : public QObject {
         QCOMPARE(field("Title"), QStringLiteral("Расчет двухтрубного водяного холодильника"));
         QCOMPARE(field("Author"), author);
         QVERIFY2(field("Creator").startsWith(QStringLiteral("hxcooler ")), qPrintable(info));
-        QCOMPARE(field("Pages"), QStringLiteral("1"));
+        QCOMPARE(field("Pages"), QStringLiteral("2"));  // the report, then the data sheet
         QVERIFY2(field("Page size").contains(QStringLiteral("A4")), qPrintable(info));
 
         // The figures of the results, from the heat load to the area: each value starts within
@@ -300,7 +310,8 @@ class PrintingTest : public QObject {
         QCOMPARE(shown.warnings.size(), std::size_t{1});
         QTest::mouseClick(control(&results, "F5_K1"), Qt::LeftButton);
         const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
-        QVERIFY(writePrintoutPdf(shown, saved));
+        QVERIFY(writePrintoutPdf(
+            shown, DesignDataSheet({}, shown.result, shown.variants, shown.warnings), saved));
 
         const QString text = pdfText(printed);
         if (text.isNull()) {

@@ -59,6 +59,10 @@ void PageWriter::write(const QString& text) {
     lines_ << lines;
 }
 
+void PageWriter::addSheet(DataSheetPage sheet) {
+    sheet_ = std::move(sheet);
+}
+
 bool PageWriter::finish() {
     QPainter painter;
     if (!painter.begin(&printer_)) {
@@ -87,6 +91,10 @@ bool PageWriter::finish() {
         }
         painter.drawText(QPointF(0, y + fitted.ascent()), line);
         y += fitted.lineSpacing();
+    }
+    if (sheet_) {
+        printer_.newPage();
+        drawDataSheet(painter, QRectF(QPointF(0, 0), page.size()), *sheet_);
     }
     if (!painter.end()) {
         return false;

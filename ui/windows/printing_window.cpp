@@ -9,8 +9,9 @@
 
 namespace hx {
 
-PrintingWindow::PrintingWindow(const CalculationSnapshot& shown, Toolkit& toolkit)
-    : shown_(shown), toolkit_(toolkit), text_(new QPlainTextEdit(this)) {
+PrintingWindow::PrintingWindow(const CalculationSnapshot& shown, const DataSheet& sheet,
+                               Toolkit& toolkit)
+    : shown_(shown), sheet_(sheet), toolkit_(toolkit), text_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("HX_F9"));
     setFont(arialFont(8.25));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -25,6 +26,7 @@ void PrintingWindow::open() {
     text_->resize(text_->width(), px(7000));
     toolkit_.setDocumentAuthor(shown_.result.USER_NAME);
     toolkit_.printText(PrintoutText(shown_.report, shown_.warnings));
+    toolkit_.printDataSheet(sheet_, shown_.result);
     toolkit_.endDocument();
 }
 

@@ -24,10 +24,18 @@ QString printoutFileNameToday(const std::string& userName) {
         printoutFileName(userName, today.year(), today.month(), today.day()));
 }
 
-bool writePrintoutPdf(const CalculationSnapshot& shown, const QString& file) {
+SheetCase sheetCaseToday(const std::string& userName, std::string caseFile, std::string itemTag) {
+    return {printoutInfo(userName).author,
+            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
+            std::move(caseFile), std::move(itemTag)};
+}
+
+bool writePrintoutPdf(const CalculationSnapshot& shown, const DataSheet& sheet,
+                      const QString& file) {
     const std::unique_ptr<QPrinter> printer = pdfPrinter(file);
     PageWriter page(*printer, printoutInfo(shown.result.USER_NAME));
     page.write(qtText(PrintoutText(shown.report, shown.warnings)));
+    page.addSheet({sheet, shown.result});
     return page.finish();
 }
 

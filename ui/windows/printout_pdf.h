@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "report/data_sheet.h"
 #include "report/messages.h"
 
 class QPrinter;
@@ -19,8 +20,14 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
 /// The file name offered for the printout of `userName` made today (see printoutFileName).
 QString printoutFileNameToday(const std::string& userName);
 
-/// Writes the printout of a calculation, its report pieces 1 to 5 and its warnings, to the PDF
-/// file `file`: the same pages the printer gets. Returns false when the file cannot be written.
-bool writePrintoutPdf(const CalculationSnapshot& shown, const QString& file);
+/// The case as the data sheet of a printout made today names it: the user's name without the
+/// blanks that pad it, today's date ("13.12.2026"), the case file's name and the item's tag.
+SheetCase sheetCaseToday(const std::string& userName, std::string caseFile, std::string itemTag);
+
+/// Writes the printout of a calculation, its report pieces 1 to 5 and its warnings, and the
+/// data sheet `sheet` on a second page, to the PDF file `file`: the same pages the printer
+/// gets. Returns false when the file cannot be written.
+bool writePrintoutPdf(const CalculationSnapshot& shown, const DataSheet& sheet,
+                      const QString& file);
 
 }  // namespace hx

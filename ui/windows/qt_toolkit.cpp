@@ -128,6 +128,13 @@ void QtToolkit::printText(const std::string& text) {
     }
 }
 
+void QtToolkit::printDataSheet(const DataSheet& sheet, const DesignCase& exchanger) {
+    startDocument();
+    if (page_) {
+        page_->addSheet({sheet, exchanger});
+    }
+}
+
 void QtToolkit::endDocument() {
     const bool printed = page_ && page_->finish();
     const bool failed = page_ && !printed;

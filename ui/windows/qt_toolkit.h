@@ -37,6 +37,7 @@ class QtToolkit final : public Toolkit {
     void beep() override;
     void setDocumentAuthor(const std::string& author) override;
     void printText(const std::string& text) override;
+    void printDataSheet(const DataSheet& sheet, const DesignCase& exchanger) override;
     void endDocument() override;
     void endProgram() override;
 

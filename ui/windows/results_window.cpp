@@ -1,6 +1,7 @@
 #include "ui/windows/results_window.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -305,7 +306,8 @@ void ResultsWindow::print() {
     variantsButton_->setVisible(false);
     studyButton_->setVisible(false);
     {
-        PrintingWindow printing(*shown_, toolkit_);
+        const DataSheet sheet = dataSheet(*shown_);
+        PrintingWindow printing(*shown_, sheet, toolkit_);
         printing.open();
     }
     endButton_->setVisible(true);
@@ -313,6 +315,14 @@ void ResultsWindow::print() {
     printButton_->setVisible(true);
     variantsButton_->setVisible(true);
     studyButton_->setVisible(true);
+}
+
+DataSheet ResultsWindow::dataSheet(const CalculationSnapshot& snapshot) const {
+    // The sheet names the case file without its folder: the folder says nothing to a colleague.
+    const std::string file =
+        QFileInfo(QString::fromStdString(session_.caseFile())).fileName().toStdString();
+    return DesignDataSheet(sheetCaseToday(snapshot.result.USER_NAME, file, {}), snapshot.result,
+                           snapshot.variants, snapshot.warnings);
 }
 
 void ResultsWindow::savePdf() {
@@ -324,7 +334,7 @@ void ResultsWindow::savePdf() {
     askFileToSave(
         this, window_text::kSavePdfCaption, printoutFileNameToday(shown_->result.USER_NAME),
         window_text::kPdfFilter, "pdf", [this, snapshot = shown_](const QString& file) {
-            if (!writePrintoutPdf(*snapshot, file)) {
+            if (!writePrintoutPdf(*snapshot, dataSheet(*snapshot), file)) {
                 showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
                                           QString::fromUtf8(window_text::kFileNameClose));
             }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "report/data_sheet.h"
 #include "session/calculation_snapshot.h"
 #include "session/session_observers.h"
 #include "ui/windows/form_window.h"
@@ -59,6 +60,9 @@ class ResultsWindow : public FormWindow {
     int heightToShowAll() const;
     /// Makes the window as high as heightToShowAll, within the screen, when it is lower.
     void growToShowAll();
+    /// The data sheet that follows the report on paper: `snapshot` with today's date and the
+    /// session's case file.
+    DataSheet dataSheet(const CalculationSnapshot& snapshot) const;
     void print();
     void savePdf();
     void changeInput();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "batch/case_runner.h"
+
+namespace hx::batch {
+
+/// Writes the two pages the desktop program prints for a case that ran, the printout (report
+/// pieces 1 to 5 with the warnings) and the data sheet, to the PDF file `file`, without a
+/// display: a Qt application on the offscreen platform is made for the writing alone.
+/// `caseFile` is the name the data sheet gives the case's file (empty for standard input).
+/// Returns false when the file cannot be written.
+bool writeCasePdf(const CaseOutcome& outcome, const std::string& caseFile, const std::string& file);
+
+}  // namespace hx::batch
