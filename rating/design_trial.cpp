@@ -4,6 +4,7 @@
 #include "core/calculation.h"
 #include "core/numeric.h"
 #include "core/water.h"
+#include "run/case_fluid.h"
 
 namespace hx {
 namespace {
@@ -44,8 +45,7 @@ TrialSetup::TrialSetup(const RatingInputs& in) : fluid_(in.fluid.get()), G2_(in.
 }
 
 float TrialSetup::mediumDuty(float T1k) const {
-    const float TM1 = single((double{T1k} + base_.duty.T1n) / 2.0);
-    const float Cp1 = single(fluid_->at(TM1).cp);
+    const float Cp1 = single(fluid_->at(meanTemperature(base_.duty.T1n, T1k)).cp);
     return single((double{base_.duty.T1n} - T1k) * (double{Cp1} * base_.duty.G1));
 }
 
@@ -53,8 +53,7 @@ float TrialSetup::waterOutlet(float Q, float G2) const {
     const float T2n = base_.duty.T2n;
     float T2k = T2n;
     for (int pass = 0; pass < kBalancePasses; ++pass) {
-        const float TM2 = single((double{T2k} + T2n) / 2.0);
-        const float CP_W = waterProperty(water_, water_.CP_W_TAB, TM2);
+        const float CP_W = waterProperty(water_, water_.CP_W_TAB, meanTemperature(T2n, T2k));
         const float next = static_cast<float>(T2n + double{Q} / (double{G2} * CP_W));
         if (next == T2k) {
             break;
@@ -68,11 +67,15 @@ DesignTrial TrialSetup::runAt(float T1k, float T2k, RunTexts texts) const {
     DesignTrial trial{T1k, T2k, base_, {}};
     trial.inputs.duty.T1k = T1k;
     trial.inputs.duty.T2k = T2k;
-    // The medium's properties at the mean temperatures as the design run sets them.
-    const float TM1 = single((double{T1k} + base_.duty.T1n) / 2.0);
-    const float TM2 = single((double{T2k} + base_.duty.T2n) / 2.0);
-    const fluids::MediumProperties p = fluids::mediumProperties(*fluid_, TM1, TM2);
-    trial.inputs.properties = {p.Cp1, p.Cp2, p.MU1, p.MU2, p.LAMBDA1, p.LAMBDA2, p.RO};
+    // The medium's properties at the mean temperatures as the design run sets them. A fluid
+    // refusing them fails the trial as an outlet the design cannot compute.
+    const MediumAtDuty medium = mediumAt(*fluid_, trial.inputs.duty);
+    if (medium.refused()) {
+        trial.run.failure = RunFailure{FailureKind::InvalidInput, FailureCause::None, "T1k", T1k,
+                                       medium.check.refusal};
+        return trial;
+    }
+    trial.inputs.properties = medium.properties;
     trial.run = runCase(trial.inputs, texts);
     return trial;
 }
