@@ -7,17 +7,15 @@
 #include "cases/case_file.h"
 #include "core/case_inputs.h"
 #include "core/design_case.h"
-#include "core/water.h"
 #include "fluids/databank.h"
-#include "fluids/fluid_check.h"
 #include "fluids/message_fill.h"
-#include "fluids/own_medium.h"
+#include "run/case_fluid.h"
 
 namespace hx::batch {
 namespace {
 
 namespace bt = batch_text;
-constexpr std::string_view kFluidKey = "FLUID";
+constexpr std::string_view kFluidKey = kFluidField;
 constexpr std::array<std::string_view, 7> kPropertyKeys{"Cp1",     "Cp2",     "MU1", "MU2",
                                                         "LAMBDA1", "LAMBDA2", "RO"};
 constexpr std::array<std::string_view, 4> kTemperatureKeys{"T1n", "T2n", "T1k", "T2k"};
@@ -62,31 +60,30 @@ FluidCase applyFluidKey(const nlohmann::json& input) {
         refuse(made.error);
     }
     result.input.erase(std::string(kFluidKey));
-    DesignCase dc;
     for (std::string_view t : kTemperatureKeys) {
         if (!input.contains(t) || !input[std::string(t)].is_number()) {
             return result;  // the reading names what is missing
         }
     }
-    dc.T1n = static_cast<float>(input["T1n"].get<double>());
-    dc.T2n = static_cast<float>(input["T2n"].get<double>());
-    dc.T1k = static_cast<float>(input["T1k"].get<double>());
-    dc.T2k = static_cast<float>(input["T2k"].get<double>());
-    setPropertyTemperatures(dc);
+    Duty duty;
+    duty.T1n = static_cast<float>(input["T1n"].get<double>());
+    duty.T2n = static_cast<float>(input["T2n"].get<double>());
+    duty.T1k = static_cast<float>(input["T1k"].get<double>());
+    duty.T2k = static_cast<float>(input["T2k"].get<double>());
     const bool gas = made.fluid->isGas();
     if (input.contains("MEDIUM") && input["MEDIUM"].is_number() &&
         mediumOf(static_cast<std::int16_t>(input["MEDIUM"].get<double>())) !=
             (gas ? Medium::Gas : Medium::Liquid)) {
         refuse(std::string(gas ? bt::kFluidIsGas : bt::kFluidIsLiquid));
     }
-    const fluids::FluidCheck check = fluids::checkFluidTemperatures(*made.fluid, dc.TM1, dc.TM2);
-    if (check.verdict == fluids::FluidVerdict::Refused) {
-        refuse(check.refusal);
+    const MediumAtDuty medium = mediumAt(*made.fluid, duty);
+    if (medium.refused()) {
+        refuse(medium.check.refusal);
     }
-    for (const std::string& warning : check.warnings) {
+    for (const std::string& warning : medium.check.warnings) {
         result.warnings.push_back({bt::kFluidWarningId, warning});
     }
-    const fluids::MediumProperties p = fluids::mediumProperties(*made.fluid, dc.TM1, dc.TM2);
+    const MediumProperties& p = medium.properties;
     result.input["Cp1"] = p.Cp1;
     result.input["Cp2"] = p.Cp2;
     result.input["MU1"] = p.MU1;

@@ -1,6 +1,7 @@
 #include "batch/sweep_tool.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "batch/sweep_request.h"
 #include "batch/sweep_texts.h"
 #include "cases/case_file.h"
+#include "fluids/databank.h"
 #include "report/number_text.h"
+#include "run/case_fluid.h"
 #include "study/study_point.h"
 #include "study/study_run.h"
 #include "study/study_table.h"
@@ -25,7 +28,7 @@ void writeLine(const std::string& line, std::ostream& stream) {
 }
 
 /// The JSON line of one point: the sweep's member, then the members of the case's object.
-void appendPointJson(std::string_view key, int number, float value, const RunOutcome& outcome,
+void appendPointJson(std::string_view key, int number, float value, const CaseOutcome& outcome,
                      std::string& line) {
     JsonWriter w(line);
     w.beginObject();
@@ -38,10 +41,21 @@ void appendPointJson(std::string_view key, int number, float value, const RunOut
     // The case's own object, without its opening brace: its members follow the sweep's, and its
     // closing brace closes the line's object.
     std::string caseObject;
-    appendOutcomeJson(outcome, caseObject);
+    appendOutcomeJson(outcome, caseObject, outcome.fluid);
     line += ',';
     line.append(caseObject, 1);
     line += '\n';
+}
+
+/// Writes the seven properties of the medium into a case's object, as a case typed with them.
+void setPropertyKeys(const MediumProperties& p, nlohmann::json& object) {
+    object["Cp1"] = double{p.Cp1};
+    object["Cp2"] = double{p.Cp2};
+    object["MU1"] = double{p.MU1};
+    object["MU2"] = double{p.MU2};
+    object["LAMBDA1"] = double{p.LAMBDA1};
+    object["LAMBDA2"] = double{p.LAMBDA2};
+    object["RO"] = double{p.RO};
 }
 
 }  // namespace
@@ -50,9 +64,17 @@ ExitStatus runSweep(std::string_view request, std::string_view input, SweepForma
                     std::ostream& out, std::ostream& err) {
     nlohmann::json object;
     DesignCase dc;
+    std::shared_ptr<const fluids::Fluid> fluid;
     try {
         object = parseCaseText(input);
-        dc = readCase(object);
+        const FluidCase fluidCase = applyFluidKey(object);
+        dc = readCase(fluidCase.input);
+        if (fluidCase.fluid) {
+            fluid =
+                fluids::makeDatabankFluid(fluidCase.fluid->id, fluidCase.fluid->parameters).fluid;
+        } else {
+            fluid = caseFluid(caseInputsOf(dc));
+        }
     } catch (const InputError& error) {
         err << error.what() << '\n';
         return ExitStatus::InvalidInput;
@@ -66,15 +88,31 @@ ExitStatus runSweep(std::string_view request, std::string_view input, SweepForma
     }
 
     const std::string key(studyParameterKey(settings.parameter));
+    const CaseInputs base = caseInputsOf(dc);
+    // A case with FLUID takes its properties at each point's temperatures as it is read; the
+    // values typed are written at each point's as the study takes them (takeMedium).
+    const bool ownMedium = !object.contains(std::string(kFluidField));
     ExitStatus worst = ExitStatus::Ok;
     std::string line;
+    CaseOutcome last;
     // Each point reads the case's object with the point's value, as a case of its own is read:
     // a value quoted in a message is the object's text of it.
     const StudyRun study = runPoints(
         studyPointValues(dc, settings), settings.sectionLength,
-        [&](float value) -> RunOutcome {
+        [&](float value) -> StudyPointRun {
             object[key] = double{value};
-            return runCaseObject(object);
+            StudyPointRun point;
+            if (movesPropertyTemperatures(settings.parameter)) {
+                CaseInputs inputs = base;
+                setStudyParameter(inputs, settings.parameter, value);
+                point = takeMedium(inputs, *fluid);
+                if (ownMedium && point.medium) {
+                    setPropertyKeys(point.medium->properties, object);
+                }
+            }
+            last = runCaseObject(object);
+            point.run = last;
+            return point;
         },
         [&](int number, const RunOutcome& run, const StudyPoint& point) {
             worst = std::max(worst, exitStatus(run));
@@ -86,7 +124,7 @@ ExitStatus runSweep(std::string_view request, std::string_view input, SweepForma
             }
             if (format == SweepFormat::Json) {
                 line.clear();
-                appendPointJson(key, number, point.value, run, line);
+                appendPointJson(key, number, point.value, last, line);
                 writeLine(line, out);
             }
             return true;

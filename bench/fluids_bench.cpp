@@ -7,6 +7,7 @@
 
 #include "fluids/databank.h"
 #include "fluids/own_medium.h"
+#include "run/case_fluid.h"
 
 namespace hx::bench {
 namespace {
@@ -28,7 +29,19 @@ void OwnMedium(benchmark::State& state) {
     sevenProperties(state, medium, 70, 30);
 }
 
+/// What a point of a study of a temperature asks: both temperatures checked against the
+/// fluid's ranges and limits, then the seven properties (the slowest fluid, IAPWS water).
+void MediumAtADuty(benchmark::State& state) {
+    const fluids::MadeFluid water = fluids::makeDatabankFluid("water", {});
+    const Duty duty{1.5f, 150, 20, 30, 40};  // TM1 = 90, TM2 = 30 °C
+    for (auto _ : state) {
+        MediumAtDuty medium = mediumAt(*water.fluid, duty);
+        benchmark::DoNotOptimize(medium);
+    }
+}
+
 BENCHMARK(OwnMedium);
+BENCHMARK(MediumAtADuty);
 BENCHMARK_CAPTURE(databankFluid, MineralOil, "iso_vg_46", 65, 25);
 BENCHMARK_CAPTURE(databankFluid, GlycolWater, "ethylene_glycol_water", 45, 25);
 BENCHMARK_CAPTURE(databankFluid, Water, "water", 90, 30);

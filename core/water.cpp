@@ -60,9 +60,13 @@ void InitWaterTables(DesignCase& dc) {
     dc.LAMBDA_W_TAB = kTables.lambda;
 }
 
+float meanTemperature(float inlet, float outlet) {
+    return single((double{outlet} + inlet) / 2.0);
+}
+
 void setPropertyTemperatures(DesignCase& dc) {
-    dc.TM2 = single((double{dc.T2k} + dc.T2n) / 2.0);
-    dc.TM1 = single((double{dc.T1k} + dc.T1n) / 2.0);
+    dc.TM2 = meanTemperature(dc.T2n, dc.T2k);
+    dc.TM1 = meanTemperature(dc.T1n, dc.T1k);
     InitWaterTables(dc);
     const std::int16_t bracket = FindBracket(dc.T_TAB, dc.TM2, 8);
     dc.CP_W = waterPropertyAt(dc, dc.CP_W_TAB, bracket, dc.TM2);

@@ -55,6 +55,10 @@ inline float waterPropertyAt(const DesignCase& dc, const BoundedArray<float, 0, 
 /// viscosity: fails with OutOfRange, cause WallBeyondWaterTable, field T_ST2 with its value.
 void checkWallViscosity(float MU_W_ST, float T_ST2);
 
+/// The mean temperature of a stream from its inlet and outlet [°C]: (inlet + outlet)/2 in
+/// double, stored in single; TM1 of the medium and TM2 of the water.
+float meanTemperature(float inlet, float outlet);
+
 /// What the input window does once the temperatures are entered: TM2 = (T2k + T2n)/2, then
 /// TM1 = (T1k + T1n)/2 (each rounded to single), InitWaterTables, and the water properties at
 /// TM2 in the order CP_W, MU_W, LAMBDA_W, RO_W.

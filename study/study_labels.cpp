@@ -2,6 +2,7 @@
 
 #include "cases/row_values.h"
 #include "core/numeric.h"
+#include "fluids/message_fill.h"
 #include "report/messages.h"
 #include "report/number_text.h"
 #include "report/report_texts.h"
@@ -92,6 +93,9 @@ std::string failureWords(const RunFailure& f) {
     if (is(FailureCause::NoConvergence)) {
         return std::string(st::kNoConvergence);
     }
+    if (f.field == kFluidField) {
+        return std::string(st::kFluidRefused);
+    }
     if (f.kind == FailureKind::InvalidInput) {
         // Without a cause: a row's value out of the range the rows before it give.
         return fieldLabel(f.field) + std::string(st::kOutOfRange);
@@ -149,6 +153,16 @@ std::string bandLabel(const StudyPoint& p, bool standard) {
             break;
     }
     return failureWords(p.failure);
+}
+
+std::string extrapolationNote(const std::vector<StudyPoint>& points, float TM1, float TM2) {
+    for (const StudyPoint& p : points) {
+        if (p.medium && p.medium->farExtrapolated) {
+            return fluids::fillText(st::kExtrapolatedNote,
+                                    {{"TM1", plainNumber(TM1)}, {"TM2", plainNumber(TM2)}});
+        }
+    }
+    return {};
 }
 
 std::string pointVerdict(const StudyPoint& p, bool standard) {

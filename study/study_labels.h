@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "study/study_point.h"
 
@@ -35,5 +36,9 @@ std::string bandLabel(const StudyPoint& p, bool standard);
 /// user's exchanger; without a pair each reason with the number of pairs it rejected ("нет
 /// пары: скорость (9), сопротивление (8)"); after a failure the band's few words.
 std::string pointVerdict(const StudyPoint& p, bool standard);
+
+/// The note below a study where an own medium was extrapolated more than 10 K beyond the
+/// temperatures TM1 and TM2 [°C] its properties were given at; empty where no point was.
+std::string extrapolationNote(const std::vector<StudyPoint>& points, float TM1, float TM2);
 
 }  // namespace hx

@@ -95,6 +95,11 @@ bool isStudyParameterOf(StudyParameter p, const DesignCase& dc) {
     return p != StudyParameter::L || !isStandard(dc);
 }
 
+bool movesPropertyTemperatures(StudyParameter p) {
+    return p == StudyParameter::T1n || p == StudyParameter::T1k || p == StudyParameter::T2n ||
+           p == StudyParameter::T2k;
+}
+
 float studyParameterValue(const DesignCase& dc, StudyParameter p) {
     if (const std::optional<Margin> m = marginOf(p)) {
         return marginValue(dc, *m);

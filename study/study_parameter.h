@@ -55,6 +55,10 @@ std::string_view studyParameterWhat(StudyParameter p);
 /// user's own exchanger (STANDARD 0), every other parameter always.
 bool isStudyParameterOf(StudyParameter p, const DesignCase& dc);
 
+/// True for the parameters that move TM1 or TM2, the temperatures the medium's properties are
+/// taken at: T1n, T1k, T2n, T2k.
+bool movesPropertyTemperatures(StudyParameter p);
+
 /// The parameter's value in a design case.
 float studyParameterValue(const DesignCase& dc, StudyParameter p);
 /// Sets the parameter in the inputs of a case.

@@ -64,11 +64,12 @@ StudyPoint failedPoint(float value, RunFailure failure) {
     return p;
 }
 
-StudyPoint studyPoint(float value, const RunOutcome& run, float sectionLength) {
-    if (run.failure) {
-        return failedPoint(value, *run.failure);
-    }
-    return finishedPoint(value, run.record, run.variants, sectionLength);
+StudyPoint studyPoint(float value, const StudyPointRun& run, float sectionLength) {
+    StudyPoint p = run.run.failure
+                       ? failedPoint(value, *run.run.failure)
+                       : finishedPoint(value, run.run.record, run.run.variants, sectionLength);
+    p.medium = run.medium;
+    return p;
 }
 
 }  // namespace hx

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/case_inputs.h"
 #include "core/design_case.h"
+#include "run/case_fluid.h"
 #include "run/case_run.h"
 
 namespace hx {
@@ -36,6 +38,22 @@ enum class PointOutcome : std::uint8_t {
     Failed,       ///< the run stopped: input out of range, contradicting data, a failure
 };
 
+/// The medium a point of a study of a temperature ran with: the seven properties the case's
+/// fluid gives at the point's TM1 and TM2, and whether an own medium was extrapolated there more
+/// than 10 K beyond its two temperatures.
+struct PointMedium {
+    PropertyTemperatures at;
+    MediumProperties properties;
+    bool farExtrapolated = false;
+};
+
+/// The run of one point: its outcome, and the medium it took from the fluid where the study
+/// moves TM1 or TM2 (none for other parameters, and where the fluid refused the temperatures).
+struct StudyPointRun {
+    RunOutcome run;
+    std::optional<PointMedium> medium;
+};
+
 /// One point of a study: the parameter's value and what a complete run of the case gave there.
 struct StudyPoint {
     float value = 0;  ///< the parameter's value at this point, as the run used it
@@ -54,6 +72,8 @@ struct StudyPoint {
     int tooMuchDrop = 0;
     int notComputed = 0;
     RunFailure failure;  ///< Failed only
+    /// The medium's properties taken at this point (a study of a temperature).
+    std::optional<PointMedium> medium;
 
     const std::optional<float>& result(StudyQuantity q) const {
         return results[static_cast<std::size_t>(q)];
@@ -70,7 +90,8 @@ StudyPoint finishedPoint(float value, const DesignCase& dc,
 /// The point of a run that stopped.
 StudyPoint failedPoint(float value, RunFailure failure);
 
-/// The point of a run at `value`, finished or stopped (see finishedPoint).
-StudyPoint studyPoint(float value, const RunOutcome& run, float sectionLength);
+/// The point of a run at `value`, finished or stopped (see finishedPoint), with the medium it
+/// took.
+StudyPoint studyPoint(float value, const StudyPointRun& run, float sectionLength);
 
 }  // namespace hx

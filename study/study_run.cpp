@@ -1,5 +1,8 @@
 #include "study/study_run.h"
 
+#include <string>
+
+#include "run/case_fluid.h"
 #include "study/round_scale.h"
 
 namespace hx {
@@ -40,10 +43,10 @@ StudyRun runPoints(const std::vector<float>& values, float sectionLength, const 
     StudyRun study;
     study.points.reserve(values.size());
     for (float value : values) {
-        const RunOutcome outcome = run(value);
+        const StudyPointRun outcome = run(value);
         study.points.push_back(studyPoint(value, outcome, sectionLength));
         const auto number = static_cast<int>(study.points.size());
-        if (heard && !heard(number, outcome, study.points.back())) {
+        if (heard && !heard(number, outcome.run, study.points.back())) {
             return study;
         }
     }
@@ -51,18 +54,50 @@ StudyRun runPoints(const std::vector<float>& values, float sectionLength, const 
     return study;
 }
 
-RunOutcome runStudyPoint(const CaseInputs& inputs, StudyParameter parameter, float value) {
+StudyPointRun takeMedium(CaseInputs& point, const fluids::Fluid& fluid) {
+    StudyPointRun taken;
+    const MediumAtDuty medium = mediumAt(fluid, point.duty);
+    if (medium.refused()) {
+        taken.run.failure =
+            RunFailure{FailureKind::InvalidInput, FailureCause::None, std::string(kFluidField),
+                       std::nullopt, medium.check.refusal};
+        return taken;
+    }
+    point.properties = medium.properties;
+    taken.medium = PointMedium{medium.at, medium.properties, medium.farExtrapolated()};
+    return taken;
+}
+
+StudyPointRun runStudyPoint(const CaseInputs& inputs, const fluids::Fluid& fluid,
+                            StudyParameter parameter, float value) {
     CaseInputs point = inputs;
     setStudyParameter(point, parameter, value);
-    return runCase(point, RunTexts::NumbersOnly);
+    StudyPointRun result;
+    if (movesPropertyTemperatures(parameter)) {
+        result = takeMedium(point, fluid);
+        if (result.run.failure) {
+            return result;
+        }
+    }
+    result.run = runCase(point, RunTexts::NumbersOnly);
+    return result;
+}
+
+StudyPointRun runStudyPoint(const CaseInputs& inputs, StudyParameter parameter, float value) {
+    return runStudyPoint(inputs, *caseFluid(inputs), parameter, value);
 }
 
 StudyRun runStudy(const DesignCase& inputs, const StudySettings& settings,
                   const StudyProgress& progress) {
+    return runStudy(inputs, *caseFluid(caseInputsOf(inputs)), settings, progress);
+}
+
+StudyRun runStudy(const DesignCase& inputs, const fluids::Fluid& fluid,
+                  const StudySettings& settings, const StudyProgress& progress) {
     const CaseInputs base = caseInputsOf(inputs);
     return runPoints(
         studyPointValues(inputs, settings), settings.sectionLength,
-        [&](float value) { return runStudyPoint(base, settings.parameter, value); },
+        [&](float value) { return runStudyPoint(base, fluid, settings.parameter, value); },
         [&](int done, const RunOutcome&, const StudyPoint&) {
             return !progress || done % kProgressStep != 0 || progress(done);
         });

@@ -6,6 +6,7 @@
 #include "core/calculation.h"
 #include "core/case_inputs.h"
 #include "core/design_case.h"
+#include "fluids/fluid.h"
 #include "run/case_run.h"
 #include "study/study_parameter.h"
 #include "study/study_point.h"
@@ -54,7 +55,7 @@ struct StudyRun {
 };
 
 /// Runs the case at one value of a study's parameter.
-using PointRun = std::function<RunOutcome(float value)>;
+using PointRun = std::function<StudyPointRun(float value)>;
 /// Hears each point as soon as it is done: its number, counted from 1, the outcome of its run
 /// and the point made of it. Returning false stops the study.
 using PointHeard = std::function<bool(int number, const RunOutcome& run, const StudyPoint& point)>;
@@ -65,13 +66,29 @@ using PointHeard = std::function<bool(int number, const RunOutcome& run, const S
 StudyRun runPoints(const std::vector<float>& values, float sectionLength, const PointRun& run,
                    const PointHeard& heard = {});
 
-/// The case `inputs` with the parameter at `value`, run as every case is run (runCase): every
-/// row checked in input order against the range the rows before it give, the design margins
-/// against theirs, the whole calculation; the numbers alone, no report.
-RunOutcome runStudyPoint(const CaseInputs& inputs, StudyParameter parameter, float value);
+/// The inputs of a point of a study of a temperature with the medium's properties `fluid` gives
+/// at the point's TM1 and TM2 (mediumAt), and what the point took: the medium, or, where the
+/// fluid refuses those temperatures (frozen, boiling, far outside its ranges), the failure of the
+/// point with the fluid's message (kind InvalidInput, field FLUID), as a case with that FLUID
+/// fails.
+StudyPointRun takeMedium(CaseInputs& point, const fluids::Fluid& fluid);
 
-/// Runs a study of the case `inputs` (any design case: only its inputs count) at the values
-/// studyPointValues gives. `progress`, if given, hears from the study every few points.
+/// The case `inputs`, whose medium is `fluid`, with the parameter at `value`, run as every case
+/// is run (runCase): every row checked in input order against the range the rows before it
+/// give, the design margins against theirs, the whole calculation; the numbers alone, no
+/// report. A study of T1n, T1k, T2n or T2k first takes the medium's properties at the point's
+/// TM1 and TM2 (takeMedium); at the case's own temperatures they are the values it has.
+StudyPointRun runStudyPoint(const CaseInputs& inputs, const fluids::Fluid& fluid,
+                            StudyParameter parameter, float value);
+/// The same with the case's own fluid (caseFluid).
+StudyPointRun runStudyPoint(const CaseInputs& inputs, StudyParameter parameter, float value);
+
+/// Runs a study of the case `inputs` (any design case: only its inputs count), whose medium is
+/// `fluid`, at the values studyPointValues gives. `progress`, if given, hears from the study
+/// every few points.
+StudyRun runStudy(const DesignCase& inputs, const fluids::Fluid& fluid,
+                  const StudySettings& settings, const StudyProgress& progress = {});
+/// The same with the case's own fluid (caseFluid).
 StudyRun runStudy(const DesignCase& inputs, const StudySettings& settings,
                   const StudyProgress& progress = {});
 

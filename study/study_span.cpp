@@ -1,5 +1,8 @@
 #include "study/study_span.h"
 
+#include <memory>
+
+#include "run/case_fluid.h"
 #include "study/study_run.h"
 
 namespace hx {
@@ -15,6 +18,7 @@ class ResultTest {
   public:
     ResultTest(const DesignCase& inputs, StudyParameter parameter, float sectionLength)
         : base_(caseInputsOf(inputs)),
+          fluid_(caseFluid(base_)),
           parameter_(parameter),
           sectionLength_(sectionLength),
           range_(studyParameterRange(parameter, inputs)),
@@ -58,12 +62,13 @@ class ResultTest {
 
   private:
     PointOutcome outcomeAt(float value) {
-        return studyPoint(value, runStudyPoint(base_, parameter_, range_.inside(value)),
+        return studyPoint(value, runStudyPoint(base_, *fluid_, parameter_, range_.inside(value)),
                           sectionLength_)
             .outcome;
     }
 
     CaseInputs base_;
+    std::shared_ptr<const fluids::Fluid> fluid_;
     StudyParameter parameter_;
     float sectionLength_;
     StudyRange range_;

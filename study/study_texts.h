@@ -54,6 +54,20 @@ inline constexpr std::string_view kColumnPair = "№";
 inline constexpr std::string_view kColumnInnerTube = report_text::kColumnInnerTube;
 inline constexpr std::string_view kColumnOuterTube = report_text::kColumnOuterTube;
 inline constexpr std::string_view kColumnVerdict = "Вывод";
+// --- The medium of a study of a temperature, after the verdict ---
+/// The mean temperature the properties are taken at.
+inline constexpr std::string_view kTM1 = "TM1";
+inline constexpr std::string_view kTM2 = "TM2";
+/// The column that marks an own medium extrapolated more than 10 K beyond its two temperatures.
+inline constexpr std::string_view kColumnMedium = "Свойства среды";
+inline constexpr std::string_view kExtrapolated = "экстраполированы";
+/// The window's note beside a study with such points: {TM1} and {TM2} the temperatures the
+/// properties were given at [°C].
+inline constexpr std::string_view kExtrapolatedNote =
+    "«экстраполированы»: свойства среды продолжены более чем на 10 К за температуры, при "
+    "которых они заданы (TM1 = {TM1}, TM2 = {TM2} гр.Цельс.).";
+/// What stopped a point where the fluid refused its temperatures, in a few words.
+inline constexpr std::string_view kFluidRefused = "среда вне области данных";
 /// Between a name and its unit in a heading: "L_REQ, м".
 inline constexpr std::string_view kHeadingUnit = ", ";
 

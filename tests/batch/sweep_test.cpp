@@ -10,13 +10,16 @@
 
 #include "batch/case_output.h"
 #include "batch/case_runner.h"
+#include "batch/fluid_key.h"
 #include "batch/sweep_request.h"
 #include "batch/sweep_tool.h"
 #include "batch_cases.h"
 #include "cases/case_file.h"
+#include "fluids/databank.h"
 #include "study/study_run.h"
 #include "study/study_table.h"
 #include "tables/export_table.h"
+#include "tests/study/single_run.h"
 #include "tool_run.h"
 
 namespace hx::batch {
@@ -49,7 +52,8 @@ Sweep sweep(const std::string& request, const json& input) {
 }
 
 // Each line is the --json result of the case run alone at the point's value, byte for byte,
-// with the point put first; a point beyond T1n = 90 °C fails, has its line with the error, and
+// with the point put first (the medium's properties those the values typed give at the point's
+// TM2, as a study takes them); a point beyond T1n = 90 °C fails, has its line with the error, and
 // the sweep goes on. The worst point sets the exit status, as for JSON Lines.
 TEST(Sweep, EachPointIsTheToolsOwnResultWithThePointFirst) {
     const Sweep s = sweep("T2k=30:100:8", liquidDuty());
@@ -65,7 +69,8 @@ TEST(Sweep, EachPointIsTheToolsOwnResultWithThePointFirst) {
         EXPECT_EQ(line["sweep"]["value"].get<float>(), values[i]);
 
         std::string alone;
-        appendOutcomeJson(runCaseObject(with(liquidDuty(), "T2k", double{values[i]})), alone);
+        appendOutcomeJson(hx::testing::singleRun(liquidDuty(), StudyParameter::T2k, values[i]),
+                          alone);
         const std::string lead = R"({"sweep":{"parameter":"T2k","point":)" + std::to_string(i + 1) +
                                  R"(,"value":)" + line["sweep"]["value"].dump() + "},";
         EXPECT_EQ(out[i], lead + alone.substr(1));
@@ -77,6 +82,47 @@ TEST(Sweep, EachPointIsTheToolsOwnResultWithThePointFirst) {
     ASSERT_EQ(err.size(), 2u);
     EXPECT_EQ(err[0].rfind("точка 7, T2k = 90: Вода на выходе (T2к = 90 гр.Цельс.)", 0), 0u);
     EXPECT_EQ(err[1].rfind("точка 8, T2k = 99.99999: ", 0), 0u);
+}
+
+// A case whose medium is FLUID: each point is the tool's own result for the case with FLUID at
+// the point's value, the properties computed at its temperatures; the table is the study's of
+// that fluid, its properties included.
+TEST(Sweep, AFluidCaseTakesTheFluidAtEachPoint) {
+    json oil = liquidDuty();
+    for (const char* key : {"Cp1", "Cp2", "MU1", "MU2", "LAMBDA1", "LAMBDA2", "RO"}) {
+        oil.erase(key);
+    }
+    oil["FLUID"] = {{"id", "iso_vg_46"}};
+    const Sweep s = sweep("T1k=25:85:5", oil);
+    EXPECT_EQ(s.status, ExitStatus::Ok) << s.err;
+    const std::vector<std::string> out = lines(s.out);
+    ASSERT_EQ(out.size(), 5u);
+    std::vector<float> viscosities;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const json line = json::parse(out[i]);
+        const CaseOutcome alone =
+            runCaseObject(with(oil, "T1k", double{line["sweep"]["value"].get<float>()}));
+        std::string text;
+        appendOutcomeJson(alone, text, alone.fluid);
+        const std::string lead = R"({"sweep":{"parameter":"T1k","point":)" + std::to_string(i + 1) +
+                                 R"(,"value":)" + line["sweep"]["value"].dump() + "},";
+        EXPECT_EQ(out[i], lead + text.substr(1));
+        viscosities.push_back(line["fields"]["MU1"].get<float>());
+    }
+    EXPECT_GT(viscosities.front(), 2 * viscosities.back());  // a colder oil, a thicker one
+
+    std::ostringstream csv;
+    std::ostringstream err;
+    EXPECT_EQ(runSweep("T1k=25:85:5", oil.dump(), SweepFormat::Csv, csv, err), ExitStatus::Ok);
+    StudySettings settings;
+    settings.parameter = StudyParameter::T1k;
+    settings.from = 25;
+    settings.to = 85;
+    settings.count = 5;
+    const auto fluid = fluids::makeDatabankFluid("iso_vg_46", {});
+    const StudyRun study = runStudy(readCase(applyFluidKey(oil).input), *fluid.fluid, settings);
+    EXPECT_EQ(csv.str(), tableCsv(studyTable(study.points, StudyParameter::T1k, true, 6.0f)));
+    EXPECT_NE(csv.str().find("MU1, сП(мПа*с)"), std::string::npos);
 }
 
 // The ends of the range take a decimal comma, as a value typed in the windows does.

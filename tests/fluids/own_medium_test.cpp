@@ -22,9 +22,22 @@ TEST(OwnMedium, GivesBackTheTypedValuesBitForBit) {
         {kTyped, 65, 25, true},
         {{1.007f, 1.0094f, 0.01846f, 0.02081f, 0.0263f, 0.03f, 1.1614f}, 26.85f, 76.85f, true},
         {{3.3f, 3.1f, 7.7f, 123.4f, 0.13f, 0.139f, 1003.3f}, 77.25f, 12.35f, false},
+        // Viscosities far apart and temperatures close together, where exp(ln μ) rounds.
+        {{0.011f, 19.99f, 0.0213f, 987654.3f, 0.0101f, 9.99f, 0.013f}, 30.05f, 30.1f, false},
+        {{0.011f, 19.99f, 0.0213f, 0.17f, 0.0101f, 9.99f, 0.013f}, 999.5f, 0.55f, true},
     };
     for (const auto& c : cases) {
         const OwnMedium medium(c.typed, c.TM1, c.TM2, c.gas);
+        // In double already, before any rounding to single.
+        const FluidProperties at1 = medium.at(c.TM1);
+        const FluidProperties at2 = medium.at(c.TM2);
+        EXPECT_EQ(at1.cp, double{c.typed.Cp1});
+        EXPECT_EQ(at1.mu, double{c.typed.MU1});
+        EXPECT_EQ(at1.lambda, double{c.typed.LAMBDA1});
+        EXPECT_EQ(at1.rho, double{c.typed.RO});
+        EXPECT_EQ(at2.cp, double{c.typed.Cp2});
+        EXPECT_EQ(at2.mu, double{c.typed.MU2});
+        EXPECT_EQ(at2.lambda, double{c.typed.LAMBDA2});
         const MediumProperties back = mediumProperties(medium, c.TM1, c.TM2);
         EXPECT_EQ(back.Cp1, c.typed.Cp1);
         EXPECT_EQ(back.Cp2, c.typed.Cp2);

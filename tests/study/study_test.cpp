@@ -21,78 +21,18 @@
 #include "study/study_point.h"
 #include "study/study_run.h"
 #include "study/study_table.h"
+#include "tests/study/single_run.h"
 #include "tests/tables/workbook_read_back.h"
 
 namespace hx {
 namespace {
 
 using nlohmann::json;
-
-json exampleObject(const char* name) {
-    std::ifstream in(std::filesystem::path(EXAMPLES_DIR) / name, std::ios::binary);
-    return json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-}
-
-DesignCase exampleCase(const char* name) {
-    return readCase(exampleObject(name));
-}
-
-/// The same single, bit for bit.
-void expectSameBits(float study, float batch, const char* what) {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(study), std::bit_cast<std::uint32_t>(batch))
-        << what << ": study " << study << ", batch " << batch;
-}
-
-/// What the batch tool gives for the example with one value changed.
-batch::CaseOutcome singleRun(json object, StudyParameter p, float value) {
-    object[std::string(studyParameterKey(p))] = double{value};
-    return batch::runCaseObject(object);
-}
-
-/// A point of a study against the single batch run at its value: the same pair, every result
-/// and section count bit for bit, or the same error.
-void expectAsSingleRun(const StudyPoint& point, const batch::CaseOutcome& run) {
-    if (run.status != batch::ExitStatus::Ok) {
-        ASSERT_EQ(point.outcome, PointOutcome::Failed);
-        EXPECT_EQ(point.failure.kind, run.failure->kind);
-        EXPECT_EQ(point.failure.cause, run.failure->cause);
-        EXPECT_EQ(point.failure.field, run.failure->field);
-        EXPECT_EQ(point.failure.message, run.failure->message);
-        return;
-    }
-    const DesignCase& dc = run.record;
-    expectSameBits(*point.result(StudyQuantity::G2), dc.G2, "G2");
-    expectSameBits(*point.result(StudyQuantity::DT_MEAN), dc.DT_MEAN, "DT_MEAN");
-    if (dc.OK_VAR(dc.VARIANT_IDX) == kFalse) {
-        EXPECT_EQ(point.outcome, PointOutcome::NoPair);
-        EXPECT_FALSE(point.result(StudyQuantity::L_REQ));
-        return;
-    }
-    ASSERT_EQ(point.outcome, PointOutcome::Recommended);
-    EXPECT_EQ(point.pair, dc.VARIANT_IDX);
-    expectSameBits(point.D1, dc.D1, "D1");
-    expectSameBits(point.D2, dc.D2, "D2");
-    expectSameBits(*point.result(StudyQuantity::L_REQ), dc.L_REQ, "L_REQ");
-    expectSameBits(*point.result(StudyQuantity::F_REQ), dc.F_REQ, "F_REQ");
-    expectSameBits(*point.result(StudyQuantity::KT), dc.KT, "KT");
-    expectSameBits(*point.result(StudyQuantity::DP1), dc.DP1, "DP1");
-    expectSameBits(*point.result(StudyQuantity::DP2), dc.DP2, "DP2");
-    // Every standard pair is made in sections of 6 m (the study's section length).
-    for (int k = 0; k <= 3; ++k) {
-        if (dc.LS(k) == kDefaultStudySectionLength) {
-            EXPECT_EQ(*point.result(StudyQuantity::NSEC), dc.NSEC(k));
-        }
-    }
-}
-
-StudySettings settings(StudyParameter p, float from, float to, int count) {
-    StudySettings s;
-    s.parameter = p;
-    s.from = from;
-    s.to = to;
-    s.count = count;
-    return s;
-}
+using testing::exampleCase;
+using testing::exampleObject;
+using testing::expectAsSingleRun;
+using testing::settings;
+using testing::singleRun;
 
 // --- Every point is a run of the batch tool ---
 
@@ -279,16 +219,18 @@ TEST(StudyGaps, ALaterRowOutOfItsRangeIsAGapNamingIt) {
 
 // One row per point: the parameter, the pair, every result in the report's digits with the
 // single itself as the number behind it, and the verdict; a failed point has only its value and
-// its reason.
+// its reason. After the verdict, the medium's properties the point took at its TM2.
 TEST(StudyTable, HoldsEveryPointWithItsNumbers) {
     const StudyRun study =
         runStudy(exampleCase("standard-liquid.json"), settings(StudyParameter::T2k, 35, 95, 2));
     const ExportTable table = studyTable(study.points, StudyParameter::T2k, true, 6.0f);
     EXPECT_EQ(table.name, "Исследование");
-    EXPECT_EQ(table.headings, (std::vector<std::string>{
-                                  "T2к, гр.Цельс.", "№", "Внутр. труба, мм", "Наружн. труба, мм",
-                                  "L_REQ, м", "F_REQ, м2", "G2, кг/с", "KT, Вт/(м2*К)", "DP1, ат",
-                                  "DP2, ат", "DT_MEAN, К", "NSEC по 6 м, шт.", "Вывод"}));
+    EXPECT_EQ(table.headings,
+              (std::vector<std::string>{
+                  "T2к, гр.Цельс.", "№", "Внутр. труба, мм", "Наружн. труба, мм", "L_REQ, м",
+                  "F_REQ, м2", "G2, кг/с", "KT, Вт/(м2*К)", "DP1, ат", "DP2, ат", "DT_MEAN, К",
+                  "NSEC по 6 м, шт.", "Вывод", "TM2, гр.Цельс.", "Cp2, кДж/(кг*К)",
+                  "MU2, сП(мПа*с)", "LAMBDA2, Вт/(м*К)", "Свойства среды"}));
     ASSERT_EQ(table.rows.size(), 2u);
     const std::vector<ExportCell>& row = table.rows[0];
     const StudyPoint& p = study.points[0];
@@ -303,15 +245,21 @@ TEST(StudyTable, HoldsEveryPointWithItsNumbers) {
     EXPECT_EQ(row[static_cast<std::size_t>(StudyColumn::L_REQ)].number, spreadsheetNumber(length));
     EXPECT_EQ(row[static_cast<std::size_t>(StudyColumn::NSEC)].text,
               std::to_string(static_cast<int>(*p.result(StudyQuantity::NSEC))));
-    EXPECT_EQ(row.back().text, "рекомендуется");
+    const auto verdict = static_cast<std::size_t>(StudyColumn::Verdict);
+    EXPECT_EQ(row[verdict].text, "рекомендуется");
+    // The example's own TM2 and the values typed there.
+    EXPECT_EQ(row[verdict + 1].text, "27.5");
+    EXPECT_EQ(row[verdict + 2].text, FormatValue(1.95f));
+    EXPECT_EQ(row[verdict + 3].number, spreadsheetNumber(2.2f));
+    EXPECT_EQ(row.back().text, "");
 
     const std::vector<ExportCell>& failed = table.rows[1];
     EXPECT_EQ(failed[0].text, "95");
-    for (std::size_t c = 1; c + 1 < failed.size(); ++c) {
+    for (std::size_t c = 1; c < verdict; ++c) {
         EXPECT_EQ(failed[c].text, "") << table.headings[c];
         EXPECT_FALSE(failed[c].number) << table.headings[c];
     }
-    EXPECT_EQ(failed.back().text, "T2к не ниже T1н");
+    EXPECT_EQ(failed[verdict].text, "T2к не ниже T1н");
 }
 
 // The workbook read back as a spreadsheet reads it: each number the single's shortest digits

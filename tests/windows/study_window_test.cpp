@@ -34,6 +34,7 @@
 #include "study/study_labels.h"
 #include "study/study_table.h"
 #include "tables/export_table.h"
+#include "tests/study/point_case.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -117,9 +118,8 @@ class StudyWindowTest : public QObject {
         }
         const json object = json::parse(exampleText("standard-liquid.json"));
         for (std::size_t i : {std::size_t{0}, std::size_t{19}, w->points().size() - 1}) {
-            json changed = object;
-            changed["T2k"] = double{w->points()[i].value};
-            const batch::CaseOutcome run = batch::runCaseObject(changed);
+            const batch::CaseOutcome run = batch::runCaseObject(
+                hx::testing::pointCase(object, StudyParameter::T2k, w->points()[i].value));
             if (run.status == batch::ExitStatus::Ok) {
                 QCOMPARE(w->points()[i].result(StudyQuantity::G2).value(), run.record.G2);
                 if (w->points()[i].outcome == PointOutcome::Recommended) {
@@ -501,6 +501,29 @@ class StudyWindowTest : public QObject {
         standard = openStudy(standardSession, tk, "standard-liquid.json");
         QVERIFY(control<QComboBox>(standard, "studyParameter")
                     ->findData(static_cast<int>(StudyParameter::L)) < 0);
+    }
+
+    // A study of T1н carries the properties typed at TM1 = 65 °C along with it: the table shows
+    // TM1 and the properties there, and beyond 75 °C the points are marked and noted.
+    void farExtrapolatedPointsAreMarkedAndNoted() {
+        ScriptedToolkit tk;
+        Session session;
+        StudyWindow* w = openStudy(session, tk, "standard-liquid.json");
+        QVERIFY(w != nullptr);
+        w->setParameter(StudyParameter::T1n);
+        w->setRange(60, 160, 11);
+        const QAbstractItemModel* model = control<QTableView>(w, "studyTable")->model();
+        const int mark = model->columnCount() - 1;
+        QCOMPARE(model->headerData(mark, Qt::Horizontal).toString(),
+                 QStringLiteral("Свойства среды"));
+        QCOMPARE(model->headerData(kStudyColumns, Qt::Horizontal).toString(),
+                 QStringLiteral("TM1\nгр.Цельс."));
+        QCOMPARE(model->index(5, mark).data().toString(), QString());  // T1н = 110: TM1 = 75
+        QCOMPARE(model->index(6, mark).data().toString(), QStringLiteral("экстраполированы"));
+        const QString note = control<QLabel>(w, "studyStatus")->text();
+        QVERIFY2(note.contains(QStringLiteral("TM1 = 65, TM2 = 27.5")), qPrintable(note));
+        w->setRange(60, 110, 6);
+        QCOMPARE(control<QLabel>(w, "studyStatus")->text(), QString());
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStringList>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -186,6 +187,7 @@ StudyWindow::StudyWindow(Session& session)
     progress_->setObjectName(QStringLiteral("studyProgress"));
     progress_->setFormat(qtText(sw::kProgress));
     status_->setObjectName(QStringLiteral("studyStatus"));
+    status_->setWordWrap(true);
     // Beside the table's buttons, where it takes no room from the chart.
     buttons->addWidget(progress_, 1);
     buttons->addWidget(cancelButton_);
@@ -416,11 +418,17 @@ void StudyWindow::showStudy(const StudyRun& run, const StudySettings& settings) 
     shownSettings_ = settings;
     points_ = run.points;
     complete_ = run.complete;
+    QStringList status;
     if (!run.complete) {
-        status_->setText(qtText(sw::kStopped)
-                             .arg(static_cast<qsizetype>(run.points.size()))
-                             .arg(settings.count));
+        status << qtText(sw::kStopped)
+                      .arg(static_cast<qsizetype>(run.points.size()))
+                      .arg(settings.count);
     }
+    const std::string note = extrapolationNote(points_, shown_->inputs.TM1, shown_->inputs.TM2);
+    if (!note.empty()) {
+        status << qtText(note);
+    }
+    status_->setText(status.join(QLatin1Char(' ')));
     const bool standard = isStandard(shown_->inputs);
     model_->setStudy(studyTable(points_, settings.parameter, standard, settings.sectionLength),
                      points_);
