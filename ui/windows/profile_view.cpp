@@ -35,7 +35,7 @@ void ProfileView::showExchanger(const DesignCase& dc, bool hasResult) {
         return;
     }
     message_->setText(QString::fromUtf8(isStandard(dc) ? window_text::kNoStandardProfile
-                                                        : window_text::kNoUserProfile));
+                                                       : window_text::kNoUserProfile));
     setCurrentWidget(message_);
 }
 
