@@ -90,7 +90,6 @@ void appendDiagnosisJson(const DiagnosisOutcome& out, const std::optional<FluidK
     w.field("Q1", d.Q1);
     nullable("Q2", d.Q2, w);
     w.field("KT_MEASURED", d.KT_MEASURED);
-    w.field("KT_CLEAN", d.KT_CLEAN);
     nullable("RF_MEASURED",
              d.foulingMeaningful() ? std::optional<float>(d.RF_MEASURED) : std::nullopt, w);
     w.field("RF_DESIGN", d.RF_DESIGN);
