@@ -45,6 +45,9 @@ inline constexpr std::string_view kPdfOption =
     "записать распечатку расчета и его лист данных в файл PDF (две страницы А4); для одного "
     "расчета";
 inline constexpr std::string_view kPdfWithSweep = "--pdf пишет страницы одного расчета, не серии.";
+inline constexpr std::string_view kPdfNotForTask =
+    "--pdf пишет страницы проектного расчета; отчет поверочного расчета (TASK) пока только "
+    "распечаткой.";
 inline constexpr std::string_view kPdfSeveralCases =
     "--pdf пишет страницы одного расчета, а во входе их несколько (JSON Lines).";
 inline constexpr std::string_view kCannotWritePdf = "Не удалось записать файл PDF «";
@@ -69,5 +72,23 @@ inline constexpr std::string_view kFluidDefault = ", по умолчанию ";
 inline constexpr std::string_view kFluidValidity = "  Пределы, гр.Цельс.: ";
 inline constexpr std::string_view kFluidGas = "  Газ (ГАЗ), давление P абсолютное.";
 inline constexpr std::string_view kFluidSource = "  Источник: ";
+
+}  // namespace hx::batch_text
+
+namespace hx::batch_text {
+
+// --- Rating and diagnosis cases (TASK) ---
+inline constexpr std::string_view kTaskValues =
+    "Поле «TASK»: допустимы значения \"rating\" (поверочный расчет существующего "
+    "теплообменника) и \"diagnosis\" (его фактическое загрязнение); без поля - проектный расчет.";
+inline constexpr std::string_view kMustBeWhole =
+    "Поле «{key}» должно быть целым числом, получено: {value}";
+inline constexpr std::string_view kPairAndTubes =
+    "Заданы и пара труб из каталога (PAIR), и размер труб {key}: оставьте одно из двух.";
+inline constexpr std::string_view kPropertyNotPositive =
+    "Свойство среды {key} = {value}: должно быть больше 0.";
+inline constexpr std::string_view kRatingGivesT2k =
+    "Поверочный расчет находит конечную температуру воды T2k сам: уберите это поле (T1k в нем - "
+    "требуемая конечная температура среды).";
 
 }  // namespace hx::batch_text

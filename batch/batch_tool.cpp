@@ -79,13 +79,22 @@ void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumbe
         line.clear();
     }
     if (format == OutputFormat::Json) {
-        appendOutcomeJson(outcome, line, outcome.fluid);
+        if (outcome.task) {
+            line += outcome.task->json;
+        } else {
+            appendOutcomeJson(outcome, line, outcome.fluid);
+        }
         line += '\n';
     } else if (outcome.ok()) {
         if (lineNumber > 0) {
             appendCaseHeader(lineNumber, printed == 0, line);
         }
-        appendPrintoutWithLf(outcome.report, outcome.warnings, line);
+        if (outcome.task) {
+            // A rating's or diagnosis's report is one text, its warnings included.
+            appendPrintoutWithLf(ReportPieces{{outcome.task->printout}, {}}, {}, line);
+        } else {
+            appendPrintoutWithLf(outcome.report, outcome.warnings, line);
+        }
         ++printed;
     }
     out.write(line.data(), static_cast<std::streamsize>(line.size()));

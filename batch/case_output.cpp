@@ -40,17 +40,6 @@ void textOrNull(std::string_view name, std::string_view utf8, JsonWriter& w) {
     }
 }
 
-/// The key FLUID as the case gave it: its id and each parameter given.
-void writeFluid(const FluidChoice& fluid, JsonWriter& w) {
-    w.key("FLUID");
-    w.beginObject();
-    w.field("id", fluid.id);
-    for (const auto& [key, value] : fluid.parameters) {
-        w.field(key, static_cast<float>(value));
-    }
-    w.endObject();
-}
-
 void writeFields(const DesignCase& dc, const std::optional<FluidChoice>& fluid, JsonWriter& w) {
     const bool standard = isStandard(dc);
     w.beginObject();
@@ -62,16 +51,8 @@ void writeFields(const DesignCase& dc, const std::optional<FluidChoice>& fluid, 
     w.field("T2n", dc.T2n);
     w.field("T1k", dc.T1k);
     w.field("T2k", dc.T2k);
-    w.field("Cp1", dc.Cp1);
-    w.field("Cp2", dc.Cp2);
-    w.field("MU1", dc.MU1);
-    w.field("MU2", dc.MU2);
-    w.field("LAMBDA1", dc.LAMBDA1);
-    w.field("LAMBDA2", dc.LAMBDA2);
-    w.field("RO", dc.RO);
-    if (fluid) {
-        writeFluid(*fluid, w);
-    }
+    writeMediumProperties({dc.Cp1, dc.Cp2, dc.MU1, dc.MU2, dc.LAMBDA1, dc.LAMBDA2, dc.RO}, fluid,
+                          w);
     w.field("DELTAP1", dc.DELTAP1);
     w.field("DELTAP2", dc.DELTAP2);
     for (Margin m : kMargins) {
@@ -167,6 +148,42 @@ void writeError(const RunOutcome& outcome, JsonWriter& w) {
 
 }  // namespace
 
+void writeFluidKey(const FluidChoice& fluid, JsonWriter& w) {
+    w.key("FLUID");
+    w.beginObject();
+    w.field("id", fluid.id);
+    for (const auto& [key, value] : fluid.parameters) {
+        w.field(key, static_cast<float>(value));
+    }
+    w.endObject();
+}
+
+void writeMediumProperties(const MediumProperties& p, const std::optional<FluidChoice>& fluid,
+                           JsonWriter& w) {
+    w.field("Cp1", p.Cp1);
+    w.field("Cp2", p.Cp2);
+    w.field("MU1", p.MU1);
+    w.field("MU2", p.MU2);
+    w.field("LAMBDA1", p.LAMBDA1);
+    w.field("LAMBDA2", p.LAMBDA2);
+    w.field("RO", p.RO);
+    if (fluid) {
+        writeFluidKey(*fluid, w);
+    }
+}
+
+void writeWarnings(const std::vector<Warning>& warnings, JsonWriter& w) {
+    w.key("warnings");
+    w.beginArray();
+    for (const Warning& warning : warnings) {
+        w.beginObject();
+        w.field("id", warning.id);
+        w.field("message", warning.message);
+        w.endObject();
+    }
+    w.endArray();
+}
+
 void appendPrintoutWithLf(const ReportPieces& report, const std::vector<Warning>& warnings,
                           std::string& out) {
     // Copies the pieces in runs between CRs, dropping each CR that a LF follows, also where a
@@ -234,15 +251,7 @@ void appendOutcomeJson(const RunOutcome& outcome, std::string& out,
     }
     w.endArray();
     w.field("screen", outcome.report.screen);
-    w.key("warnings");
-    w.beginArray();
-    for (const Warning& warning : outcome.warnings) {
-        w.beginObject();
-        w.field("id", warning.id);
-        w.field("message", warning.message);
-        w.endObject();
-    }
-    w.endArray();
+    writeWarnings(outcome.warnings, w);
     w.endObject();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "batch/case_runner.h"
+#include "batch/json_writer.h"
 
 namespace hx::batch {
 
@@ -14,6 +15,18 @@ void appendPrintoutWithLf(const ReportPieces& report, const std::vector<Warning>
 
 /// The printout of a finished case with LF line ends, as a text of its own.
 std::string printoutWithLf(const ReportPieces& report, const std::vector<Warning>& warnings = {});
+
+/// The key FLUID as the case gave it: its id and each parameter given, as a member of the
+/// object being written.
+void writeFluidKey(const FluidChoice& fluid, JsonWriter& w);
+
+/// The medium's seven properties Cp1 ... RO as members of the object being written, then FLUID
+/// where the case gave it.
+void writeMediumProperties(const MediumProperties& p, const std::optional<FluidChoice>& fluid,
+                           JsonWriter& w);
+
+/// The member "warnings": an array of {"id", "message"}.
+void writeWarnings(const std::vector<Warning>& warnings, JsonWriter& w);
 
 /// Appends one case as a compact JSON object (no line end), keys in a fixed order:
 /// {"ok":true,"fields":{...},"variants":[...],"report":[p1..p5],"screen":"...","warnings":[...]}

@@ -2,19 +2,11 @@
 
 #include <utility>
 
+#include "batch/rating_case.h"
+#include "batch/task_runner.h"
 #include "cases/case_file.h"
 
 namespace hx::batch {
-namespace {
-
-CaseOutcome failed(RunFailure failure) {
-    RunOutcome run;
-    run.failure = std::move(failure);
-    return caseOutcome(std::move(run));
-}
-
-}  // namespace
-
 ExitStatus exitStatus(const RunOutcome& run) {
     if (!run.failure) {
         return ExitStatus::Ok;
@@ -24,9 +16,15 @@ ExitStatus exitStatus(const RunOutcome& run) {
 }
 
 CaseOutcome caseOutcome(RunOutcome run) {
-    CaseOutcome outcome{std::move(run), ExitStatus::Ok, std::nullopt};
+    CaseOutcome outcome{std::move(run), ExitStatus::Ok, std::nullopt, std::nullopt};
     outcome.status = exitStatus(outcome);
     return outcome;
+}
+
+CaseOutcome failedCase(RunFailure failure) {
+    RunOutcome run;
+    run.failure = std::move(failure);
+    return caseOutcome(std::move(run));
 }
 
 CaseOutcome runCaseText(std::string_view jsonText, std::size_t firstLine) {
@@ -34,19 +32,22 @@ CaseOutcome runCaseText(std::string_view jsonText, std::size_t firstLine) {
     try {
         input = parseCaseText(jsonText, firstLine);
     } catch (const InputError& error) {
-        return failed(inputFailure(error));
+        return failedCase(inputFailure(error));
     }
     return runCaseObject(input);
 }
 
 CaseOutcome runCaseObject(const nlohmann::json& input) {
+    if (isTaskCase(input)) {
+        return runTaskCase(input);
+    }
     CaseInputs inputs;
     try {
         CaseEntries entries = readCompleteCase(input);
         inputs = caseInputsOf(entries.dc);
         inputs.fluid = std::move(entries.fluid);
     } catch (const InputError& error) {
-        return failed(inputFailure(error));
+        return failedCase(inputFailure(error));
     }
     CaseOutcome outcome = caseOutcome(runCase(inputs));
     outcome.fluid = std::move(inputs.fluid);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -17,11 +18,20 @@ enum class ExitStatus : int {
     Arithmetic = 3,    ///< the calculation ended with any other failure
 };
 
+/// What a finished rating or diagnosis case (TASK) writes: its JSON object and its printout,
+/// the report with its warnings, lines ending with CRLF.
+struct TaskOutput {
+    std::string json;
+    std::string printout;
+};
+
 /// What became of one case: the run's outcome, and the exit status it gives.
 struct CaseOutcome : RunOutcome {
     ExitStatus status = ExitStatus::Ok;
     /// The key FLUID of the case, where its medium came from the databank.
     std::optional<FluidChoice> fluid;
+    /// A finished rating or diagnosis: what it writes in place of the design's report.
+    std::optional<TaskOutput> task;
 };
 
 /// The exit status a run gives: 0 when it finished, 2 for a value out of its range or
@@ -32,11 +42,14 @@ ExitStatus exitStatus(const RunOutcome& run);
 /// or contradicting data (kind InvalidInput), 3 for any other failure.
 CaseOutcome caseOutcome(RunOutcome run);
 
+/// A case that stopped with `failure`, with its exit status.
+CaseOutcome failedCase(RunFailure failure);
+
 /// Runs one case given as JSON text, which begins on line `firstLine` of the input (the lines
 /// and columns of its messages count in the input): reads it as the input window would, then
-/// runs it (runCase). A case with the key FLUID has its medium's seven properties computed first
-/// (applyFluidKey), and the run adds the fluid's warnings and report line. Never throws for any
-/// input.
+/// runs it (runCase); a case with the key TASK is a rating or a diagnosis (runTaskCase). A case
+/// with the key FLUID has its medium's seven properties computed first
+/// (applyFluidKey), and the fluid's warnings come before the run's. Never throws for any input.
 CaseOutcome runCaseText(std::string_view jsonText, std::size_t firstLine = 1);
 
 /// The same for an already parsed JSON value.

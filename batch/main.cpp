@@ -133,6 +133,11 @@ ExitStatus runWithPdf(const std::string& input, hx::batch::OutputFormat format,
     if (!ran || ran->status != ExitStatus::Ok) {
         return status;
     }
+    if (ran->task) {
+        // The pages of a design case; a rating's report is the printout alone, for now.
+        std::cerr << bt::kPdfNotForTask << '\n';
+        return ExitStatus::UsageError;
+    }
     const std::string caseFile =
         file == "-" ? std::string() : std::filesystem::path(file).filename().string();
     if (!hx::batch::writeCasePdf(*ran, caseFile, pdf)) {

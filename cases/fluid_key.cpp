@@ -25,7 +25,9 @@ constexpr std::array<std::string_view, 4> kTemperatureKeys{"T1n", "T2n", "T1k", 
     throw InputError(std::string(kFluidKey), message);
 }
 
-FluidChoice readChoice(const nlohmann::json& value) {
+}  // namespace
+
+FluidChoice readFluidChoice(const nlohmann::json& value) {
     if (!value.is_object() || !value.contains("id") || !value["id"].is_string()) {
         refuse(std::string(case_text::kFluidNotObject));
     }
@@ -56,6 +58,8 @@ FluidChoice readChoice(const nlohmann::json& value) {
     return choice;
 }
 
+namespace {
+
 /// The shortest decimal that reads back to the same double ("46", "6.8", "0.3").
 std::string shortestDecimal(double value) {
     std::array<char, 32> text{};
@@ -76,7 +80,7 @@ FluidCase applyFluidKey(const nlohmann::json& input) {
                 fluids::fillText(case_text::kFluidAndProperty, {{"key", std::string(property)}}));
         }
     }
-    FluidChoice choice = readChoice(input[std::string(kFluidKey)]);
+    FluidChoice choice = readFluidChoice(input[std::string(kFluidKey)]);
     // The fluid itself first: an unknown id or parameter is named even without temperatures.
     const fluids::MadeFluid made = fluids::makeDatabankFluid(choice.id, choice.parameters);
     if (!made.fluid) {

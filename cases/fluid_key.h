@@ -13,6 +13,11 @@ namespace hx {
 /// The key of a case object that chooses the medium from the databank.
 inline constexpr std::string_view kFluidKey = "FLUID";
 
+/// The value of the key FLUID: {"id": "...", and each parameter: a number}, the parameters in
+/// the order the databank lists them. Refuses (InputError, field FLUID) a value that is no
+/// object, has no text "id", or a parameter that is no number.
+FluidChoice readFluidChoice(const nlohmann::json& value);
+
 /// A case object whose FLUID gives the medium's seven properties: the object with FLUID taken
 /// out and the keys Cp1, Cp2, MU1, MU2, LAMBDA1, LAMBDA2 and RO computed at its TM1 and TM2,
 /// and the fluid chosen.

@@ -4,12 +4,15 @@
 #include "core/calculation.h"
 #include "core/numeric.h"
 #include "core/water.h"
+#include "run/case_fluid.h"
 
 namespace hx {
 namespace {
 
-/// The largest allowed drop the rows take is below 10 at; the trials use this one when the user
-/// allows any drop [at].
+/// The allowed drops of every trial [at]: near the top of the rows' range (below 10 at). The
+/// design's screening compares its drops with half of these and may reject the exchanger for
+/// them, but computes it to its required length all the same; the rating compares the drops
+/// over the installed length with the user's own allowed drops afterwards.
 constexpr float kAnyDrop = 9.99f;
 
 /// Passes of the water's heat balance: its heat capacity changes by a few parts in ten thousand
@@ -33,7 +36,7 @@ TrialSetup::TrialSetup(const RatingInputs& in) : fluid_(in.fluid.get()), G2_(in.
     base_.duty.G1 = in.G1;
     base_.duty.T1n = in.T1n;
     base_.duty.T2n = in.T2n;
-    base_.drops = in.drops.value_or(AllowedDrops{kAnyDrop, kAnyDrop});
+    base_.drops = {kAnyDrop, kAnyDrop};
     base_.margins = in.margins;
     base_.tubes = x.pair >= 1 && x.pair <= 17 ? catalogueTubes(x.pair)
                                               : UserTubes{x.D1, x.DELTA1, x.D2, x.DELTA2, 0};
@@ -42,8 +45,7 @@ TrialSetup::TrialSetup(const RatingInputs& in) : fluid_(in.fluid.get()), G2_(in.
 }
 
 float TrialSetup::mediumDuty(float T1k) const {
-    const float TM1 = single((double{T1k} + base_.duty.T1n) / 2.0);
-    const float Cp1 = single(fluid_->at(TM1).cp);
+    const float Cp1 = single(fluid_->at(meanTemperature(base_.duty.T1n, T1k)).cp);
     return single((double{base_.duty.T1n} - T1k) * (double{Cp1} * base_.duty.G1));
 }
 
@@ -51,8 +53,7 @@ float TrialSetup::waterOutlet(float Q, float G2) const {
     const float T2n = base_.duty.T2n;
     float T2k = T2n;
     for (int pass = 0; pass < kBalancePasses; ++pass) {
-        const float TM2 = single((double{T2k} + T2n) / 2.0);
-        const float CP_W = waterProperty(water_, water_.CP_W_TAB, TM2);
+        const float CP_W = waterProperty(water_, water_.CP_W_TAB, meanTemperature(T2n, T2k));
         const float next = static_cast<float>(T2n + double{Q} / (double{G2} * CP_W));
         if (next == T2k) {
             break;
@@ -66,11 +67,15 @@ DesignTrial TrialSetup::runAt(float T1k, float T2k, RunTexts texts) const {
     DesignTrial trial{T1k, T2k, base_, {}};
     trial.inputs.duty.T1k = T1k;
     trial.inputs.duty.T2k = T2k;
-    // The medium's properties at the mean temperatures as the design run sets them.
-    const float TM1 = single((double{T1k} + base_.duty.T1n) / 2.0);
-    const float TM2 = single((double{T2k} + base_.duty.T2n) / 2.0);
-    const fluids::MediumProperties p = fluids::mediumProperties(*fluid_, TM1, TM2);
-    trial.inputs.properties = {p.Cp1, p.Cp2, p.MU1, p.MU2, p.LAMBDA1, p.LAMBDA2, p.RO};
+    // The medium's properties at the mean temperatures as the design run sets them. A fluid
+    // refusing them fails the trial as an outlet the design cannot compute.
+    const MediumAtDuty medium = mediumAt(*fluid_, trial.inputs.duty);
+    if (medium.refused()) {
+        trial.run.failure = RunFailure{FailureKind::InvalidInput, FailureCause::None, "T1k", T1k,
+                                       medium.check.refusal};
+        return trial;
+    }
+    trial.inputs.properties = medium.properties;
     trial.run = runCase(trial.inputs, texts);
     return trial;
 }

@@ -22,9 +22,9 @@ struct DesignTrial {
 class TrialSetup {
   public:
     /// The exchanger's tubes (a catalogue pair's, or the user's) as the user's own exchanger of
-    /// section length L. Allowed drops: the user's, or the largest the rows take; the design's
-    /// screening may then reject the exchanger for its drops, but it is computed to its
-    /// required length all the same, which is all the rating reads.
+    /// section length L, with allowed drops near the top of the rows' range: the design's
+    /// screening may still reject the exchanger for its drops, but computes it to its required
+    /// length all the same, which is all the rating reads.
     explicit TrialSetup(const RatingInputs& in);
 
     /// The design run at the medium's outlet T1k [°C], with the texts `texts`.

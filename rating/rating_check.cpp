@@ -45,6 +45,14 @@ std::optional<RunFailure> checkRatingInputs(const RatingInputs& in) {
     if (!(in.G2 > 0.0f) || !(in.G2 <= kMaxWaterFlow)) {
         return refusal("G2", in.G2, withValue(rt::kWaterFlowNotPositive, in.G2));
     }
+    if (in.drops && !(in.drops->DELTAP1 > 0.0f)) {
+        return refusal("DELTAP1", in.drops->DELTAP1,
+                       withValue(rt::kAllowedDropNotPositive, in.drops->DELTAP1));
+    }
+    if (in.drops && !(in.drops->DELTAP2 > 0.0f)) {
+        return refusal("DELTAP2", in.drops->DELTAP2,
+                       withValue(rt::kAllowedDropNotPositive, in.drops->DELTAP2));
+    }
     const std::string T1n = fluids::numberForMessage(in.T1n);
     const std::string T2n = fluids::numberForMessage(in.T2n);
     if (!(in.T1n > in.T2n)) {

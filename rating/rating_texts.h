@@ -12,7 +12,7 @@ inline constexpr std::string_view kNoFluid =
     "Не заданы свойства охлаждаемой среды: выберите среду из справочника или задайте ее свойства "
     "при начальных температурах среды и воды.";
 inline constexpr std::string_view kPairOutOfCatalogue =
-    "Номер пары труб {value} вне каталога: допустимы номера от 1 до 17 (0 - трубы пользователя).";
+    "Номер пары труб PAIR = {value} вне каталога: допустимы номера от 1 до 17.";
 inline constexpr std::string_view kSectionsNotPositive =
     "Число секций N = {value}: должно быть целым числом от 1 до 1000.";
 inline constexpr std::string_view kWaterFlowNotPositive =
@@ -22,6 +22,8 @@ inline constexpr std::string_view kInletsCross =
     "воды T2н = {T2n} гр.Цельс.: иначе вода не охлаждает среду.";
 inline constexpr std::string_view kSectionLengthNotPositive =
     "Длина секции L = {value} м: должна быть больше 0.";
+inline constexpr std::string_view kAllowedDropNotPositive =
+    "Допустимое гидравлическое сопротивление {value} ат: должно быть больше 0.";
 inline constexpr std::string_view kRequiredOutsideInlets =
     "Требуемая конечная температура среды T1к = {value} гр.Цельс. должна лежать между "
     "начальными температурами воды ({T2n}) и среды ({T1n} гр.Цельс.).";
@@ -50,7 +52,6 @@ inline constexpr std::string_view kShortfallId = "surface_shortfall";
 inline constexpr std::string_view kShortfall =
     "Теплообменник не обеспечивает требуемую конечную температуру среды {t} гр.Цельс.: "
     "поверхности не хватает {percent} %, среда выходит при {rated} гр.Цельс.";
-inline constexpr std::string_view kFluidWarningId = "fluid_property_range";
 
 // --- The diagnosis ---
 inline constexpr std::string_view kNoWaterSide =

@@ -6,6 +6,10 @@
 # the same steps run under that window manager.
 # Needs xvfb, xdotool, xclip (copies) and imagemagick (screenshots).
 
+# The captions are Russian in UTF-8: in the C locale of a bare environment (a CI runner's) the
+# shell compares them byte for byte as other characters and misses "CAPTION — file.json".
+export LC_ALL=C.UTF-8
+
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime" "$work/logs"
 app=""

@@ -187,5 +187,24 @@ TEST(StudyMedium, ATemperatureTheFluidRefusesFailsThePoint) {
     EXPECT_EQ(refused, 6);  // T1n = 100, 110, ..., 150
 }
 
+// A gas's viscosities typed at TM1 = 30.5 and TM2 = 30 °C, 1 900-fold apart: its power of T
+// carried to TM2 near 20 °C passes the single range. The row refuses it, and the point fails
+// with the row's message instead of ending the study.
+TEST(StudyMedium, PropertiesBeyondTheSingleRangeFailThePointByTheirRow) {
+    CaseInputs inputs;
+    inputs.medium = Medium::Gas;
+    inputs.duty = {0.2f, 31, 20, 30, 40};
+    inputs.properties = {1.0f, 1.0f, 0.0001f, 0.19f, 0.03f, 0.03f, 1.2f};
+    inputs.drops = {1, 1};
+    const StudyRun study =
+        runStudy(designCaseOf(inputs), settings(StudyParameter::T2k, 20.5f, 21, 2));
+    ASSERT_EQ(study.points.size(), 2u);
+    for (const StudyPoint& point : study.points) {
+        ASSERT_EQ(point.outcome, PointOutcome::Failed);
+        EXPECT_EQ(point.failure.field, "MU2");
+        EXPECT_TRUE(point.medium);
+    }
+}
+
 }  // namespace
 }  // namespace hx

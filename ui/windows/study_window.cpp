@@ -39,6 +39,7 @@
 #include "ui/windows/study_model.h"
 #include "ui/windows/study_runner.h"
 #include "ui/windows/study_window_texts.h"
+#include "ui/windows/table_pane.h"
 #include "ui/windows/window_manners.h"
 #include "ui/windows/window_texts.h"
 
@@ -62,8 +63,11 @@ constexpr float kSectionLengths[] = {1.5f, 3.0f, 4.5f, 6.0f, 9.0f, 12.0f};
 constexpr StudyQuantity kShownAtFirst[] = {StudyQuantity::L_REQ, StudyQuantity::F_REQ,
                                            StudyQuantity::G2};
 
+/// The least height of the window's buttons [px].
+constexpr int kButtonHeight = 28;
+
 QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    return makeTableButton(parent, name, caption, 28);
+    return makeTableButton(parent, name, caption, kButtonHeight);
 }
 
 QLabel* buddyLabel(QWidget* parent, const char* caption, QWidget* buddy) {
@@ -92,10 +96,9 @@ StudyWindow::StudyWindow(Session& session)
       sectionLength_(new QComboBox(this)),
       chart_(new StudyChart),
       model_(new StudyModel(this)),
-      table_(new QTableView),
-      copyButton_(button(this, "studyCopy", sw::kCopy)),
-      csvButton_(button(this, "studySaveCsv", sw::kSaveCsv)),
-      xlsxButton_(button(this, "studySaveXlsx", sw::kSaveXlsx)),
+      pane_(new TablePane({"studyTable", "studyCopy", "studySaveCsv", "studySaveXlsx",
+                           sw::kSaveCsvCaption, sw::kSaveXlsxCaption, kButtonHeight})),
+      table_(pane_->view()),
       pngButton_(button(this, "studySavePng", sw::kSavePng)),
       progress_(new QProgressBar(this)),
       cancelButton_(button(this, "studyCancel", sw::kCancel)),
@@ -163,34 +166,19 @@ StudyWindow::StudyWindow(Session& session)
     showRow->addWidget(buddyLabel(this, sw::kMetres, sectionLength_));
     showRow->addStretch();
 
-    table_->setObjectName(QStringLiteral("studyTable"));
     table_->setModel(model_);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->horizontalHeader()->setStretchLastSection(true);
-    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // The widths from the first rows: measuring ten thousand would be a visible pause.
     table_->horizontalHeader()->setResizeContentsPrecision(200);
-    auto* copyKey = new QShortcut(QKeySequence::Copy, table_);
-    copyKey->setContext(Qt::WidgetShortcut);
-    connect(copyKey, &QShortcut::activated, this, [this] { copySelection(); });
-
-    auto* tablePart = new QWidget;
-    auto* tableLayout = new QVBoxLayout(tablePart);
-    tableLayout->setContentsMargins(0, 0, 0, 0);
-    tableLayout->addWidget(table_);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {copyButton_, csvButton_, xlsxButton_, pngButton_}) {
-        buttons->addWidget(b);
-    }
-    tableLayout->addLayout(buttons);
+    pane_->setTable([this] { return model_->table(); },
+                    [this](const char* suffix) { return offeredName(suffix); });
+    // Flush with the chart above it.
+    pane_->layout()->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* buttons = pane_->buttons();
+    buttons->addWidget(pngButton_);
 
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(chart_);
-    split->addWidget(tablePart);
+    split->addWidget(pane_);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     // The chart gives way to the table (see resizeEvent) down to a height that still reads.
@@ -236,18 +224,9 @@ StudyWindow::StudyWindow(Session& session)
         }
     });
     connect(wholeRange_, &QPushButton::clicked, this, [this] { showWholeRange(); });
-    connect(copyButton_, &QPushButton::clicked, this, [this] { copySelection(); });
-    connect(csvButton_, &QPushButton::clicked, this, [this] {
-        askFileToSave(this, sw::kSaveCsvCaption, offeredName(sw::kCsvFileName), sw::kCsvFilter,
-                      "csv", [this](const QString& path) { writeCsv(path); });
-    });
-    connect(xlsxButton_, &QPushButton::clicked, this, [this] {
-        askFileToSave(this, sw::kSaveXlsxCaption, offeredName(sw::kXlsxFileName), sw::kXlsxFilter,
-                      "xlsx", [this](const QString& path) { writeXlsx(path); });
-    });
     connect(pngButton_, &QPushButton::clicked, this, [this] {
-        askFileToSave(this, sw::kSavePngCaption, offeredName(sw::kPngFileName), sw::kPngFilter,
-                      "png", [this](const QString& path) { writePng(path); });
+        askFileToSave(this, sw::kSavePngCaption, offeredName("png"), sw::kPngFilter, "png",
+                      [this](const QString& path) { writePng(path); });
     });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { runner_->cancel(); });
     connect(runner_, &StudyRunner::finished, this,
@@ -476,24 +455,15 @@ void StudyWindow::redraw() {
 }
 
 void StudyWindow::copySelection() {
-    const QModelIndexList selected = selectedRowsInOrder(table_);
-    if (selected.isEmpty()) {
-        return;
-    }
-    ExportTable rows = model_->table();
-    rows.rows.clear();
-    for (const QModelIndex& index : selected) {
-        rows.rows.push_back(model_->table().rows[static_cast<std::size_t>(index.row())]);
-    }
-    QGuiApplication::clipboard()->setText(qtText(tableTsv(rows)));
+    pane_->copySelection();
 }
 
 bool StudyWindow::writeCsv(const QString& path) {
-    return writeWholeFile(this, path, [this] { return tableCsv(model_->table()); });
+    return pane_->writeCsv(path);
 }
 
 bool StudyWindow::writeXlsx(const QString& path) {
-    return writeWholeFile(this, path, [this] { return tableXlsx(model_->table()); });
+    return pane_->writeXlsx(path);
 }
 
 bool StudyWindow::writePng(const QString& path) {
@@ -507,8 +477,9 @@ bool StudyWindow::writePng(const QString& path) {
 }
 
 /// The file name offered for a table or chart of the study: "Исследование T2k.csv".
-QString StudyWindow::offeredName(const char* pattern) const {
-    return qtText(pattern).arg(qtText(studyParameterKey(shownSettings_.parameter)));
+QString StudyWindow::offeredName(const char* suffix) const {
+    return qtText(sw::kFileName).arg(qtText(studyParameterKey(shownSettings_.parameter))) +
+           QLatin1Char('.') + QLatin1String(suffix);
 }
 
 }  // namespace hx

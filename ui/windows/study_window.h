@@ -26,6 +26,7 @@ class Session;
 class StudyChart;
 class StudyModel;
 class StudyRunner;
+class TablePane;
 
 /// The study window "ИССЛЕДОВАНИЕ": how the design of the session's last calculation moves
 /// with one of its inputs. The user picks the parameter, its range (by default the span around
@@ -98,7 +99,7 @@ class StudyWindow : public QWidget {
     StudyParameter chosenParameter() const;
     std::vector<StudyQuantity> chosenQuantities() const;
     float chosenSectionLength() const;
-    QString offeredName(const char* pattern) const;
+    QString offeredName(const char* suffix) const;
 
     Session& session_;
     std::shared_ptr<const CalculationSnapshot> shown_;
@@ -117,10 +118,8 @@ class StudyWindow : public QWidget {
     std::array<QCheckBox*, kStudyQuantities> show_{};
     StudyChart* chart_;
     StudyModel* model_;
-    QTableView* table_;
-    QPushButton* copyButton_;
-    QPushButton* csvButton_;
-    QPushButton* xlsxButton_;
+    TablePane* pane_;
+    QTableView* table_;  ///< the pane's
     QPushButton* pngButton_;
     QProgressBar* progress_;
     QPushButton* cancelButton_;

@@ -38,19 +38,12 @@ inline constexpr char kNothingToDraw[] =
     "Ни в одной точке нет выбранных результатов: см. полосы и таблицу.";
 
 // --- The table and what leaves the window ---
-inline constexpr const char* kCopy = window_text::kCopyButton;
-inline constexpr const char* kSaveCsv = window_text::kSaveCsvButton;
-inline constexpr const char* kSaveXlsx = window_text::kSaveXlsxButton;
 inline constexpr char kSavePng[] = "ГРАФИК В P&NG";
 inline constexpr char kSaveCsvCaption[] = "Сохранить таблицу исследования";
 inline constexpr char kSaveXlsxCaption[] = "Сохранить таблицу исследования в книгу Excel";
 inline constexpr char kSavePngCaption[] = "Сохранить график исследования";
-/// %1 the parameter's key.
-inline constexpr char kCsvFileName[] = "Исследование %1.csv";
-inline constexpr char kXlsxFileName[] = "Исследование %1.xlsx";
-inline constexpr char kPngFileName[] = "Исследование %1.png";
-inline constexpr const char* kCsvFilter = window_text::kCsvFilter;
-inline constexpr const char* kXlsxFilter = window_text::kXlsxFilter;
+/// The name of a table's or chart's file, %1 the parameter's key; + .csv, .xlsx, .png.
+inline constexpr char kFileName[] = "Исследование %1";
 inline constexpr char kPngFilter[] = "Рисунок PNG (*.png)";
 
 // --- A large study ---

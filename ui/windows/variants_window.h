@@ -10,13 +10,13 @@
 #include "session/session_observers.h"
 
 class QLabel;
-class QPushButton;
 class QTabWidget;
 class QTableView;
 
 namespace hx {
 
 class ProfileView;
+class TablePane;
 class Session;
 class VariantsModel;
 class VariantsSortModel;
@@ -60,11 +60,9 @@ class VariantsWindow : public QWidget {
     VariantsModel* model_;
     VariantsSortModel* sorted_;
     QTabWidget* tabs_;
-    QTableView* table_;
+    TablePane* pane_;
+    QTableView* table_;  ///< the pane's
     ProfileView* profile_;
-    QPushButton* copyButton_;
-    QPushButton* saveButton_;
-    QPushButton* saveXlsxButton_;
     Subscription subscription_;
 };
 

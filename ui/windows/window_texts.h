@@ -108,11 +108,10 @@ inline constexpr char kProfileTab[] = "Профи&ль температур";
 inline constexpr char kCopyButton[] = "&КОПИРОВАТЬ";
 inline constexpr char kSaveCsvButton[] = "СО&ХРАНИТЬ CSV";
 inline constexpr char kSaveCsvCaption[] = "Сохранить таблицу вариантов";
-inline constexpr char kCsvFileName[] = "Варианты теплообменника.csv";
+inline constexpr char kVariantsFileName[] = "Варианты теплообменника";  ///< + .csv, .xlsx
 inline constexpr char kCsvFilter[] = "Таблица CSV (*.csv)";
 /// The same table as an Excel workbook, the form for people's spreadsheets.
 inline constexpr char kSaveXlsxButton[] = "СОХРАНИТЬ &XLSX";
-inline constexpr char kXlsxFileName[] = "Варианты теплообменника.xlsx";
 inline constexpr char kXlsxFilter[] = "Книга Excel (*.xlsx)";
 /// Where the profile would be when the calculation found no exchanger.
 inline constexpr char kNoStandardProfile[] =
