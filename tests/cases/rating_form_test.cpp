@@ -1,0 +1,129 @@
+// The rating's input form: its rows follow the exchanger and the medium, each row is checked as
+// the design's row of the same quantity, and the form gives the case file's inputs back.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cases/case_file.h"
+#include "cases/rating_form.h"
+
+namespace hx {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> keysOf(const RatingForm& form) {
+    std::vector<std::string> keys;
+    for (const RatingRow& row : form.rows()) {
+        keys.push_back(row.key);
+    }
+    return keys;
+}
+
+RatingForm exampleForm(const char* name) {
+    RatingForm form;
+    form.load(readTaskCaseFile(fs::path(EXAMPLES_DIR) / name));
+    return form;
+}
+
+TEST(RatingForm, RowsFollowTheExchangerAndTheMedium) {
+    RatingForm form;
+    const std::vector<std::string> limits{"DELTAP1", "DELTAP2", "RF1", "RF2", "LAMBDA_WALL"};
+    std::vector<std::string> catalogueWithFluid{"PAIR", "L", "N", "G1", "T1n", "G2", "T2n", "T1k"};
+    catalogueWithFluid.insert(catalogueWithFluid.end(), limits.begin(), limits.end());
+    form.setFluid(FluidChoice{"iso_vg_46", {}});
+    EXPECT_EQ(keysOf(form), catalogueWithFluid);
+
+    form.setCatalogue(false);
+    form.setFluid(std::nullopt);
+    const std::vector<std::string> keys = keysOf(form);
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 5),
+              (std::vector<std::string>{"D1", "DELTA1", "D2", "DELTA2", "L"}));
+    EXPECT_EQ(keys.size(), 4u + 7u + 7u + limits.size());
+
+    // The properties are labelled at the inlets once they are typed: the design's prompt.
+    form.setValue("T1n", "60");
+    form.setValue("T2n", "15");
+    for (const RatingRow& row : form.rows()) {
+        if (row.key == "Cp1") {
+            EXPECT_NE(row.label.find("ПРИ ТЕМПЕРАТУРЕ 60"), std::string::npos) << row.label;
+            EXPECT_EQ(row.unit, " кДж/(кг*К)");
+        }
+        if (row.key == "MU2") {
+            EXPECT_NE(row.label.find("ПРИ ТЕМПЕРАТУРЕ 15"), std::string::npos) << row.label;
+        }
+    }
+}
+
+TEST(RatingForm, EachRowIsCheckedAgainstItsRange) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* check;  ///< a piece of the check; empty: admissible
+    };
+    const std::vector<Case> cases{
+        {"PAIR", "8", ""},
+        {"PAIR", "18", "от 1 до 17"},
+        {"PAIR", "2.5", "от 1 до 17"},
+        {"N", "0", "от 1 до 1000"},
+        {"G2", "3,5", ""},
+        {"G2", "0", "больше 0 и не больше 100"},
+        {"G2", "abc", "Не число"},
+        {"G1", "1.5", ""},
+        {"T1k", "", ""},                         // optional
+        {"T1k", "95", "больше 20 и меньше 90"},  // between the inlets 20 and 90
+        {"T1k", "85", ""},
+        {"RF1", "0.02", "RF1"},
+        {"DELTAP1", "", ""},
+        {"G1", "", "Не задано"},
+    };
+    for (const Case& c : cases) {
+        RatingForm form = exampleForm("rating-oil-pair8.json");
+        form.setValue(c.key, c.value);
+        std::string check = "(no row)";
+        for (const RatingRow& row : form.rows()) {
+            if (row.key == c.key) {
+                check = row.check;
+            }
+        }
+        if (*c.check == '\0') {
+            EXPECT_EQ(check, "") << c.key << " = " << c.value;
+        } else {
+            EXPECT_NE(check.find(c.check), std::string::npos)
+                << c.key << " = " << c.value << ": " << check;
+        }
+    }
+}
+
+TEST(RatingForm, GivesTheCaseFilesInputsAndRefusesNamingTheField) {
+    for (const char* name : {"rating-oil-pair8.json", "rating-own-medium.json"}) {
+        const TaskCase file = readTaskCaseFile(fs::path(EXAMPLES_DIR) / name);
+        EXPECT_EQ(taskCaseText(exampleForm(name).read()), taskCaseText(file)) << name;
+    }
+
+    RatingForm form = exampleForm("rating-own-medium.json");
+    form.setValue("D2", "40");  // not wider than D1 + 6 = 44
+    try {
+        form.read();
+        ADD_FAILURE() << "D2 = 40 taken";
+    } catch (const InputError& error) {
+        EXPECT_EQ(error.field(), "D2");
+        EXPECT_EQ(std::string(error.what()), "D2 = 40: Допустимо: больше 44 и меньше 500");
+    }
+    // The allowed drops go together: one alone is refused as the case file refuses it.
+    form.setValue("D2", "57");
+    form.setValue("DELTAP1", "1");
+    EXPECT_THROW(form.read(), InputError);
+
+    try {
+        form.load(readTaskCaseFile(fs::path(EXAMPLES_DIR) / "rating-diagnosis.json"));
+        ADD_FAILURE() << "a diagnosis loaded";
+    } catch (const InputError& error) {
+        EXPECT_EQ(error.field(), "TASK");
+    }
+}
+
+}  // namespace
+}  // namespace hx
