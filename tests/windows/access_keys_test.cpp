@@ -28,6 +28,7 @@
 #include "ui/windows/input_form_window.h"
 #include "ui/windows/input_window.h"
 #include "ui/windows/margins_dialog.h"
+#include "ui/windows/rating_window.h"
 #include "ui/windows/results_window.h"
 #include "ui/windows/start_window.h"
 #include "ui/windows/study_window.h"
@@ -101,6 +102,7 @@ struct AllWindows {
     std::unique_ptr<StudyWindow> study;
     InputFormWindow* form = nullptr;
     MarginsDialog* margins = nullptr;
+    std::unique_ptr<RatingWindow> rating;
 
     AllWindows() {
         start.show();
@@ -112,6 +114,7 @@ struct AllWindows {
         study = std::make_unique<StudyWindow>(session);
         form = new InputFormWindow(session, input);
         margins = new MarginsDialog(session, tk, input);
+        rating = std::make_unique<RatingWindow>(session, tk, "Иванов И.И.");
     }
     std::vector<std::pair<QString, QWidget*>> windows() const {
         return {{"start", const_cast<StartWindow*>(&start)},
@@ -120,19 +123,23 @@ struct AllWindows {
                 {"variants", variants.get()},
                 {"study", study.get()},
                 {"form", form},
-                {"margins", margins}};
+                {"margins", margins},
+                {"rating", rating.get()}};
     }
 };
 
 /// Controls of two windows that do the same thing, and so share their key: the form's exchanger,
 /// РАСЧЕТ and СРЕДА ИЗ СПРАВОЧНИКА do what the start window's options and the input window's
 /// buttons do; the tables'
-/// copy and save act, in each window, on the table it shows.
+/// copy and save act, in each window, on the table it shows. The rating's РАСЧЕТ and СРЕДА ИЗ
+/// СПРАВОЧНИКА do for the rating what the input window's do for the design.
 const std::set<std::pair<QString, QString>> kSameCommand{
     {"F1_O0", "FORM_O1"},
     {"F1_O1", "FORM_O0"},
     {"F6_K3", "FORM_CALC"},
     {"F6_FLUID", "FORM_FLUID"},
+    {"F6_K3", "RATING_CALC"},
+    {"F6_FLUID", "RATING_FLUID"},
     {"copyButton", "studyCopy"},
     {"saveCsvButton", "studySaveCsv"},
     {"saveXlsxButton", "studySaveXlsx"},

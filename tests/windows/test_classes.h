@@ -18,4 +18,5 @@ int runFluidChooserTests(int argc, char* argv[]);
 int runInputFormWindowTests(int argc, char* argv[]);
 int runAccessKeysTests(int argc, char* argv[]);
 int runWindowMannersTests(int argc, char* argv[]);
+int runRatingWindowTests(int argc, char* argv[]);
 }  // namespace hx::test

@@ -48,9 +48,25 @@ QLabel* wrapped(QWidget* parent, const char* name) {
 
 }  // namespace
 
+namespace {
+
+/// The session's fluid: its properties at the present mean temperatures become rows 6..12.
+FluidTarget sessionTarget(Session& session) {
+    const DesignCase& dc = session.designCase();
+    return {session.fluid(),
+            QString::fromUtf8(window_text::kFluidAtTemperatures)
+                .arg(qtText(ShortestText(dc.TM1)), qtText(ShortestText(dc.TM2))),
+            [&session](const FluidChoice& choice) { return session.chooseFluid(choice); }};
+}
+
+}  // namespace
+
 FluidChooser::FluidChooser(Session& session, Toolkit& toolkit, QWidget* parent)
+    : FluidChooser(sessionTarget(session), toolkit, parent) {}
+
+FluidChooser::FluidChooser(FluidTarget target, Toolkit& toolkit, QWidget* parent)
     : QDialog(parent),
-      session_(session),
+      target_(std::move(target)),
       toolkit_(toolkit),
       kind_(new QComboBox(this)),
       fluids_(new QListWidget(this)),
@@ -82,10 +98,8 @@ FluidChooser::FluidChooser(Session& session, Toolkit& toolkit, QWidget* parent)
     red.setColor(QPalette::WindowText, kRefusalRed);
     refusal_->setPalette(red);
     refusal_->hide();
-    const DesignCase& dc = session_.designCase();
     QLabel* temperatures = wrapped(this, "FC_TEMPERATURES");
-    temperatures->setText(QString::fromUtf8(window_text::kFluidAtTemperatures)
-                              .arg(qtText(ShortestText(dc.TM1)), qtText(ShortestText(dc.TM2))));
+    temperatures->setText(target_.temperatures);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("FC_OK"));
@@ -113,9 +127,9 @@ FluidChooser::FluidChooser(Session& session, Toolkit& toolkit, QWidget* parent)
     grid->setColumnStretch(2, 1);
     setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 90);
 
-    // Open on the session's fluid, else on the first of the first kind.
+    // Open on the fluid held, else on the first of the first kind.
     QString id;
-    if (const auto& chosen = session_.fluid()) {
+    if (const auto& chosen = target_.kept) {
         id = QString::fromStdString(chosen->id);
         if (const fluids::DatabankEntry* entry = fluids::findDatabankEntry(chosen->id)) {
             const auto kind = std::find(std::begin(kKinds), std::end(kKinds), entry->kind);
@@ -162,7 +176,7 @@ void FluidChooser::showFluid() {
     refusal_->hide();
     const fluids::DatabankEntry* entry = chosenEntry();
     const std::size_t count = entry == nullptr ? 0 : entry->parameters.size();
-    const auto& kept = session_.fluid();
+    const auto& kept = target_.kept;
     for (std::size_t k = 0; k < kMostParameters; ++k) {
         const bool shown = k < count;
         parameterNames_[k]->setVisible(shown);
@@ -180,7 +194,7 @@ void FluidChooser::showFluid() {
         parameterRanges_[k]->setText(
             QString::fromUtf8(window_text::kFluidParameterRange)
                 .arg(number(p.low), number(p.high), number(p.defaultValue)));
-        // The session's value where this is its fluid, else the preset's default.
+        // The value held where this is the fluid held, else the preset's default.
         double value = p.defaultValue;
         if (kept && kept->id == entry->id) {
             for (const auto& [key, given] : kept->parameters) {
@@ -237,7 +251,7 @@ bool FluidChooser::takeFluid() {
         }
         choice.parameters.emplace_back(std::string(key), *value);
     }
-    const std::string refusal = session_.chooseFluid(choice);
+    const std::string refusal = target_.take(choice);
     if (!refusal.empty()) {
         refuse(qtText(refusal), fluids_);
         return false;

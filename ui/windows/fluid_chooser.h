@@ -1,7 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "core/fluid_choice.h"
 
 class QComboBox;
 class QLabel;
@@ -15,6 +21,15 @@ class Toolkit;
 namespace fluids {
 struct DatabankEntry;
 }
+
+/// Where the chooser's fluid goes: the fluid it holds now (the dialog opens on it), the line
+/// that says at which temperatures its properties are taken, and the taking of a choice, which
+/// returns why it is refused (empty: taken).
+struct FluidTarget {
+    std::optional<FluidChoice> kept;
+    QString temperatures;
+    std::function<std::string(const FluidChoice&)> take;
+};
 
 /// The dialog СРЕДА ИЗ СПРАВОЧНИКА: the kind of fluid, the fluid, its parameters (with the
 /// preset's defaults), its range of temperatures and its source. It opens on the session's
@@ -30,6 +45,8 @@ class FluidChooser : public QDialog {
   public:
     /// Needs the session's mean temperatures (Session::hasMeanTemperatures).
     FluidChooser(Session& session, Toolkit& toolkit, QWidget* parent = nullptr);
+    /// The same dialog for another holder of a fluid than the session.
+    FluidChooser(FluidTarget target, Toolkit& toolkit, QWidget* parent = nullptr);
 
     /// ОК: true when the fluid was taken into the session and the dialog closed.
     bool takeFluid();
@@ -45,7 +62,7 @@ class FluidChooser : public QDialog {
     const fluids::DatabankEntry* chosenEntry() const;
     void refuse(const QString& why, QWidget* field);
 
-    Session& session_;
+    FluidTarget target_;
     Toolkit& toolkit_;
     QComboBox* kind_;
     QListWidget* fluids_;

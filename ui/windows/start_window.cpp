@@ -17,6 +17,8 @@
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/input_window.h"
+#include "ui/windows/rating_window.h"
+#include "ui/windows/rating_window_texts.h"
 #include "ui/windows/window_texts.h"
 #include "ui/windows/wrapped_button.h"
 
@@ -45,7 +47,11 @@ StartWindow::StartWindow(Session& session, Toolkit& toolkit, const StateFile* st
       exitButton_(makeButton(this, "F1_K1", window_text::kStartExitButton)),
       standardOption_(makeOption(this, "F1_O0", window_text::kStandardOption, kGrey)),
       nonStandardOption_(makeOption(this, "F1_O1", window_text::kNonStandardOption, kRed)),
-      exchangerGroup_(new QButtonGroup(this)) {
+      exchangerGroup_(new QButtonGroup(this)),
+      designOption_(
+          makeOption(this, "F1_TASK_DESIGN", rating_window_text::kDesignTaskOption, kGrey)),
+      ratingOption_(
+          makeOption(this, "F1_TASK_RATING", rating_window_text::kRatingTaskOption, kRed)) {
     setObjectName(QStringLiteral("HX_F1"));
     setWindowTitle(QString::fromUtf8(window_text::kStartCaption));
     setBackground(kPaleYellow);
@@ -58,10 +64,22 @@ StartWindow::StartWindow(Session& session, Toolkit& toolkit, const StateFile* st
     place(nonStandardOption_, 6000, 2040, 1815, 255);
     standardOption_->setFont(arialFont(8.25));
     nonStandardOption_->setFont(msSansSerifFont(8.25));
+    // The task, beside the exchanger: the design until the user picks the rating.
+    place(designOption_, 8160, 1680, 2640, 255);
+    place(ratingOption_, 8160, 2040, 2640, 255);
+    designOption_->setFont(arialFont(8.25));
+    ratingOption_->setFont(msSansSerifFont(8.25));
+    auto* tasks = new QButtonGroup(this);
+    tasks->addButton(designOption_);
+    tasks->addButton(ratingOption_);
+    designOption_->setChecked(true);
 
     QLabel* heading = makeLabel(this, "F1_M4", window_text::kExchangerHeading);
     place(heading, 6120, 1200, 1695, 255);
     heading->setFont(arialFont(9));
+    QLabel* taskHeading = makeLabel(this, "F1_TASK_HEADING", rating_window_text::kTaskHeading);
+    place(taskHeading, 8160, 1200, 2640, 255);
+    taskHeading->setFont(arialFont(9));
     QLabel* hint = makeLabel(this, "F1_M2", window_text::kOptionHint);
     place(hint, 5880, 2400, 1935, 855);
     hint->setFont(arialFont(8.25, true));
@@ -111,6 +129,10 @@ InputWindow* StartWindow::inputWindow() const {
     return input_;
 }
 
+RatingWindow* StartWindow::ratingWindow() const {
+    return rating_;
+}
+
 void StartWindow::open() {
     fillScreen();
     showExchanger();
@@ -124,6 +146,10 @@ void StartWindow::chooseExchanger(int index) {
 void StartWindow::start() {
     toolkit_.activateKeyboardLayout(kLayoutRussian);
     const std::string name = userNameFromAnswer(toolkit_.askText(std::string(kNamePromptMessage)));
+    if (ratingOption_->isChecked()) {
+        showRatingWindow(name);
+        return;
+    }
     // With the input window open the name changes and its values stay; a new input window
     // begins a new case.
     if (input_) {
@@ -175,6 +201,16 @@ void StartWindow::showInputWindow() {
     input_->show();
     input_->raise();
     input_->activateWindow();
+}
+
+void StartWindow::showRatingWindow(const std::string& name) {
+    if (!rating_) {
+        rating_ = new RatingWindow(session_, toolkit_, name);
+        connect(rating_, &RatingWindow::windowClosed, this, [this] { comeBack(); });
+    }
+    rating_->show();
+    rating_->raise();
+    rating_->activateWindow();
 }
 
 void StartWindow::showExchanger() {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <string>
 
 #include "session/session_observers.h"
 #include "ui/windows/form_window.h"
@@ -15,11 +16,13 @@ class Session;
 class StateFile;
 class Toolkit;
 class InputWindow;
+class RatingWindow;
 class WrappedButton;
 
 /// The start window HX_F1: the choice of a standard or a non-standard exchanger (a view of the
-/// session's mode), the start (the user's name, then the input window) and the exit. The end of
-/// a calculation always comes back to it.
+/// session's mode), the task (the design, or the rating of an existing exchanger: a catalogue
+/// pair or the user's tubes, as the exchanger's choice says), the start (the user's name, then
+/// the input window of the task) and the exit. The end of a calculation always comes back to it.
 class StartWindow : public FormWindow {
     Q_OBJECT
 
@@ -40,6 +43,8 @@ class StartWindow : public FormWindow {
 
     /// The input window while it is open; nullptr before a start and after it has closed.
     InputWindow* inputWindow() const;
+    /// The rating's input window while it is open; nullptr otherwise.
+    RatingWindow* ratingWindow() const;
 
     /// Starts straight with a design case file: the input window filled from it, the name
     /// from its USER_NAME. A file that does not parse as a design case shows a message naming
@@ -58,6 +63,8 @@ class StartWindow : public FormWindow {
     void start();
     /// Shows the input window, opened if it is not, in front.
     void showInputWindow();
+    /// Shows the rating's input window, opened for `name` if it is not, in front.
+    void showRatingWindow(const std::string& name);
     /// The option that says STANDARD.
     void showExchanger();
     /// Back from the end of a calculation: this window in front, whether it was open or not.
@@ -76,12 +83,15 @@ class StartWindow : public FormWindow {
     QString stateProblem_;
     QString earlierCaseKept_;  ///< the copy of the case a new one replaced, until it is said
     QPointer<InputWindow> input_;
+    QPointer<RatingWindow> rating_;
 
     WrappedButton* startButton_;       ///< F1_K3
     WrappedButton* exitButton_;        ///< F1_K1
     QRadioButton* standardOption_;     ///< F1_O(0)
     QRadioButton* nonStandardOption_;  ///< F1_O(1)
     QButtonGroup* exchangerGroup_;
+    QRadioButton* designOption_;  ///< the task: the design (the default)
+    QRadioButton* ratingOption_;  ///< the task: the rating of an existing exchanger
     Subscription subscription_;
 };
 

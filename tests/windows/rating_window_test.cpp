@@ -1,0 +1,210 @@
+// The rating from the start window: the task chosen, the exchanger the kind says, the inputs
+// filled, РАСЧЕТ, and the report the batch tool writes for the same case; refusals naming the
+// field; the case file saved and opened again.
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <nlohmann/json.hpp>
+
+#include "batch/case_runner.h"
+#include "report/number_text.h"
+#include "session/session.h"
+#include "tests/ui/scripted_toolkit.h"
+#include "tests/windows/test_classes.h"
+#include "tests/windows/window_test_support.h"
+#include "ui/windows/rating_results_window.h"
+#include "ui/windows/rating_table_model.h"
+#include "ui/windows/rating_window.h"
+#include "ui/windows/start_window.h"
+
+namespace hx::test {
+
+namespace {
+
+QString examplePath(const char* name) {
+    return QStringLiteral(HX_EXAMPLES_DIR "/") + QString::fromLatin1(name);
+}
+
+std::string exampleText(const char* name) {
+    QFile file(examplePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+/// The rating window opened from the start window: the task ПОВЕРОЧНЫЙ РАСЧЕТ, the kind of
+/// exchanger as given, ПУСК.
+struct RatingStart {
+    Session session;
+    ScriptedToolkit tk{{"Иванов И.И."}};
+    StartWindow start{session, tk};
+    RatingWindow* rating = nullptr;
+
+    explicit RatingStart(bool ownTubes) {
+        start.show();
+        if (ownTubes) {
+            QTest::mouseClick(control(&start, "F1_O1"), Qt::LeftButton);
+        }
+        QTest::mouseClick(control(&start, "F1_TASK_RATING"), Qt::LeftButton);
+        QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
+        rating = start.ratingWindow();
+    }
+
+    void type(const char* key, const QString& value) const {
+        RatingTableModel* model = rating->model();
+        const int row = model->rowOf(QString::fromLatin1(key));
+        QVERIFY2(row >= 0, key);
+        QVERIFY(model->setData(model->index(row, RatingTableModel::Value), value, Qt::EditRole));
+    }
+};
+
+/// The report's line that begins with `head`.
+QString reportLine(const QString& report, const QString& head) {
+    for (const QString& line : report.split(QLatin1Char('\n'))) {
+        if (line.startsWith(head)) {
+            return line;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+class RatingWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { closeAllWindows(); }
+
+    void theTaskIsChosenBesideTheExchanger() {
+        RatingStart s(false);
+        QVERIFY(s.rating != nullptr);
+        QVERIFY(s.rating->isVisible());
+        QVERIFY(s.start.inputWindow() == nullptr);
+        // The design stays the default.
+        QVERIFY(!qobject_cast<QRadioButton*>(control(&s.start, "F1_TASK_DESIGN"))->isChecked());
+        RatingTableModel* model = s.rating->model();
+        QVERIFY(model->rowOf(QStringLiteral("PAIR")) >= 0);
+        QCOMPARE(model->rowOf(QStringLiteral("D1")), -1);
+        // The kind of exchanger, chosen again in the start window, gives the user's tubes.
+        QTest::mouseClick(control(&s.start, "F1_O1"), Qt::LeftButton);
+        QCOMPARE(model->rowOf(QStringLiteral("PAIR")), -1);
+        QVERIFY(model->rowOf(QStringLiteral("D1")) >= 0);
+        // ВЫХОД: back to the start window.
+        QTest::mouseClick(control(s.rating, "RATING_EXIT"), Qt::LeftButton);
+        QTRY_VERIFY(s.start.ratingWindow() == nullptr);
+        QVERIFY(s.start.isVisible());
+    }
+
+    void theExampleTypedGivesTheBatchToolsOutlets() {
+        RatingStart s(true);
+        // The example of the user's tubes and the medium's own properties, row by row.
+        const nlohmann::json example = nlohmann::json::parse(exampleText("rating-own-medium.json"));
+        for (const auto& item : example.items()) {
+            if (item.value().is_number()) {
+                s.type(item.key().c_str(), QString::fromStdString(item.value().dump()));
+            }
+        }
+        QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
+        RatingResultsWindow* results = s.rating->resultsWindow();
+        QVERIFY(results != nullptr);
+        QVERIFY(results->isVisible());
+
+        const batch::CaseOutcome batch = batch::runCaseText(exampleText("rating-own-medium.json"));
+        QVERIFY(batch.task.has_value());
+        const nlohmann::json answer = nlohmann::json::parse(batch.task->json)["results"];
+        QCOMPARE(results->outcome().result.T1k, answer["T1k"].get<float>());
+        QCOMPARE(results->outcome().result.T2k, answer["T2k"].get<float>());
+        const QString report = results->reportText();
+        for (const auto& [head, key] :
+             {std::pair{"   КОНЕЧНАЯ ТЕМПЕРАТУРА ОХЛАЖДАЕМОЙ СРЕДЫ", "T1k"},
+              std::pair{"   КОНЕЧНАЯ ТЕМПЕРАТУРА ВОДЫ", "T2k"}}) {
+            const QString line = reportLine(report, QString::fromUtf8(head));
+            QVERIFY2(line.contains(QString::fromStdString(FormatValue(answer[key].get<float>()))),
+                     qPrintable(line));
+        }
+        QVERIFY(report.contains(QStringLiteral("ПОВЕРОЧНЫЙ РАСЧЕТ")));
+        if (!qEnvironmentVariableIsEmpty("HX_RATING_SCREENSHOTS")) {
+            const QString folder = qEnvironmentVariable("HX_RATING_SCREENSHOTS");
+            s.rating->grab().save(folder + QStringLiteral("/rating-input.png"));
+            results->grab().save(folder + QStringLiteral("/rating-results.png"));
+        }
+    }
+
+    void aRefusalNamesTheFieldAndWhatIsAdmissible_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a row out of its range") << "PAIR"
+                                                << "18"
+                                                << "PAIR = 18: Допустимо: целое число от 1 до 17";
+        QTest::newRow("a row left empty") << "G2"
+                                          << ""
+                                          << "G2: Не задано.";
+        QTest::newRow("no outlet fits: water far too fast") << "G2"
+                                                            << "99"
+                                                            << "Скорость воды";
+    }
+
+    void aRefusalNamesTheFieldAndWhatIsAdmissible() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, says);
+        RatingStart s(false);
+        QVERIFY(s.rating->openFile(examplePath("rating-oil-pair8.json")));
+        s.type(key.toLatin1().constData(), value);
+        QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
+        auto* refusal = s.rating->findChild<QMessageBox*>(QStringLiteral("ratingRefusal"));
+        QVERIFY(refusal != nullptr);
+        QVERIFY2(refusal->text().contains(says), qPrintable(refusal->text()));
+        QVERIFY(s.rating->resultsWindow() == nullptr);
+    }
+
+    void aCaseSavedOpensAgainAsItWas() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("rating.json"));
+        RatingStart s(true);
+        // The oil example (a catalogue pair, a databank fluid) takes the start window's kind.
+        QVERIFY(s.rating->openFile(examplePath("rating-oil-pair8.json")));
+        QCOMPARE(s.session.designCase().STANDARD, 1);
+        QVERIFY(s.rating->findChild<QLabel*>(QStringLiteral("RATING_MEDIUM"))
+                    ->text()
+                    .contains(QStringLiteral("ISO VG 46")));
+        s.type("N", QStringLiteral("7"));
+        QVERIFY(s.rating->saveFile(file));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const nlohmann::json object = nlohmann::json::parse(saved.readAll().toStdString());
+        QCOMPARE(object["N"].get<int>(), 7);
+        QCOMPARE(object["FLUID"]["id"].get<std::string>(), std::string("iso_vg_46"));
+        QCOMPARE(object["TASK"].get<std::string>(), std::string("rating"));
+
+        // A design case file is not a rating: named, and the form stays as it was.
+        QVERIFY(!s.rating->openFile(examplePath("standard-liquid.json")));
+        auto* message = s.rating->findChild<QMessageBox*>(QStringLiteral("fileMessage"));
+        QVERIFY(message != nullptr);
+        QVERIFY2(message->text().contains(QStringLiteral("standard-liquid.json")),
+                 qPrintable(message->text()));
+        RatingTableModel* model = s.rating->model();
+        QCOMPARE(
+            model
+                ->data(model->index(model->rowOf(QStringLiteral("N")), RatingTableModel::Value),
+                       Qt::DisplayRole)
+                .toString(),
+            QStringLiteral("7"));
+    }
+};
+
+int runRatingWindowTests(int argc, char* argv[]) {
+    RatingWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace hx::test
+
+#include "rating_window_test.moc"

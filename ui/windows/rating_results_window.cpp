@@ -1,0 +1,100 @@
+#include "ui/windows/rating_results_window.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "rating/rating_report.h"
+#include "ui/windows/controls.h"
+#include "ui/windows/rating_window_texts.h"
+
+namespace hx {
+namespace {
+
+namespace rwt = rating_window_text;
+
+const QColor kGrey(128, 128, 128);
+const QColor kPaleYellow(255, 255, 192);
+
+/// The report's font as the design's results window sets it [pt].
+constexpr double kReportPoints = 8.25;
+
+}  // namespace
+
+RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
+    : FormWindow(parent),
+      toolkit_(toolkit),
+      report_(new QPlainTextEdit(this)),
+      warnings_(new QLabel(this)),
+      closeButton_(makeTableButton(this, "RATING_RESULTS_CLOSE", rwt::kCloseButton, 0)) {
+    setObjectName(QStringLiteral("RATING_RESULTS"));
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QString::fromUtf8(rwt::kResultsCaption));
+    setBackground(kGrey);
+    setFont(msSansSerifFont(8.25));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    report_->setObjectName(QStringLiteral("RATING_REPORT"));
+    report_->setFont(arialFont(kReportPoints));
+    report_->setReadOnly(true);
+    // The report's columns are made of blanks: a line broken in two would lose them.
+    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    warnings_->setObjectName(QStringLiteral("RATING_WARNINGS"));
+    warnings_->setFont(arialFont(kReportPoints));
+    warnings_->setWordWrap(true);
+    warnings_->setFrameShape(QFrame::Box);
+    warnings_->setMargin(4);
+    warnings_->setAutoFillBackground(true);
+    setBackgroundColour(warnings_, kPaleYellow);
+    warnings_->hide();
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(closeButton_);
+    buttons->addStretch(1);
+    auto* text = new QVBoxLayout;
+    text->addWidget(report_, 1);
+    text->addWidget(warnings_);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(text, 1);
+    layout->addLayout(buttons);
+    // As high as the design's results window shows its report.
+    setMinimumHeight(560);
+    resize(760, 680);
+
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome& out) {
+    inputs_ = in;
+    outcome_ = out;
+    const QString report = qtText(RatingReportText(in, out));
+    report_->setPlainText(report);
+    // Wide enough for every line of the report: its columns of blanks stay in sight.
+    int widest = 0;
+    const QFontMetrics metrics(report_->font());
+    for (const QString& line : report.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    report_->setMinimumWidth(widest + report_->verticalScrollBar()->sizeHint().width() +
+                             2 * report_->frameWidth() +
+                             2 * static_cast<int>(report_->document()->documentMargin()) + 2);
+    QStringList lines;
+    for (const Warning& warning : out.warnings) {
+        lines << QStringLiteral("! ") + qtText(warning.message);
+    }
+    warnings_->setText(lines.join(QLatin1Char('\n')));
+    warnings_->setVisible(!lines.isEmpty());
+}
+
+QString RatingResultsWindow::reportText() const {
+    return report_->toPlainText();
+}
+
+}  // namespace hx

@@ -1,0 +1,255 @@
+#include "ui/windows/rating_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "cases/case_file.h"
+#include "cases/case_file_texts.h"
+#include "fluids/databank.h"
+#include "rating/rate_exchanger.h"
+#include "session/session.h"
+#include "ui/toolkit.h"
+#include "ui/windows/controls.h"
+#include "ui/windows/file_dialogs.h"
+#include "ui/windows/fluid_chooser.h"
+#include "ui/windows/rating_results_window.h"
+#include "ui/windows/rating_table_model.h"
+#include "ui/windows/rating_window_texts.h"
+#include "ui/windows/window_texts.h"
+
+namespace hx {
+namespace {
+
+namespace rwt = rating_window_text;
+
+const QColor kPaleYellow(255, 255, 192);
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption) {
+    return makeTableButton(parent, name, caption, 0);
+}
+
+}  // namespace
+
+RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string& userName)
+    : session_(session),
+      toolkit_(toolkit),
+      model_(new RatingTableModel(form_, this)),
+      exchanger_(new QLabel(this)),
+      medium_(new QLabel(this)),
+      kind_(new QComboBox(this)),
+      table_(new QTableView(this)),
+      fluidButton_(button(this, "RATING_FLUID", window_text::kFluidButton)),
+      ownMediumButton_(button(this, "RATING_OWN_MEDIUM", rwt::kOwnMediumButton)),
+      calculateButton_(button(this, "RATING_CALC", rwt::kCalculateButton)),
+      openButton_(button(this, "RATING_OPEN", window_text::kOpenButton)),
+      saveButton_(button(this, "RATING_SAVE", window_text::kSaveButton)),
+      exitButton_(button(this, "RATING_EXIT", rwt::kExitButton)) {
+    setObjectName(QStringLiteral("RATING_INPUT"));
+    setWindowTitle(QString::fromUtf8(rwt::kCaption) + QStringLiteral(" — ") +
+                   qtText(userName).trimmed());
+    setBackground(kPaleYellow);
+    setFont(msSansSerifFont(8.25));
+    setAttribute(Qt::WA_DeleteOnClose);
+    form_.setUserName(userName);
+
+    exchanger_->setObjectName(QStringLiteral("RATING_EXCHANGER"));
+    medium_->setObjectName(QStringLiteral("RATING_MEDIUM"));
+    medium_->setWordWrap(true);
+    kind_->setObjectName(QStringLiteral("RATING_MEDIUM_KIND"));
+    kind_->addItem(QString::fromUtf8(rwt::kLiquid));
+    kind_->addItem(QString::fromUtf8(rwt::kGas));
+
+    table_->setObjectName(QStringLiteral("RATING_TABLE"));
+    table_->setModel(model_);
+    table_->setFont(arialFont(9));
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table_->horizontalHeader()->setSectionResizeMode(RatingTableModel::Label, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(RatingTableModel::Check, QHeaderView::Stretch);
+    table_->setColumnWidth(RatingTableModel::Key, 90);
+    table_->setColumnWidth(RatingTableModel::Value, 90);
+    table_->setColumnWidth(RatingTableModel::Unit, 90);
+    table_->setWordWrap(true);
+
+    auto* mediumLine = new QHBoxLayout;
+    mediumLine->addWidget(medium_, 1);
+    mediumLine->addWidget(kind_);
+    mediumLine->addWidget(fluidButton_);
+    mediumLine->addWidget(ownMediumButton_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(calculateButton_);
+    buttons->addWidget(openButton_);
+    buttons->addWidget(saveButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(exitButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(exchanger_);
+    layout->addLayout(mediumLine);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+    resize(1000, 680);
+    setDefaultButton(calculateButton_);
+
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        form_.setMedium(index == 1 ? Medium::Gas : Medium::Liquid);
+        model_->refresh();
+    });
+    connect(fluidButton_, &QPushButton::clicked, this, [this] { chooseFluid(); });
+    connect(ownMediumButton_, &QPushButton::clicked, this, [this] { useOwnMedium(); });
+    connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(openButton_, &QPushButton::clicked, this, [this] {
+        askFileToOpen(this, rwt::kOpenCaption, window_text::kCaseFilter,
+                      [this](const QString& file) { openFile(file); });
+    });
+    connect(saveButton_, &QPushButton::clicked, this, [this] {
+        askFileToSave(this, rwt::kSaveCaption, QString(), window_text::kCaseFilter, "json",
+                      [this](const QString& file) { saveFile(file); });
+    });
+    subscription_ = session_.subscribe([this](unsigned changes) {
+        if ((changes & (SessionChange::kOptions | SessionChange::kCase)) != 0) {
+            followExchanger();
+        }
+    });
+    followExchanger();
+}
+
+RatingResultsWindow* RatingWindow::resultsWindow() const {
+    return results_;
+}
+
+void RatingWindow::followExchanger() {
+    const bool catalogue = isStandard(session_.designCase());
+    if (catalogue != form_.catalogue()) {
+        form_.setCatalogue(catalogue);
+        model_->refresh();
+    }
+    showChoices();
+}
+
+void RatingWindow::showChoices() {
+    exchanger_->setText(
+        QString::fromUtf8(form_.catalogue() ? rwt::kCataloguePair : rwt::kOwnTubes));
+    if (const auto& fluid = form_.fluid()) {
+        const fluids::DatabankEntry* entry = fluids::findDatabankEntry(fluid->id);
+        medium_->setText(QString::fromUtf8(rwt::kFluidChosen)
+                             .arg(entry != nullptr ? qtText(entry->name) : qtText(fluid->id)));
+    } else {
+        medium_->setText(QString::fromUtf8(rwt::kOwnMedium));
+    }
+    // With a fluid, its kind is the medium's; the choice is the typed properties'.
+    const QSignalBlocker quiet(kind_);
+    kind_->setCurrentIndex(form_.medium() == Medium::Gas ? 1 : 0);
+    kind_->setEnabled(!form_.fluid());
+    ownMediumButton_->setEnabled(form_.fluid().has_value());
+}
+
+void RatingWindow::chooseFluid() {
+    FluidTarget target{
+        form_.fluid(), QString::fromUtf8(rwt::kFluidForRating), [this](const FluidChoice& choice) {
+            fluids::MadeFluid made = fluids::makeDatabankFluid(choice.id, choice.parameters);
+            if (!made.fluid) {
+                return made.error;
+            }
+            form_.setFluid(choice);
+            form_.setMedium(made.fluid->isGas() ? Medium::Gas : Medium::Liquid);
+            model_->refresh();
+            showChoices();
+            return std::string();
+        }};
+    auto* chooser = new FluidChooser(std::move(target), toolkit_, this);
+    chooser->setWindowModality(Qt::WindowModal);
+    chooser->open();
+}
+
+void RatingWindow::useOwnMedium() {
+    form_.setFluid(std::nullopt);
+    model_->refresh();
+    showChoices();
+}
+
+void RatingWindow::refuse(const QString& message) {
+    auto* refusal =
+        new QMessageBox(QMessageBox::Warning, QString::fromUtf8(window_text::kProgramTitle),
+                        QString::fromUtf8(rwt::kRefused) + message, QMessageBox::Ok, this);
+    refusal->setObjectName(QStringLiteral("ratingRefusal"));
+    refusal->setAttribute(Qt::WA_DeleteOnClose);
+    refusal->open();
+}
+
+void RatingWindow::calculate() {
+    TaskCase task;
+    try {
+        task = form_.read();
+    } catch (const InputError& refused) {
+        const int row = model_->rowOf(QString::fromStdString(refused.field()));
+        if (row >= 0) {
+            table_->setCurrentIndex(model_->index(row, RatingTableModel::Value));
+        }
+        refuse(qtText(refused.what()));
+        return;
+    }
+    const RatingInputs& in = std::get<RatingInputs>(task.inputs);
+    // A rating is a few dozen design runs, well under a millisecond: no need to leave the
+    // window's thread.
+    const RatingOutcome out = rateExchanger(in);
+    if (!out.ok()) {
+        refuse(qtText(out.failure->message));
+        return;
+    }
+    if (!results_) {
+        results_ = new RatingResultsWindow(toolkit_);
+    }
+    results_->showRating(in, out);
+    results_->show();
+    results_->raise();
+    results_->activateWindow();
+}
+
+bool RatingWindow::openFile(const QString& file) {
+    const std::string path = file.toStdString();
+    try {
+        const TaskCase task = readTaskCaseFile(path);
+        RatingForm loaded = form_;
+        try {
+            loaded.load(task);
+        } catch (const InputError& notRating) {
+            throw InputError(notRating.field(), std::string(case_text::kFileOpen) + path +
+                                                    std::string(case_text::kFileClose) +
+                                                    notRating.what());
+        }
+        form_ = loaded;
+    } catch (const InputError& unreadable) {
+        showFileMessage(this, qtText(unreadable.what()));
+        return false;
+    }
+    // The exchanger of the file is the start window's choice from now on.
+    session_.setStandard(code(form_.catalogue() ? Exchanger::Standard : Exchanger::UserOwn));
+    model_->refresh();
+    showChoices();
+    return true;
+}
+
+bool RatingWindow::saveFile(const QString& file) {
+    return writeWholeFile(this, file, [this] { return taskCaseText(form_.read()); });
+}
+
+void RatingWindow::closeEvent(QCloseEvent* event) {
+    if (results_) {
+        results_->close();
+    }
+    event->accept();
+    emit windowClosed();
+}
+
+}  // namespace hx
