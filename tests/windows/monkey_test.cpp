@@ -75,13 +75,15 @@ constexpr int weightOf(ClickKind kind) {
 
 /// The windows the user clicks in, the dialogs of the design margins and of the databank fluid
 /// among them; the error and printing windows never take clicks.
-const QStringList kProgramWindows{"HX_F1",    "HX_F6",   "HX_F5",        "HX_VARIANTS",
-                                  "HX_STUDY", "MARGINS", "FLUID_CHOOSER"};
+const QStringList kProgramWindows{"HX_F1",         "HX_F6",        "HX_F5",
+                                  "HX_VARIANTS",   "HX_STUDY",     "MARGINS",
+                                  "FLUID_CHOOSER", "RATING_INPUT", "RATING_RESULTS"};
 /// Buttons that open a file dialog: saving the variants table (CSV and workbook), opening and
-/// saving a design case, saving the printout as a PDF file, saving a study's table and chart.
-const QStringList kFileDialogButtons{"saveCsvButton", "saveXlsxButton", "F6_OPEN",
-                                     "F6_SAVE",       "F5_PDF",         "studySaveCsv",
-                                     "studySaveXlsx", "studySavePng"};
+/// saving a design case, saving the printout as a PDF file, saving a study's table and chart;
+/// opening and saving a rating case, saving its report as a PDF file.
+const QStringList kFileDialogButtons{
+    "saveCsvButton", "saveXlsxButton", "F6_OPEN",     "F6_SAVE",     "F5_PDF",    "studySaveCsv",
+    "studySaveXlsx", "studySavePng",   "RATING_OPEN", "RATING_SAVE", "RATING_PDF"};
 const char* const kListNames[] = {"F6_L", "F6_L1", "F6_L2", "F6_L3"};
 constexpr InputList kLists[] = {InputList::MainParameters, InputList::MediumProperties,
                                 InputList::PressureDrops, InputList::ExchangerSizes};
