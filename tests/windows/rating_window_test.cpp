@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -134,6 +135,42 @@ class RatingWindowTest : public QObject {
             s.rating->grab().save(folder + QStringLiteral("/rating-input.png"));
             results->grab().save(folder + QStringLiteral("/rating-results.png"));
         }
+    }
+
+    void theReportIsPrintedAndSavedAsTheBatchToolPrintsIt() {
+        RatingStart s(false);
+        QVERIFY(s.rating->openFile(examplePath("rating-oil-pair8.json")));
+        QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
+        RatingResultsWindow* results = s.rating->resultsWindow();
+        QVERIFY(results != nullptr);
+        const batch::CaseOutcome batch = batch::runCaseText(exampleText("rating-oil-pair8.json"));
+        QVERIFY(batch.task.has_value());
+
+        QTest::mouseClick(control(results, "RATING_PRINT"), Qt::LeftButton);
+        const std::vector<ScriptedToolkit::Call> printed{
+            {ScriptedToolkit::Op::PrintText, batch.task->printout},
+            {ScriptedToolkit::Op::EndDocument, {}},
+        };
+        std::vector<ScriptedToolkit::Call> calls = s.tk.calls();
+        calls.erase(calls.begin(), calls.end() - 2);
+        QCOMPARE(calls, printed);
+
+        if (QByteArray(HX_PDFTOTEXT).isEmpty()) {
+            QSKIP("pdftotext is not installed");
+        }
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("rating.pdf"));
+        QVERIFY(results->savePdf(pdf));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral(HX_PDFTOTEXT), {pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished());
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("ПОВЕРОЧНЫЙ РАСЧЕТ")), qPrintable(text));
+        const nlohmann::json answer = nlohmann::json::parse(batch.task->json)["results"];
+        QVERIFY(text.contains(QString::fromStdString(FormatValue(answer["T1k"].get<float>()))));
+        // A file that cannot be written is named.
+        QVERIFY(!results->savePdf(dir.filePath(QStringLiteral("no/such/folder/rating.pdf"))));
+        QVERIFY(results->findChild<QMessageBox*>(QStringLiteral("fileMessage")) != nullptr);
     }
 
     void aRefusalNamesTheFieldAndWhatIsAdmissible_data() {

@@ -30,6 +30,13 @@ SheetCase sheetCaseToday(const std::string& userName, std::string caseFile, std:
             std::move(caseFile), std::move(itemTag)};
 }
 
+bool writeReportPdf(const std::string& userName, const std::string& report, const QString& file) {
+    const std::unique_ptr<QPrinter> printer = pdfPrinter(file);
+    PageWriter page(*printer, printoutInfo(userName));
+    page.write(qtText(report));
+    return page.finish();
+}
+
 bool writePrintoutPdf(const CalculationSnapshot& shown, const DataSheet& sheet,
                       const QString& file) {
     const std::unique_ptr<QPrinter> printer = pdfPrinter(file);

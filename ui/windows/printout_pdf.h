@@ -24,6 +24,10 @@ QString printoutFileNameToday(const std::string& userName);
 /// blanks that pad it, today's date ("13.12.2026"), the case file's name and the item's tag.
 SheetCase sheetCaseToday(const std::string& userName, std::string caseFile, std::string itemTag);
 
+/// Writes a report's text, as the printer gets it, to the PDF file `file`, its document
+/// information naming `userName`. Returns false when the file cannot be written.
+bool writeReportPdf(const std::string& userName, const std::string& report, const QString& file);
+
 /// Writes the printout of a calculation, its report pieces 1 to 5 and its warnings, and the
 /// data sheet `sheet` on a second page, to the PDF file `file`: the same pages the printer
 /// gets. Returns false when the file cannot be written.

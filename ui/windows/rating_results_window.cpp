@@ -11,8 +11,12 @@
 #include <algorithm>
 
 #include "rating/rating_report.h"
+#include "ui/toolkit.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/file_dialogs.h"
+#include "ui/windows/printout_pdf.h"
 #include "ui/windows/rating_window_texts.h"
+#include "ui/windows/window_texts.h"
 
 namespace hx {
 namespace {
@@ -32,7 +36,9 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
       toolkit_(toolkit),
       report_(new QPlainTextEdit(this)),
       warnings_(new QLabel(this)),
-      closeButton_(makeTableButton(this, "RATING_RESULTS_CLOSE", rwt::kCloseButton, 0)) {
+      closeButton_(makeTableButton(this, "RATING_RESULTS_CLOSE", rwt::kCloseButton, 0)),
+      printButton_(makeTableButton(this, "RATING_PRINT", rwt::kPrintButton, 0)),
+      pdfButton_(makeTableButton(this, "RATING_PDF", window_text::kSavePdfButton, 0)) {
     setObjectName(QStringLiteral("RATING_RESULTS"));
     setWindowFlag(Qt::Window);
     setWindowTitle(QString::fromUtf8(rwt::kResultsCaption));
@@ -57,6 +63,8 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(closeButton_);
+    buttons->addWidget(printButton_);
+    buttons->addWidget(pdfButton_);
     buttons->addStretch(1);
     auto* text = new QVBoxLayout;
     text->addWidget(report_, 1);
@@ -69,6 +77,27 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     resize(760, 680);
 
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
+    connect(pdfButton_, &QPushButton::clicked, this, [this] {
+        askFileToSave(this, window_text::kSavePdfCaption, printoutFileNameToday(inputs_.userName),
+                      window_text::kPdfFilter, "pdf",
+                      [this](const QString& file) { savePdf(file); });
+    });
+}
+
+void RatingResultsWindow::print() {
+    toolkit_.setDocumentAuthor(inputs_.userName);
+    toolkit_.printText(RatingReportText(inputs_, outcome_));
+    toolkit_.endDocument();
+}
+
+bool RatingResultsWindow::savePdf(const QString& file) {
+    if (writeReportPdf(inputs_.userName, RatingReportText(inputs_, outcome_), file)) {
+        return true;
+    }
+    showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
+                              QString::fromUtf8(window_text::kFileNameClose));
+    return false;
 }
 
 void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome& out) {

@@ -15,8 +15,9 @@ namespace hx {
 class Toolkit;
 
 /// The results of a rating: its report as the design's results show theirs (the report's font,
-/// its columns of blanks kept whole), its warnings below it in a box, and the button that
-/// closes it. It shows one rating until the next replaces it.
+/// its columns of blanks kept whole), its warnings below it in a box, and the buttons that print
+/// the report, save it as a PDF file and close the window. It shows one rating until the next
+/// replaces it; the printout and the PDF are those of the rating shown.
 class RatingResultsWindow : public FormWindow {
     Q_OBJECT
 
@@ -30,6 +31,12 @@ class RatingResultsWindow : public FormWindow {
     /// The rating shown.
     const RatingOutcome& outcome() const { return outcome_; }
 
+    /// ПЕЧАТЬ: the report through the toolkit's printer, as one document.
+    void print();
+    /// Writes the report to the PDF file `file`; a file that cannot be written is named in a
+    /// message.
+    bool savePdf(const QString& file);
+
   private:
     Toolkit& toolkit_;
     RatingInputs inputs_;
@@ -37,6 +44,8 @@ class RatingResultsWindow : public FormWindow {
     QPlainTextEdit* report_;
     QLabel* warnings_;
     QPushButton* closeButton_;
+    QPushButton* printButton_;
+    QPushButton* pdfButton_;
 };
 
 }  // namespace hx

@@ -40,5 +40,6 @@ inline constexpr char kSaveCaption[] = "Сохранить поверочный 
 // --- The rating's results window ---
 inline constexpr char kResultsCaption[] = "ПОВЕРОЧНЫЙ РАСЧЕТ: РЕЗУЛЬТАТЫ";
 inline constexpr char kCloseButton[] = "ЗАКРЫТЬ";
+inline constexpr char kPrintButton[] = "ПЕЧАТЬ";
 
 }  // namespace hx::rating_window_text
