@@ -70,38 +70,8 @@ inline constexpr std::string_view kFluidsOption =
 inline constexpr std::string_view kFluidNoParameters = "  Параметров нет.";
 inline constexpr std::string_view kFluidDefault = ", по умолчанию ";
 inline constexpr std::string_view kFluidValidity = "  Пределы, гр.Цельс.: ";
-inline constexpr std::string_view kFluidFreezing = "; замерзает ниже ";
-inline constexpr std::string_view kFluidBoiling = "; кипит выше ";
 inline constexpr std::string_view kFluidGas = "  Газ (ГАЗ), давление P абсолютное.";
 inline constexpr std::string_view kFluidSource = "  Источник: ";
-
-}  // namespace hx::batch_text
-
-namespace hx::batch_text {
-
-// --- The key FLUID of a case ---
-inline constexpr std::string_view kFluidWarningId = "fluid_extrapolated";
-inline constexpr std::string_view kFluidNotObject =
-    "Поле «FLUID» должно быть объектом с названием среды \"id\" и ее параметрами, например "
-    "{\"id\": \"iso_vg_46\"}; список сред: hxcooler-batch --fluids.";
-inline constexpr std::string_view kFluidParameterNotNumber =
-    "Параметр «{key}» среды FLUID должен быть числом.";
-inline constexpr std::string_view kFluidAndProperty =
-    "Заданы и среда из справочника (FLUID), и ее свойство {key}: свойства среды берутся из "
-    "справочника. Уберите FLUID или свойства Cp1, Cp2, MU1, MU2, LAMBDA1, LAMBDA2, RO.";
-inline constexpr std::string_view kFluidIsGas =
-    "Среда FLUID - газ, а MEDIUM = 1 (жидкость). Задайте MEDIUM = 2.";
-inline constexpr std::string_view kFluidIsLiquid =
-    "Среда FLUID - жидкость, а MEDIUM = 2 (газ). Задайте MEDIUM = 1.";
-
-}  // namespace hx::batch_text
-
-namespace hx::batch_text {
-
-/// The report's line under the input data when the medium came from the databank: the fluid,
-/// its parameters and its source.
-inline constexpr std::string_view kFluidReportLine = "   СРЕДА ИЗ СПРАВОЧНИКА: ";
-inline constexpr std::string_view kFluidReportSource = "; источник: ";
 
 }  // namespace hx::batch_text
 

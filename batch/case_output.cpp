@@ -40,7 +40,7 @@ void textOrNull(std::string_view name, std::string_view utf8, JsonWriter& w) {
     }
 }
 
-void writeFields(const DesignCase& dc, const std::optional<FluidKey>& fluid, JsonWriter& w) {
+void writeFields(const DesignCase& dc, const std::optional<FluidChoice>& fluid, JsonWriter& w) {
     const bool standard = isStandard(dc);
     w.beginObject();
     w.field("STANDARD", dc.STANDARD);
@@ -148,7 +148,7 @@ void writeError(const RunOutcome& outcome, JsonWriter& w) {
 
 }  // namespace
 
-void writeFluidKey(const FluidKey& fluid, JsonWriter& w) {
+void writeFluidKey(const FluidChoice& fluid, JsonWriter& w) {
     w.key("FLUID");
     w.beginObject();
     w.field("id", fluid.id);
@@ -158,7 +158,7 @@ void writeFluidKey(const FluidKey& fluid, JsonWriter& w) {
     w.endObject();
 }
 
-void writeMediumProperties(const MediumProperties& p, const std::optional<FluidKey>& fluid,
+void writeMediumProperties(const MediumProperties& p, const std::optional<FluidChoice>& fluid,
                            JsonWriter& w) {
     w.field("Cp1", p.Cp1);
     w.field("Cp2", p.Cp2);
@@ -228,7 +228,7 @@ std::string printoutWithLf(const ReportPieces& report, const std::vector<Warning
 }
 
 void appendOutcomeJson(const RunOutcome& outcome, std::string& out,
-                       const std::optional<FluidKey>& fluid) {
+                       const std::optional<FluidChoice>& fluid) {
     JsonWriter w(out);
     if (outcome.failure) {
         writeError(outcome, w);

@@ -18,11 +18,11 @@ std::string printoutWithLf(const ReportPieces& report, const std::vector<Warning
 
 /// The key FLUID as the case gave it: its id and each parameter given, as a member of the
 /// object being written.
-void writeFluidKey(const FluidKey& fluid, JsonWriter& w);
+void writeFluidKey(const FluidChoice& fluid, JsonWriter& w);
 
 /// The medium's seven properties Cp1 ... RO as members of the object being written, then FLUID
 /// where the case gave it.
-void writeMediumProperties(const MediumProperties& p, const std::optional<FluidKey>& fluid,
+void writeMediumProperties(const MediumProperties& p, const std::optional<FluidChoice>& fluid,
                            JsonWriter& w);
 
 /// The member "warnings": an array of {"id", "message"}.
@@ -35,7 +35,7 @@ void writeWarnings(const std::vector<Warning>& warnings, JsonWriter& w);
 /// Report pieces and the screen text keep their CRLF line ends (as \r\n). A case whose medium
 /// came from the key FLUID gives it back in "fields", after the seven properties computed.
 void appendOutcomeJson(const RunOutcome& outcome, std::string& out,
-                       const std::optional<FluidKey>& fluid = std::nullopt);
+                       const std::optional<FluidChoice>& fluid = std::nullopt);
 
 /// Appends a case of any task as its JSON object: a finished rating's or diagnosis's own
 /// (TaskOutput), else appendOutcomeJson with the case's FLUID.

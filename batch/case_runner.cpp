@@ -42,21 +42,15 @@ CaseOutcome runCaseObject(const nlohmann::json& input) {
         return runTaskCase(input);
     }
     CaseInputs inputs;
-    FluidCase fluidCase;
     try {
-        fluidCase = applyFluidKey(input);
-        inputs = caseInputsOf(readCase(fluidCase.input));
+        CaseEntries entries = readCompleteCase(input);
+        inputs = caseInputsOf(entries.dc);
+        inputs.fluid = std::move(entries.fluid);
     } catch (const InputError& error) {
         return failedCase(inputFailure(error));
     }
     CaseOutcome outcome = caseOutcome(runCase(inputs));
-    outcome.fluid = std::move(fluidCase.fluid);
-    if (outcome.ok() && outcome.fluid) {
-        outcome.warnings.insert(outcome.warnings.begin(), fluidCase.warnings.begin(),
-                                fluidCase.warnings.end());
-        // Under the input data (the end of piece 2): which fluid, with what, from where.
-        outcome.report.pieces[1] += fluidReportLine(*outcome.fluid);
-    }
+    outcome.fluid = std::move(inputs.fluid);
     return outcome;
 }
 

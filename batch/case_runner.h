@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/fluid_key.h"
+#include "core/fluid_choice.h"
 #include "run/case_run.h"
 
 namespace hx::batch {
@@ -29,7 +29,7 @@ struct TaskOutput {
 struct CaseOutcome : RunOutcome {
     ExitStatus status = ExitStatus::Ok;
     /// The key FLUID of the case, where its medium came from the databank.
-    std::optional<FluidKey> fluid;
+    std::optional<FluidChoice> fluid;
     /// A finished rating or diagnosis: what it writes in place of the design's report.
     std::optional<TaskOutput> task;
 };

@@ -4,6 +4,7 @@
 
 #include "batch/batch_texts.h"
 #include "batch/json_writer.h"
+#include "fluids/chosen_fluid.h"
 #include "fluids/databank.h"
 #include "fluids/message_fill.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 namespace bt = batch_text;
 using fluids::numberForMessage;
-
-/// Where all four properties hold [°C].
-fluids::TemperatureRange commonRange(const fluids::PropertyRanges& r) {
-    return {std::max({r.cp.low, r.mu.low, r.lambda.low, r.rho.low}),
-            std::min({r.cp.high, r.mu.high, r.lambda.high, r.rho.high})};
-}
 
 void rangeJson(JsonWriter& json, std::string_view name, const fluids::TemperatureRange& range) {
     json.key(name);
@@ -68,18 +63,8 @@ std::string fluidListText() {
             text += numberForMessage(p.defaultValue);
             text += '\n';
         }
-        const fluids::TemperatureRange range = commonRange(fluid.ranges());
         text += bt::kFluidValidity;
-        text += numberForMessage(range.low) + " - " + numberForMessage(range.high);
-        const fluids::PhaseLimits limits = fluid.phaseLimits();
-        if (limits.freezing) {
-            text += bt::kFluidFreezing;
-            text += numberForMessage(*limits.freezing);
-        }
-        if (limits.boiling) {
-            text += bt::kFluidBoiling;
-            text += numberForMessage(*limits.boiling);
-        }
+        text += fluids::validityText(fluid);
         text += '\n';
         if (fluid.isGas()) {
             text += bt::kFluidGas;
@@ -121,7 +106,7 @@ std::string fluidListJson() {
         const fluids::PropertyRanges ranges = fluid.ranges();
         json.key("validity");
         json.beginObject();
-        rangeJson(json, "all", commonRange(ranges));
+        rangeJson(json, "all", fluids::commonRange(ranges));
         rangeJson(json, "Cp", ranges.cp);
         rangeJson(json, "MU", ranges.mu);
         rangeJson(json, "LAMBDA", ranges.lambda);

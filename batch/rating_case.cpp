@@ -123,7 +123,7 @@ void readExchanger(const CaseObject& c, InstalledExchanger& x) {
 }
 
 /// The medium: a databank fluid, or the seven values typed at the two inlets.
-void readMedium(const CaseObject& c, RatingInputs& in, std::optional<FluidKey>& fluidKey) {
+void readMedium(const CaseObject& c, RatingInputs& in, std::optional<FluidChoice>& fluidKey) {
     std::optional<Medium> medium;
     if (c.has("MEDIUM")) {
         const std::int16_t code = c.whole("MEDIUM");
@@ -136,19 +136,19 @@ void readMedium(const CaseObject& c, RatingInputs& in, std::optional<FluidKey>& 
     if (c.has("FLUID")) {
         for (std::string_view property : kPropertyKeys) {
             if (c.has(property)) {
-                refuse("FLUID",
-                       fluids::fillText(bt::kFluidAndProperty, {{"key", std::string(property)}}));
+                refuse("FLUID", fluids::fillText(case_text::kFluidAndProperty,
+                                                 {{"key", std::string(property)}}));
             }
         }
-        FluidKey key = readFluidKey(c["FLUID"]);
+        FluidChoice key = readFluidChoice(c["FLUID"]);
         fluids::MadeFluid made = fluids::makeDatabankFluid(key.id, key.parameters);
         if (!made.fluid) {
             refuse("FLUID", made.error);
         }
         const Medium kind = made.fluid->isGas() ? Medium::Gas : Medium::Liquid;
         if (medium && *medium != kind) {
-            refuse("FLUID",
-                   std::string(kind == Medium::Gas ? bt::kFluidIsGas : bt::kFluidIsLiquid));
+            refuse("FLUID", std::string(kind == Medium::Gas ? case_text::kFluidIsGas
+                                                            : case_text::kFluidIsLiquid));
         }
         in.medium = kind;
         in.fluid = std::move(made.fluid);

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/fluid_key.h"
+#include "cases/fluid_key.h"
 #include "rating/diagnosis.h"
 #include "rating/rating_inputs.h"
 
@@ -18,7 +18,7 @@ inline constexpr std::string_view kTaskKey = "TASK";
 /// A rating or diagnosis case as read from its object, with the FLUID it named (if any).
 struct TaskCase {
     std::variant<RatingInputs, DiagnosisInputs> inputs;
-    std::optional<FluidKey> fluid;
+    std::optional<FluidChoice> fluid;
 };
 
 /// True for an object with the key TASK.

@@ -10,7 +10,7 @@ namespace hx::batch {
 namespace {
 
 /// The members of a rated or diagnosed state, inside the object "results".
-void writeState(const RatingResult& r, const std::optional<FluidKey>& fluid, JsonWriter& w) {
+void writeState(const RatingResult& r, const std::optional<FluidChoice>& fluid, JsonWriter& w) {
     w.field("T1k", r.T1k);
     w.field("T2k", r.T2k);
     w.field("G2", r.G2);
@@ -54,7 +54,7 @@ void nullable(std::string_view key, std::optional<float> x, JsonWriter& w) {
 
 }  // namespace
 
-void appendRatingJson(const RatingOutcome& out, const std::optional<FluidKey>& fluid,
+void appendRatingJson(const RatingOutcome& out, const std::optional<FluidChoice>& fluid,
                       const std::string& report, std::string& json) {
     JsonWriter w(json);
     w.beginObject();
@@ -77,7 +77,7 @@ void appendRatingJson(const RatingOutcome& out, const std::optional<FluidKey>& f
     writeTail(report, out.warnings, w);
 }
 
-void appendDiagnosisJson(const DiagnosisOutcome& out, const std::optional<FluidKey>& fluid,
+void appendDiagnosisJson(const DiagnosisOutcome& out, const std::optional<FluidChoice>& fluid,
                          const std::string& report, std::string& json) {
     const FoulingDiagnosis& d = out.diagnosis;
     JsonWriter w(json);

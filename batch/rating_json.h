@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "batch/fluid_key.h"
+#include "cases/fluid_key.h"
 #include "rating/diagnosis.h"
 #include "rating/rating_outcome.h"
 
@@ -15,13 +15,13 @@ namespace hx::batch {
 /// properties used, FLUID as given, and with a required outlet REQUIRED {T1k, T2k, F_REQ,
 /// RESERVE, RF_AVAILABLE}},"report":"...","warnings":[{"id","message"}...]}. The report keeps
 /// its CRLF line ends.
-void appendRatingJson(const RatingOutcome& out, const std::optional<FluidKey>& fluid,
+void appendRatingJson(const RatingOutcome& out, const std::optional<FluidChoice>& fluid,
                       const std::string& report, std::string& json);
 
 /// The same for a diagnosis, "task":"diagnosis": the state at the measured outlets and Q1, Q2
 /// (null without a measured G2), KT_MEASURED, KT_CLEAN, RF_MEASURED (null when negative: it
 /// means nothing, the warning says why) and RF_DESIGN.
-void appendDiagnosisJson(const DiagnosisOutcome& out, const std::optional<FluidKey>& fluid,
+void appendDiagnosisJson(const DiagnosisOutcome& out, const std::optional<FluidChoice>& fluid,
                          const std::string& report, std::string& json);
 
 }  // namespace hx::batch

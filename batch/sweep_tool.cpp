@@ -15,6 +15,7 @@
 #include "batch/sweep_texts.h"
 #include "batch/task_runner.h"
 #include "cases/case_file.h"
+#include "cases/fluid_key.h"
 #include "fluids/databank.h"
 #include "rating_study/rating_study.h"
 #include "rating_study/rating_study_table.h"

@@ -10,6 +10,7 @@
 
 #include "cases/case_file_texts.h"
 #include "cases/case_source.h"
+#include "cases/fluid_key.h"
 #include "cases/json_text.h"
 #include "cases/reading_texts.h"
 #include "cases/row_values.h"
@@ -325,13 +326,20 @@ CaseEntries readEntries(const nlohmann::json& input, CaseExtent extent, const De
 
 CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent, const DesignCase& base,
                             RangeCheck rangeCheck) {
-    CaseEntries entries = readEntries(input, extent, base, rangeCheck);
-    entries.enterAgain = readEnterAgain(input, entries.lastRow);
-    readMargins(input, entries.dc);
+    FluidCase withFluid = applyFluidKey(input);
+    CaseEntries entries = readEntries(withFluid.input, extent, base, rangeCheck);
+    if (input.is_object() && input.contains(kFluidKey) && !withFluid.fluid) {
+        // Only a case read so far can stop before its temperatures; a complete one is refused
+        // for the first of them missing.
+        throw InputError(std::string(kFluidKey), std::string(case_text::kFluidWithoutTemperatures));
+    }
+    entries.fluid = std::move(withFluid.fluid);
+    entries.enterAgain = readEnterAgain(withFluid.input, entries.lastRow);
+    readMargins(withFluid.input, entries.dc);
     return entries;
 }
 
-DesignCase readCase(const nlohmann::json& input) {
+CaseEntries readCompleteCase(const nlohmann::json& input) {
     CaseEntries entries = readCaseEntries(input, CaseExtent::Complete);
     if (!entries.enterAgain.empty()) {
         const std::string field(kEnterAgainKey);
@@ -342,7 +350,11 @@ DesignCase readCase(const nlohmann::json& input) {
         throw InputError(field, quoted(kEnterAgainKey) + std::string(case_text::kEnterAgainFirst) +
                                     keys + std::string(case_text::kEnterAgainWhy));
     }
-    return std::move(entries.dc);
+    return entries;
+}
+
+DesignCase readCase(const nlohmann::json& input) {
+    return readCompleteCase(input).dc;
 }
 
 CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& base) {
@@ -362,7 +374,8 @@ CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& ba
 }
 
 std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
-                         const std::vector<std::int16_t>& enterAgain) {
+                         const std::vector<std::int16_t>& enterAgain,
+                         const std::optional<FluidChoice>& fluid) {
     const bool standard = isStandard(dc);
     const std::int16_t last = std::min(lastRow, kLastRow);
     const std::string name = nlohmann::json(unpaddedName(dc.USER_NAME))
@@ -381,7 +394,16 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
     member(kStandardKey, std::to_string(dc.STANDARD));
     member(kMediumKey, std::to_string(dc.MEDIUM));
     member(kUserNameKey, name);
+    // A medium from the databank is written as its choice, which gives the property rows back
+    // at the mean temperatures when the file is read.
+    const bool byFluid = fluid && last >= kLastPropertyRow;
     for (std::int16_t row = kFirstRow; row <= std::min(last, kLastStandardRow); ++row) {
+        if (byFluid && row >= kFirstPropertyRow && row <= kLastPropertyRow) {
+            if (row == kFirstPropertyRow) {
+                member(kFluidKey, fluidObjectText(*fluid));
+            }
+            continue;
+        }
         member(rowKey(row), ShortestText(rowValue(dc, row)));
     }
     // The sizes: rows of their own for the user's exchanger; kept apart in a standard case,
@@ -406,7 +428,8 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
     }
     std::string listed;
     for (std::int16_t row = kFirstRow; row <= last; ++row) {
-        if (std::find(enterAgain.begin(), enterAgain.end(), row) != enterAgain.end()) {
+        const bool written = !(byFluid && row >= kFirstPropertyRow && row <= kLastPropertyRow);
+        if (written && std::find(enterAgain.begin(), enterAgain.end(), row) != enterAgain.end()) {
             listed += (listed.empty() ? "\"" : ", \"") + std::string(rowKey(row)) + "\"";
         }
     }

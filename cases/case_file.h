@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/design_case.h"
+#include "core/fluid_choice.h"
 
 namespace hx {
 
@@ -23,6 +24,9 @@ namespace hx {
 // case keeps the sizes of the user's own exchanger entered before the switch to the catalogue
 // under OWN_EXCHANGER, an object of D1 ... L as far as they were entered: they are read and
 // checked as rows, but the catalogue is calculated without them.
+// An optional FLUID, an object {"id": "iso_vg_46", "NU40": 46, ...}, chooses the medium from the
+// databank in place of the seven property rows Cp1 ... RO, which are then its values at TM1 and
+// TM2 (see applyFluidKey); a case giving both is refused.
 // An optional REENTER, a list of row keys, names the values that were accepted under other
 // conditions (another medium, other mean temperatures) and must be entered again before the
 // case can be calculated.
@@ -64,6 +68,8 @@ struct CaseEntries {
     std::int16_t lastRow = 0;
     /// The rows REENTER lists, in input order, each once.
     std::vector<std::int16_t> enterAgain;
+    /// The fluid FLUID chooses, whose values at TM1 and TM2 are then the property rows.
+    std::optional<FluidChoice> fluid = std::nullopt;
 };
 
 /// Parses the text of one JSON value (parseJsonText), which begins on line `firstLine` of its
@@ -96,9 +102,12 @@ CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent,
                             const DesignCase& base = DesignCase{},
                             RangeCheck rangeCheck = RangeCheck::Refuse);
 
-/// A complete design case from its object, ready to calculate (see readCaseEntries): a value
-/// outside its range is refused, and so is a case whose REENTER lists any row, with a message
-/// naming them.
+/// A complete design case from its object, ready to calculate (see readCaseEntries), with the
+/// fluid it chooses: a value outside its range is refused, and so is a case whose REENTER lists
+/// any row, with a message naming them.
+CaseEntries readCompleteCase(const nlohmann::json& input);
+
+/// The design case of readCompleteCase.
 DesignCase readCase(const nlohmann::json& input);
 
 /// Reads a design case file (EnteredSoFar, RangeCheck::Keep) on top of `base`. Throws
@@ -111,8 +120,10 @@ CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& ba
 /// under OWN_EXCHANGER), then each design margin that differs from its default, then REENTER with
 /// the keys of `enterAgain` among them when there are any, as the text of a design case file:
 /// pretty-printed UTF-8 JSON with a final line end. Each value is written as the shortest
-/// decimal that reads back to the same single value.
+/// decimal that reads back to the same single value. With a fluid chosen, and the rows reaching
+/// past the properties, FLUID takes the place of rows 6..12.
 std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
-                         const std::vector<std::int16_t>& enterAgain = {});
+                         const std::vector<std::int16_t>& enterAgain = {},
+                         const std::optional<FluidChoice>& fluid = std::nullopt);
 
 }  // namespace hx

@@ -60,3 +60,25 @@ inline constexpr std::string_view kEnterAgainWhy =
     "должны быть введены заново. Проверьте их и уберите из списка REENTER";
 
 }  // namespace hx::case_text
+
+namespace hx::case_text {
+
+// --- The key FLUID: the medium from the databank ---
+inline constexpr std::string_view kFluidNotObject =
+    "Поле «FLUID» должно быть объектом с названием среды \"id\" и ее параметрами, например "
+    "{\"id\": \"iso_vg_46\"}; список сред: hxcooler-batch --fluids.";
+inline constexpr std::string_view kFluidParameterNotNumber =
+    "Параметр «{key}» среды FLUID должен быть числом.";
+inline constexpr std::string_view kFluidAndProperty =
+    "Заданы и среда из справочника (FLUID), и ее свойство {key}: свойства среды берутся из "
+    "справочника. Уберите FLUID или свойства Cp1, Cp2, MU1, MU2, LAMBDA1, LAMBDA2, RO.";
+inline constexpr std::string_view kFluidIsGas =
+    "Среда FLUID - газ, а MEDIUM = 1 (жидкость). Задайте MEDIUM = 2.";
+inline constexpr std::string_view kFluidIsLiquid =
+    "Среда FLUID - жидкость, а MEDIUM = 2 (газ). Задайте MEDIUM = 1.";
+/// A file that chooses a fluid but stops before the temperatures it is taken at.
+inline constexpr std::string_view kFluidWithoutTemperatures =
+    "Поле «FLUID» задано, а температуры T1n, T2n, T1k, T2k - нет: свойства среды берутся при "
+    "средних температурах. Задайте температуры или уберите FLUID.";
+
+}  // namespace hx::case_text

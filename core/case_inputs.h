@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/design_case.h"
 #include "core/design_margins.h"
+#include "core/fluid_choice.h"
 
 namespace hx {
 
@@ -96,12 +98,16 @@ struct CaseInputs {
     std::string userName = std::string(kUserNameLength, '\0');
     Duty duty;
     MediumProperties properties;
+    /// The databank fluid the properties were taken from (at the duty's TM1 and TM2); none for
+    /// the values typed.
+    std::optional<FluidChoice> fluid;
     AllowedDrops drops;
     DesignMargins margins;
     UserTubes tubes;  ///< read for Exchanger::UserOwn only
 };
 
-/// The inputs a design case holds: its codes, name, rows and design margins.
+/// The inputs a design case holds: its codes, name, rows and design margins (no fluid: the
+/// design case keeps the property values alone).
 CaseInputs caseInputsOf(const DesignCase& dc);
 
 /// A new design case holding the inputs and nothing else: every other field as a new design

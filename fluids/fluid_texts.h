@@ -74,4 +74,14 @@ inline constexpr std::string_view kOwnMediumSource =
     "прямой, вязкость жидкости по Андраде (ln вязкости линейно по 1/T), газа - степенью "
     "абсолютной температуры, плотность жидкости постоянна, газа - обратно пропорциональна T.";
 
+// --- A case's medium from the databank ---
+/// The report's line under the input data: the fluid, its parameters and its source.
+inline constexpr std::string_view kReportLine = "   СРЕДА ИЗ СПРАВОЧНИКА: ";
+inline constexpr std::string_view kReportSource = "; источник: ";
+/// After a fluid's range of temperatures: where it freezes and boils.
+inline constexpr std::string_view kFreezesBelow = "; замерзает ниже ";
+inline constexpr std::string_view kBoilsAbove = "; кипит выше ";
+/// The id of a warning of the temperature check among a run's warnings.
+inline constexpr std::string_view kExtrapolatedWarningId = "fluid_extrapolated";
+
 }  // namespace hx::fluids::text

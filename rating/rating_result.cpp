@@ -9,6 +9,7 @@
 #include "core/numeric.h"
 #include "core/screening_limits.h"
 #include "fluids/fluid_check.h"
+#include "fluids/fluid_texts.h"
 #include "fluids/message_fill.h"
 #include "rating/rating_texts.h"
 
@@ -86,7 +87,7 @@ std::optional<RunFailure> collectWarnings(const DesignTrial& trial, const Rating
                           check.refusal};
     }
     for (const std::string& message : check.warnings) {
-        warnings.push_back({rt::kFluidWarningId, message});
+        warnings.push_back({fluids::text::kExtrapolatedWarningId, message});
     }
     // The design's warnings of a result: the rated exchanger is the result, whatever its
     // screening said of its drops.

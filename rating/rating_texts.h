@@ -52,7 +52,6 @@ inline constexpr std::string_view kShortfallId = "surface_shortfall";
 inline constexpr std::string_view kShortfall =
     "Теплообменник не обеспечивает требуемую конечную температуру среды {t} гр.Цельс.: "
     "поверхности не хватает {percent} %, среда выходит при {rated} гр.Цельс.";
-inline constexpr std::string_view kFluidWarningId = "fluid_property_range";
 
 // --- The diagnosis ---
 inline constexpr std::string_view kNoWaterSide =

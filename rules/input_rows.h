@@ -19,6 +19,8 @@ inline constexpr std::int16_t kLastRow = 19;
 /// the allowed pressure drops the rows of a standard case; the sizes of a non-standard
 /// exchanger follow.
 inline constexpr std::int16_t kLastTemperatureRow = 5;
+/// The cooled medium's properties at TM1 and TM2: rows 6..12 (Cp1 ... RO).
+inline constexpr std::int16_t kFirstPropertyRow = 6;
 inline constexpr std::int16_t kLastPropertyRow = 12;
 inline constexpr std::int16_t kLastStandardRow = 14;
 inline constexpr std::int16_t kFirstSizeRow = 15;

@@ -69,8 +69,9 @@ struct RunOutcome {
 /// design case row by row in input order, each against the range the rows before it give (TM1,
 /// TM2 and the water's properties once the temperatures are in), then the design margins
 /// against theirs — exactly as a design case object is read —; the whole calculation; the
-/// report and the warnings. Never throws for any input: a value out of its range is a failure
-/// of kind InvalidInput, as is data that contradict each other; any other failure of the
+/// report and the warnings; with a databank fluid, its warnings at TM1 and TM2 first and its
+/// line in the report under the input data. Never throws for any input: a value out of its range is
+/// a failure of kind InvalidInput, as is data that contradict each other; any other failure of the
 /// calculation has its own kind.
 RunOutcome runCase(const CaseInputs& inputs, RunTexts texts = RunTexts::Report);
 

@@ -9,13 +9,17 @@ CalculationFailure::CalculationFailure(RunFailure failure)
     : CalculationError(failure.kind, failure.cause, {}, failure.value),
       failure_(std::move(failure)) {}
 
-std::shared_ptr<const CalculationSnapshot> calculateSnapshot(const DesignCase& inputs) {
-    RunOutcome run = runCase(caseInputsOf(inputs));
+std::shared_ptr<const CalculationSnapshot> calculateSnapshot(
+    const DesignCase& inputs, const std::optional<FluidChoice>& fluid) {
+    CaseInputs caseInputs = caseInputsOf(inputs);
+    caseInputs.fluid = fluid;
+    RunOutcome run = runCase(caseInputs);
     if (run.failure) {
         throw CalculationFailure(std::move(*run.failure));
     }
     auto snapshot = std::make_shared<CalculationSnapshot>();
     snapshot->inputs = inputs;
+    snapshot->fluid = fluid;
     snapshot->result = std::move(run.record);
     snapshot->variants = std::move(run.variants);
     snapshot->hasResult = run.hasResult;

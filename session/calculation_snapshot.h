@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/calculation.h"
 #include "core/design_case.h"
+#include "core/fluid_choice.h"
 #include "report/messages.h"
 #include "report/report.h"
 #include "run/case_run.h"
@@ -19,6 +21,8 @@ namespace hx {
 struct CalculationSnapshot {
     /// The design case as it was entered when the calculation ran.
     DesignCase inputs;
+    /// The databank fluid its properties came from, or none.
+    std::optional<FluidChoice> fluid;
     /// The design case after the run: every result.
     DesignCase result;
     /// One outcome per examined variant, in the order of the screening.
@@ -45,8 +49,9 @@ class CalculationFailure : public CalculationError {
     RunFailure failure_;
 };
 
-/// Calculates `inputs` (runCase) and keeps what the run gave. Throws CalculationFailure when
-/// the run fails.
-std::shared_ptr<const CalculationSnapshot> calculateSnapshot(const DesignCase& inputs);
+/// Calculates `inputs` with the fluid its properties came from (runCase) and keeps what the run
+/// gave. Throws CalculationFailure when the run fails.
+std::shared_ptr<const CalculationSnapshot> calculateSnapshot(
+    const DesignCase& inputs, const std::optional<FluidChoice>& fluid = std::nullopt);
 
 }  // namespace hx

@@ -7,15 +7,24 @@
 #include "core/case_inputs.h"
 #include "core/fixed_text.h"
 #include "core/water.h"
+#include "fluids/chosen_fluid.h"
 
 namespace hx {
 namespace {
 
-/// The property rows: the cooled medium at TM1 and TM2.
-constexpr std::int16_t kFirstPropertyRow = 6;
-
 std::size_t at(std::int16_t row) {
     return static_cast<std::size_t>(row);
+}
+
+/// Rows 6..12: the medium's properties at TM1 and TM2.
+void setProperties(DesignCase& dc, const fluids::MediumProperties& p) {
+    dc.Cp1 = p.Cp1;
+    dc.Cp2 = p.Cp2;
+    dc.MU1 = p.MU1;
+    dc.MU2 = p.MU2;
+    dc.LAMBDA1 = p.LAMBDA1;
+    dc.LAMBDA2 = p.LAMBDA2;
+    dc.RO = p.RO;
 }
 
 }  // namespace
@@ -62,6 +71,40 @@ std::vector<std::int16_t> Session::rowsToEnterAgain() const {
     return rows;
 }
 
+bool Session::filledFromFluid(std::int16_t row) const {
+    return fluid_ && row >= kFirstPropertyRow && row <= kLastPropertyRow;
+}
+
+std::vector<std::string> Session::fluidWarnings() const {
+    if (!fluid_) {
+        return {};
+    }
+    return fluids::chosenProperties(*fluid_, dc_.TM1, dc_.TM2).warnings;
+}
+
+std::string Session::chooseFluid(const FluidChoice& choice) {
+    if (!hasMeanTemperatures()) {
+        throw std::logic_error("a fluid is taken at the mean temperatures: enter them first");
+    }
+    const fluids::ChosenProperties chosen = fluids::chosenProperties(choice, dc_.TM1, dc_.TM2);
+    if (chosen.refused()) {
+        return chosen.refusal;
+    }
+    setProperties(dc_, chosen.properties);
+    const std::int16_t medium = dc_.MEDIUM;
+    dc_.MEDIUM = code(chosen.gas ? Medium::Gas : Medium::Liquid);
+    lastRow_ = std::max(lastRow_, kLastPropertyRow);
+    for (std::int16_t row = kFirstPropertyRow; row <= kLastPropertyRow; ++row) {
+        earlier_[at(row)] = false;
+    }
+    fluid_ = choice;
+    fluidGivenUp_.clear();
+    settle();
+    savedToFile_ = false;
+    changed(SessionChange::kValues | (medium != dc_.MEDIUM ? SessionChange::kOptions : 0U));
+    return {};
+}
+
 void Session::setStandard(std::int16_t standard) {
     if (dc_.STANDARD == standard) {
         return;
@@ -77,6 +120,11 @@ void Session::setMedium(std::int16_t medium) {
         return;
     }
     dc_.MEDIUM = medium;
+    // A fluid of the other kind no longer describes the medium: its values stay, typed.
+    if (fluid_ && fluids::chosenProperties(*fluid_, dc_.TM1, dc_.TM2).gas !=
+                      (mediumOf(medium) == Medium::Gas)) {
+        fluid_.reset();
+    }
     settle();
     savedToFile_ = false;
     changed(SessionChange::kOptions);
@@ -96,6 +144,9 @@ void Session::enterRow(std::int16_t row, float value) {
         throw std::out_of_range("a row is entered after the rows before it");
     }
     rowField(dc_, row) = value;
+    if (row >= kFirstPropertyRow && row <= kLastPropertyRow) {
+        fluid_.reset();  // a property typed by hand: the own medium, the other rows as they stand
+    }
     lastRow_ = std::max(lastRow_, row);
     earlier_[at(row)] = false;
     settle();
@@ -125,6 +176,8 @@ void Session::beginNewCase(const std::string& name) {
     outOfRange_ = {};
     dc_.MEDIUM = code(Medium::Liquid);
     dc_.USER_NAME = name;
+    fluid_.reset();
+    fluidGivenUp_.clear();
     for (Margin m : kMargins) {
         marginField(dc_, m) = marginDefault(m);
     }
@@ -152,6 +205,9 @@ void Session::openCase(const CaseEntries& entries, CaseOrigin origin) {
     for (std::int16_t row : entries.enterAgain) {
         earlier_[at(row)] = row <= lastRow_;
     }
+    // The reading filled rows 6..12 from the fluid at the file's mean temperatures.
+    fluid_ = lastRow_ >= kLastPropertyRow ? entries.fluid : std::nullopt;
+    fluidGivenUp_.clear();
     settle();
     // A listed value outside its range is marked for that reason, which the reading tells
     // again each time; the list in the file cannot say more.
@@ -179,7 +235,7 @@ void Session::calculate() {
     if (lastRow_ < lastRowOfMode() || !rowsToEnterAgain().empty()) {
         throw std::logic_error("a case is calculated only when every row is entered");
     }
-    snapshot_ = calculateSnapshot(dc_);
+    snapshot_ = calculateSnapshot(dc_, fluid_);
     changed(SessionChange::kCalculation);
 }
 
@@ -189,7 +245,7 @@ bool Session::changedSinceCalculation() const {
     }
     const DesignCase& was = snapshot_->inputs;
     if (was.STANDARD != dc_.STANDARD || was.MEDIUM != dc_.MEDIUM ||
-        was.USER_NAME != dc_.USER_NAME) {
+        was.USER_NAME != dc_.USER_NAME || snapshot_->fluid != fluid_) {
         return true;
     }
     if (lastRow_ < lastRowOfMode() || !rowsToEnterAgain().empty()) {
@@ -224,6 +280,17 @@ void Session::followTemperatures() {
     const float tm1 = dc_.TM1;
     const float tm2 = dc_.TM2;
     setPropertyTemperatures(dc_);
+    if (fluid_ && (dc_.TM1 != tm1 || dc_.TM2 != tm2)) {
+        // The fluid gives its values at the new mean temperatures; where it is refused there,
+        // it is given up and its values, now at the old ones, are to be entered again.
+        const fluids::ChosenProperties chosen = fluids::chosenProperties(*fluid_, dc_.TM1, dc_.TM2);
+        if (!chosen.refused()) {
+            setProperties(dc_, chosen.properties);
+            return;
+        }
+        fluidGivenUp_ = chosen.refusal;
+        fluid_.reset();
+    }
     // Properties given at a mean temperature that has moved: their prompts named another
     // temperature than the calculation will use them at. Rows 6, 8, 10 and 12 are at TM1, rows
     // 7, 9 and 11 at TM2.

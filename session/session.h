@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/design_case.h"
 #include "core/design_margins.h"
+#include "core/fluid_choice.h"
 #include "rules/input_rows.h"
 #include "session/calculation_snapshot.h"
 #include "session/session_observers.h"
@@ -94,6 +96,18 @@ class Session {
     /// The design case file last opened or saved in this run, whatever case it held; empty
     /// before the first.
     const std::string& lastCaseFile() const { return lastCaseFile_; }
+    /// The databank fluid rows 6..12 were filled from, or none: the own medium, the values
+    /// as they were typed (or as a fluid left them).
+    const std::optional<FluidChoice>& fluid() const { return fluid_; }
+    /// True for a property row (6..12) filled from the databank fluid.
+    bool filledFromFluid(std::int16_t row) const;
+    /// The warnings of the fluid's check at the present TM1 and TM2: a property a little
+    /// outside its range. None for the own medium.
+    std::vector<std::string> fluidWarnings() const;
+    /// Why the last databank fluid was given up: the mean temperatures moved to where it is
+    /// refused (frozen, boiling, far outside its ranges), and its rows are to enter again.
+    /// Empty once a fluid is chosen again or the case is replaced.
+    const std::string& fluidGivenUp() const { return fluidGivenUp_; }
 
     // --- Changes; each tells the subscribers once, and only when something changed ---
 
@@ -106,6 +120,14 @@ class Session {
     /// A value the value prompt accepted for `row` against rowRange(row) at that moment: the
     /// next row in input order, or a row with a value entered again.
     void enterRow(std::int16_t row, float value);
+    /// Takes the medium from the databank: rows 6..12 become the fluid's values at the present
+    /// TM1 and TM2 (entered, whatever marks they had), MEDIUM its kind (liquid or gas); from
+    /// then on a change of TM1 or TM2 fills them again instead of marking them, a property typed
+    /// by hand or a medium of the other kind turns the medium into the own medium with the rows
+    /// as they stand. Needs the mean temperatures (hasMeanTemperatures(); std::logic_error
+    /// otherwise). Returns why the fluid is refused at these temperatures, and then changes
+    /// nothing; empty when it was taken.
+    std::string chooseFluid(const FluidChoice& choice);
     /// A design margin accepted against its range (isAdmissibleMargin); std::invalid_argument
     /// for one outside it. Optional inputs: no row, no stage, no mark.
     void setMargin(Margin m, float value);
@@ -146,7 +168,7 @@ class Session {
     /// and every row with a value is checked against its present range.
     void settle();
     /// TM1, TM2 and the water at TM2 from the present temperatures; properties with a value are
-    /// marked when the mean temperatures moved.
+    /// marked when the mean temperatures moved, or filled again from the databank fluid.
     void followTemperatures();
     void checkRanges();
     void changed(unsigned what);
@@ -162,6 +184,8 @@ class Session {
     bool savedToFile_ = false;
     std::string caseFile_;
     std::string lastCaseFile_;
+    std::optional<FluidChoice> fluid_;
+    std::string fluidGivenUp_;
     std::shared_ptr<const CalculationSnapshot> snapshot_;
     SessionObservers observers_;
 };

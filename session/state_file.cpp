@@ -160,8 +160,9 @@ CaseEntries StateFile::read(const DesignCase& base) const {
 }
 
 void StateFile::write(const DesignCase& dc, std::int16_t lastRow,
-                      const std::vector<std::int16_t>& enterAgain) const {
-    writeFileAtomically(path_, caseFileText(dc, lastRow, enterAgain), FileAccess::Private);
+                      const std::vector<std::int16_t>& enterAgain,
+                      const std::optional<FluidChoice>& fluid) const {
+    writeFileAtomically(path_, caseFileText(dc, lastRow, enterAgain, fluid), FileAccess::Private);
 }
 
 std::filesystem::path StateFile::copiesFolder() const {

@@ -10,6 +10,8 @@ namespace hx::form_text {
 // --- The state of a row ---
 inline constexpr std::string_view kNotEntered = "не введено";
 inline constexpr std::string_view kAccepted = "принято";
+/// After the state of a property filled from the databank: "принято, из справочника".
+inline constexpr std::string_view kFromDatabank = ", из справочника";
 /// A value the session marks, then why, the reasons joined by kBetweenReasons.
 inline constexpr std::string_view kEnterAgain = "ввести снова: ";
 inline constexpr std::string_view kOutsidePresentRange = "вне диапазона";

@@ -212,6 +212,9 @@ std::string InputForm::stateText(std::int16_t row) const {
     if (s == FormRowState::Waiting) {
         return text + rowLabel(static_cast<std::int16_t>(session_.lastRow() + 1));
     }
+    if (s == FormRowState::Accepted && session_.filledFromFluid(row)) {
+        return text + std::string(form_text::kFromDatabank);
+    }
     if (s != FormRowState::EnterAgain) {
         return text;
     }

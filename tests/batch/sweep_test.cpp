@@ -10,11 +10,11 @@
 
 #include "batch/case_output.h"
 #include "batch/case_runner.h"
-#include "batch/fluid_key.h"
 #include "batch/sweep_request.h"
 #include "batch/sweep_tool.h"
 #include "batch_cases.h"
 #include "cases/case_file.h"
+#include "cases/fluid_key.h"
 #include "fluids/databank.h"
 #include "study/study_run.h"
 #include "study/study_table.h"

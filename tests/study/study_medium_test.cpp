@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "batch/fluid_key.h"
+#include "cases/fluid_key.h"
 #include "fluids/databank.h"
 #include "fluids/fluid_check.h"
 #include "fluids/own_medium.h"
@@ -46,7 +46,7 @@ json fluidDuty(const char* id, double T1k = 40) {
 
 /// The case a FLUID object describes, its seven properties computed at its own temperatures.
 DesignCase fluidCase(const json& object) {
-    return readCase(batch::applyFluidKey(object).input);
+    return readCase(applyFluidKey(object).input);
 }
 
 /// The point's object: the case with the parameter at the point's value.

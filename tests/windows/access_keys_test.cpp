@@ -124,13 +124,15 @@ struct AllWindows {
     }
 };
 
-/// Controls of two windows that do the same thing, and so share their key: the form's exchanger
-/// and РАСЧЕТ do what the start window's options and the input window's РАСЧЕТ do; the tables'
+/// Controls of two windows that do the same thing, and so share their key: the form's exchanger,
+/// РАСЧЕТ and СРЕДА ИЗ СПРАВОЧНИКА do what the start window's options and the input window's
+/// buttons do; the tables'
 /// copy and save act, in each window, on the table it shows.
 const std::set<std::pair<QString, QString>> kSameCommand{
     {"F1_O0", "FORM_O1"},
     {"F1_O1", "FORM_O0"},
     {"F6_K3", "FORM_CALC"},
+    {"F6_FLUID", "FORM_FLUID"},
     {"copyButton", "studyCopy"},
     {"saveCsvButton", "studySaveCsv"},
     {"saveXlsxButton", "studySaveXlsx"},

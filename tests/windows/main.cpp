@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
     failures += hx::test::runFittingTests(argc, argv);
     failures += hx::test::runHostileFilesTests(argc, argv);
     failures += hx::test::runMarginsDialogTests(argc, argv);
+    failures += hx::test::runFluidChooserTests(argc, argv);
     failures += hx::test::runInputFormWindowTests(argc, argv);
     failures += hx::test::runAccessKeysTests(argc, argv);
     failures += hx::test::runWindowMannersTests(argc, argv);

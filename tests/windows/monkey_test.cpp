@@ -22,6 +22,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "fluids/chosen_fluid.h"
 #include "report/number_text.h"
 #include "rules/input_rows.h"
 #include "session/session.h"
@@ -72,9 +73,10 @@ constexpr int weightOf(ClickKind kind) {
     return 0;
 }
 
-/// The windows the user clicks in, the dialog of the design margins among them; the error and
-/// printing windows never take clicks.
-const QStringList kProgramWindows{"HX_F1", "HX_F6", "HX_F5", "HX_VARIANTS", "HX_STUDY", "MARGINS"};
+/// The windows the user clicks in, the dialogs of the design margins and of the databank fluid
+/// among them; the error and printing windows never take clicks.
+const QStringList kProgramWindows{"HX_F1",    "HX_F6",   "HX_F5",        "HX_VARIANTS",
+                                  "HX_STUDY", "MARGINS", "FLUID_CHOOSER"};
 /// Buttons that open a file dialog: saving the variants table (CSV and workbook), opening and
 /// saving a design case, saving the printout as a PDF file, saving a study's table and chart.
 const QStringList kFileDialogButtons{"saveCsvButton", "saveXlsxButton", "F6_OPEN",
@@ -469,6 +471,25 @@ class MonkeyTest : public QObject {
             log.push_back(line);
             if (log.size() > kLogLength) {
                 log.pop_front();
+            }
+
+            // Rows filled from a databank fluid hold its values at the present mean
+            // temperatures; from then on they stand as if typed.
+            if (const auto& fluid = run->session.fluid()) {
+                const fluids::MediumProperties p =
+                    fluids::chosenProperties(*fluid, run->dc.TM1, run->dc.TM2).properties;
+                const float filled[] = {p.Cp1, p.Cp2, p.MU1, p.MU2, p.LAMBDA1, p.LAMBDA2, p.RO};
+                for (std::int16_t row = kFirstPropertyRow; row <= kLastPropertyRow; ++row) {
+                    const float value = filled[row - kFirstPropertyRow];
+                    if (rowValue(run->dc, row) != value) {
+                        QFAIL(qPrintable(fail(step, QStringLiteral("row %1 holds %2, the fluid "
+                                                                   "gives %3")
+                                                        .arg(row)
+                                                        .arg(rowValue(run->dc, row))
+                                                        .arg(value))));
+                    }
+                    run->tk.noteFilledFromFluid(row, value);
+                }
             }
 
             if (!run->tk.faults().empty()) {

@@ -109,6 +109,10 @@ void MonkeyToolkit::endStep() {
     }
 }
 
+void MonkeyToolkit::noteFilledFromFluid(std::int16_t row, float value) {
+    accepted_[static_cast<std::size_t>(row)] = value;
+}
+
 std::optional<float> MonkeyToolkit::accepted(std::int16_t row) const {
     return accepted_[static_cast<std::size_t>(row)];
 }

@@ -50,6 +50,9 @@ class MonkeyToolkit : public ScriptedToolkit {
 
     /// The value the prompt of `row` accepted last, if it accepted one in this run.
     std::optional<float> accepted(std::int16_t row) const;
+    /// A property row (6..12) the chooser of a databank fluid filled: its value stands as if
+    /// accepted.
+    void noteFilledFromFluid(std::int16_t row, float value);
     /// Rows that accepted a value in the step just ended, in order.
     const std::vector<std::int16_t>& acceptedInStep() const { return acceptedInStep_; }
     bool programEnded() const { return ended_; }

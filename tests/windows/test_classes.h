@@ -14,6 +14,7 @@ int runKeyboardRoadTests(int argc, char* argv[]);
 int runFittingTests(int argc, char* argv[]);
 int runHostileFilesTests(int argc, char* argv[]);
 int runMarginsDialogTests(int argc, char* argv[]);
+int runFluidChooserTests(int argc, char* argv[]);
 int runInputFormWindowTests(int argc, char* argv[]);
 int runAccessKeysTests(int argc, char* argv[]);
 int runWindowMannersTests(int argc, char* argv[]);

@@ -45,9 +45,9 @@ bool openCaseFile(QWidget* parent, Session& session, const QString& file) {
 
 bool saveCaseFile(QWidget* parent, Session& session, const QString& file) {
     try {
-        writeFileAtomically(
-            file.toStdString(),
-            caseFileText(session.designCase(), session.lastRow(), session.rowsToEnterAgain()));
+        writeFileAtomically(file.toStdString(),
+                            caseFileText(session.designCase(), session.lastRow(),
+                                         session.rowsToEnterAgain(), session.fluid()));
     } catch (const std::exception&) {
         showFileMessage(parent, QString::fromUtf8(window_text::kCannotWrite) + file +
                                     QString::fromUtf8(window_text::kFileNameClose));

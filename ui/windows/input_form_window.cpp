@@ -126,6 +126,7 @@ InputFormWindow::InputFormWindow(Session& session, QWidget* parent)
         }
     });
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(fluidButton_, &QPushButton::clicked, this, &InputFormWindow::fluidRequested);
     connect(exchangerGroup_, &QButtonGroup::idClicked, this,
             [this](int id) { form_.setStandard(static_cast<std::int16_t>(id)); });
     connect(mediumGroup_, &QButtonGroup::idClicked, this,
@@ -166,7 +167,12 @@ QWidget* InputFormWindow::makeOptions() {
     layout->addWidget(makeLabel(options, "FORM_MEDIUM", window_text::kFormMediumHeading), 1, 0);
     layout->addWidget(liquidOption_, 1, 1);
     layout->addWidget(gasOption_, 1, 2);
-    layout->setColumnStretch(3, 1);
+    // Beside the medium's kind, which it sets too.
+    fluidButton_ = new QPushButton(QString::fromUtf8(window_text::kFluidButton), options);
+    fluidButton_->setObjectName(QStringLiteral("FORM_FLUID"));
+    fluidButton_->setAutoDefault(true);
+    layout->addWidget(fluidButton_, 1, 3, Qt::AlignLeft);
+    layout->setColumnStretch(4, 1);
     for (QLabel* heading : options->findChildren<QLabel*>()) {
         heading->setWordWrap(false);
         heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

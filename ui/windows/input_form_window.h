@@ -44,6 +44,8 @@ class InputFormWindow : public QWidget {
   signals:
     /// РАСЧЕТ: the input window calculates as its own РАСЧЕТ does.
     void calculateRequested();
+    /// СРЕДА ИЗ СПРАВОЧНИКА: the input window opens the chooser of a databank fluid.
+    void fluidRequested();
 
   private:
     /// The controls of one row.
@@ -97,6 +99,7 @@ class InputFormWindow : public QWidget {
     QScrollArea* scroll_ = nullptr;
     QLabel* summary_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
+    QPushButton* fluidButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     /// Declared last: it shows the form through the controls above from its first change on.
     InputForm form_;

@@ -3,6 +3,7 @@
 #include "session/session.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/row_list.h"
+#include "ui/windows/window_texts.h"
 
 namespace hx {
 
@@ -24,9 +25,11 @@ void InputLists::show(const Session& session) {
     }
     const DesignCase& dc = session.designCase();
     for (std::int16_t row = kFirstRow; row <= session.lastRow(); ++row) {
-        list(listOfRow(row))
-            ->addEntry(qtText(listEntry(row, session.value(row), dc)),
-                       session.status(row) == RowStatus::EnterAgain);
+        QString entry = qtText(listEntry(row, session.value(row), dc));
+        if (session.filledFromFluid(row)) {
+            entry += QString::fromUtf8(window_text::kFromDatabankMark);
+        }
+        list(listOfRow(row))->addEntry(entry, session.status(row) == RowStatus::EnterAgain);
     }
 }
 

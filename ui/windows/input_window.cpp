@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/case_inputs.h"
+#include "fluids/databank.h"
 #include "rules/margin_rules.h"
 #include "session/enter_again_text.h"
 #include "session/session.h"
@@ -18,6 +19,7 @@
 #include "ui/toolkit.h"
 #include "ui/windows/case_file_actions.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/fluid_chooser.h"
 #include "ui/windows/input_form_window.h"
 #include "ui/windows/margins_dialog.h"
 #include "ui/windows/results_window.h"
@@ -79,7 +81,9 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
       saveButton_(makeButton(this, "F6_SAVE", window_text::kSaveButton)),
       marginsButton_(makeButton(this, "F6_MARGINS", window_text::kMarginsButton)),
       marginsShown_(makeLabel(this, "F6_MARGINS_SHOWN", "")),
-      formButton_(makeButton(this, "F6_FORM", window_text::kFormButton)) {
+      formButton_(makeButton(this, "F6_FORM", window_text::kFormButton)),
+      fluidButton_(makeButton(this, "F6_FLUID", window_text::kFluidButton)),
+      fluidShown_(makeLabel(this, "F6_FLUID_SHOWN", "")) {
     setObjectName(QStringLiteral("HX_F6"));
     setWindowTitle(QString::fromUtf8(window_text::kInputCaption));
     setBackground(kLightYellow);
@@ -119,6 +123,10 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
     place(marginsShown_, 5790, 2775, 2460, 660);
     // Above the lists and the check request, left of the medium: free in every stage.
     place(formButton_, 4560, 120, 1335, 495);
+    // Left of it, above the check request and right of the main parameters' heading and list:
+    // free in every stage. The fluid the properties come from stands under it.
+    place(fluidButton_, 2760, 120, 1695, 495);
+    place(fluidShown_, 2760, 660, 1695, 1080);
     openButton_->setToolTip(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText));
     saveButton_->setToolTip(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText));
 
@@ -142,6 +150,7 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
     connect(stage3Button_, &QPushButton::clicked, this, [this] { enterStage3(); });
     connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(formButton_, &QPushButton::clicked, this, [this] { showForm(); });
+    connect(fluidButton_, &QPushButton::clicked, this, [this] { openFluidChooser(); });
     connect(exitButton_, &QPushButton::clicked, this,
             [this] { endProgramAsking(this, session_, stateKept_, toolkit_); });
     connect(mediumGroup_, &QButtonGroup::idClicked, this, [this](int id) { chooseMedium(id); });
@@ -315,6 +324,7 @@ void InputWindow::showForm() {
     if (!form_) {
         form_ = new InputFormWindow(session_, this);
         connect(form_, &InputFormWindow::calculateRequested, this, [this] { calculate(); });
+        connect(form_, &InputFormWindow::fluidRequested, this, [this] { openFluidChooser(); });
         // The notices below the designed controls may be covered, for the form shows each
         // row's mark itself.
         form_->placeBeside(designedArea());
@@ -350,6 +360,7 @@ void InputWindow::showSession(unsigned changes) {
     lists_.show(session_);
     showNotice();
     showMargins();
+    showFluid();
     (mediumOf(session_.designCase()) == Medium::Gas ? gasOption_ : liquidOption_)->setChecked(true);
     if ((changes & SessionChange::kCase) != 0) {
         showStage(completedStage());
@@ -396,6 +407,31 @@ QWidget* InputWindow::openMargins() {
     moveBeside(dialog, designedArea());
     dialog->open();
     return dialog;
+}
+
+QWidget* InputWindow::openFluidChooser() {
+    if (!session_.hasMeanTemperatures()) {
+        auto* message = new QMessageBox(
+            QMessageBox::Information, QString::fromUtf8(window_text::kProgramTitle),
+            QString::fromUtf8(window_text::kFluidNeedsTemperatures), QMessageBox::Ok, this);
+        message->setObjectName(QStringLiteral("fluidNeedsTemperatures"));
+        message->setAttribute(Qt::WA_DeleteOnClose);
+        message->open();
+        return nullptr;
+    }
+    auto* chooser = new FluidChooser(session_, toolkit_, this);
+    chooser->adjustSize();
+    moveBeside(chooser, designedArea());
+    chooser->open();
+    return chooser;
+}
+
+void InputWindow::showFluid() {
+    const auto& fluid = session_.fluid();
+    const fluids::DatabankEntry* entry = fluid ? fluids::findDatabankEntry(fluid->id) : nullptr;
+    fluidShown_->setText(entry == nullptr
+                             ? QString()
+                             : QString::fromUtf8(window_text::kFluidShown) + qtText(entry->name));
 }
 
 void InputWindow::showNotice() {

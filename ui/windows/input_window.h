@@ -47,6 +47,10 @@ class InputWindow : public FormWindow {
     std::int16_t lastRow() const;
     /// Opens the dialog of the design margins, without waiting for it; returns it.
     QWidget* openMargins();
+    /// СРЕДА ИЗ СПРАВОЧНИКА: opens the chooser of a databank fluid, without waiting for it, and
+    /// returns it; before the mean temperatures are known, a message that says to enter them
+    /// (nullptr then).
+    QWidget* openFluidChooser();
 
   signals:
     /// The window has closed, by a button of the results window or its title bar.
@@ -89,6 +93,8 @@ class InputWindow : public FormWindow {
     void showTitle();
     /// The design margins as the session holds them, below their button.
     void showMargins();
+    /// The databank fluid of the properties, below its button.
+    void showFluid();
     /// The sizes of a non-standard exchanger are shown once they are asked or listed.
     void showSizes(bool asked);
     /// The visibility of the controls after stage `completed` (0 to 3), with every list that
@@ -132,6 +138,8 @@ class InputWindow : public FormWindow {
     WrappedButton* marginsButton_;  ///< opens the dialog of the design margins (Alt+З)
     QLabel* marginsShown_;          ///< the design margins the calculation uses
     WrappedButton* formButton_;     ///< opens the form with every row (Alt+Ф)
+    WrappedButton* fluidButton_;    ///< opens the chooser of a databank fluid (Alt+Д)
+    QLabel* fluidShown_;            ///< the databank fluid rows 6..12 come from
     Subscription subscription_;
 };
 

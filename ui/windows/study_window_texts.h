@@ -16,7 +16,8 @@ inline constexpr char kParameter[] = "Параметр:";
 /// An entry of the parameter list: %1 its label, %2 what it is, %3 its unit.
 inline constexpr char kParameterEntry[] = "%1 — %2,%3";
 inline constexpr char kFrom[] = "&от";
-inline constexpr char kTo[] = "&до";
+/// No access key: the field follows "от" by Tab, and Alt+Д opens the databank of fluids.
+inline constexpr char kTo[] = "до";
 inline constexpr char kPoints[] = "точек";
 inline constexpr char kWholeRange[] = "В&ЕСЬ ДИАПАЗОН";
 inline constexpr char kSectionLength[] = "сек&ции по";

@@ -139,6 +139,32 @@ inline constexpr char kMeanTemperatures[] = "Средние температур
 // --- Input form: every row of the case on one form, beside the input window ---
 inline constexpr char kFormCaption[] = "ИСХОДНЫЕ ДАННЫЕ — ФОРМА";
 /// Opens the form from the input window.
+/// Opens the chooser of a databank fluid, from the input window and from the form.
+inline constexpr char kFluidButton[] = "СРЕ&ДА ИЗ СПРАВОЧНИКА";
+/// Under it in the input window while rows 6..12 come from the databank: the fluid's name.
+inline constexpr char kFluidShown[] = "Свойства среды из справочника: ";
+/// After a list entry filled from the databank.
+inline constexpr char kFromDatabankMark[] = "  (справ.)";
+
+// --- The chooser of a databank fluid ---
+inline constexpr char kFluidCaption[] = "СРЕДА ИЗ СПРАВОЧНИКА";
+inline constexpr char kFluidKind[] = "Вид среды:";
+inline constexpr char kFluidName[] = "Среда:";
+inline constexpr char kFluidParameters[] = "Параметры:";
+/// A parameter's line: its name, unit, admissible range and default.
+inline constexpr char kFluidParameterRange[] = "от %1 до %2, по умолчанию %3";
+inline constexpr char kFluidNoParameters[] = "Параметров нет.";
+inline constexpr char kFluidValidity[] = "Пределы, гр.Цельс.: ";
+inline constexpr char kFluidGas[] = " Газ: давление P абсолютное.";
+inline constexpr char kFluidSource[] = "Источник: ";
+inline constexpr char kFluidAtTemperatures[] =
+    "ОК заполнит свойства среды (строки 6 - 12) при TM1 = %1 и TM2 = %2 гр.Цельс.";
+inline constexpr char kFluidNotNumber[] = "Параметр %1 должен быть числом.";
+/// The button pressed before the mean temperatures are known.
+inline constexpr char kFluidNeedsTemperatures[] =
+    "Свойства среды из справочника берутся при средних температурах TM1 и TM2. Сначала введите "
+    "температуры T1н, T2н, T1к и T2к (ввод исходных данных, этап 1).";
+
 inline constexpr char kFormButton[] = "&ФОРМА";
 inline constexpr char kFormStandardOption[] = "&СТАНДАРТНЫЙ";
 inline constexpr char kFormNonStandardOption[] = "&НЕСТАНДАРТНЫЙ";
