@@ -7,6 +7,7 @@
 #include "batch/rating_case.h"
 #include "batch/rating_json.h"
 #include "cases/case_file.h"
+#include "fluids/chosen_fluid.h"
 #include "rating/rate_exchanger.h"
 #include "rating/rating_report.h"
 
@@ -15,11 +16,11 @@ namespace {
 
 /// The line naming the medium's fluid under the report's properties, as a design case's
 /// printout carries it; none without FLUID.
-std::string reportFluidLine(const std::optional<FluidKey>& fluid) {
-    return fluid ? fluidReportLine(*fluid) : std::string();
+std::string reportFluidLine(const std::optional<FluidChoice>& fluid) {
+    return fluid ? fluids::fluidReportLine(*fluid) : std::string();
 }
 
-CaseOutcome finishedTask(TaskOutput output, std::optional<FluidKey> fluid) {
+CaseOutcome finishedTask(TaskOutput output, std::optional<FluidChoice> fluid) {
     CaseOutcome outcome = caseOutcome(RunOutcome{});
     outcome.fluid = std::move(fluid);
     outcome.task = std::move(output);
@@ -29,7 +30,7 @@ CaseOutcome finishedTask(TaskOutput output, std::optional<FluidKey> fluid) {
 }  // namespace
 
 CaseOutcome ratedCase(const RatingInputs& in, const RatingOutcome& out,
-                      std::optional<FluidKey> fluid) {
+                      std::optional<FluidChoice> fluid) {
     if (!out.ok()) {
         return failedCase(*out.failure);
     }

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/case_runner.h"
-#include "batch/fluid_key.h"
+#include "core/fluid_choice.h"
 #include "rating/rating_inputs.h"
 #include "rating/rating_outcome.h"
 
@@ -19,6 +19,6 @@ CaseOutcome runTaskCase(const nlohmann::json& input);
 /// The case outcome of the rating of `in`, whose medium the case named by `fluid` (if by FLUID):
 /// its failure, or its report and JSON object.
 CaseOutcome ratedCase(const RatingInputs& in, const RatingOutcome& out,
-                      std::optional<FluidKey> fluid);
+                      std::optional<FluidChoice> fluid);
 
 }  // namespace hx::batch

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/case_runner.h"
-#include "batch/fluid_key.h"
+#include "fluids/chosen_fluid.h"
 #include "fluids/databank.h"
 #include "rating/diagnosis.h"
 #include "rating/rate_exchanger.h"
@@ -121,7 +121,7 @@ TEST(RatingCase, RefusalsNameTheKeyAndExitAsTheDesignsDo) {
 // A medium from the databank is named under the properties, in the words and place of a design
 // case's printout; the values typed are not.
 TEST(RatingCase, TheReportNamesTheDatabankFluid) {
-    const std::string line = fluidReportLine(FluidKey{"iso_vg_46", {}});
+    const std::string line = fluids::fluidReportLine(FluidChoice{"iso_vg_46", {}});
     ASSERT_FALSE(line.empty());
     for (const char* name : {"rating-oil-pair8", "rating-diagnosis", "rating-own-medium"}) {
         const json input = exampleCase(name);
