@@ -10,12 +10,12 @@
 
 #include "batch/case_output.h"
 #include "batch/json_writer.h"
-#include "batch/rating_case.h"
 #include "batch/sweep_request.h"
 #include "batch/sweep_texts.h"
 #include "batch/task_runner.h"
 #include "cases/case_file.h"
 #include "cases/fluid_key.h"
+#include "cases/rating_case.h"
 #include "fluids/databank.h"
 #include "rating_study/rating_study.h"
 #include "rating_study/rating_study_table.h"
