@@ -275,6 +275,32 @@ TEST(InputSteps, TheModeSwitchedAfterStage3ShowsTheSizesAndCalculateAsksThem) {
     EXPECT_EQ(f.steps.view(), kAfterStage3);
 }
 
+TEST(InputSteps, TheExchangerChosenAfterStage2DecidesWhatStage3Asks) {
+    const struct {
+        bool standardBefore;
+        bool standardAfter;
+        std::vector<std::string> answers;
+        StepsView after;
+    } cases[] = {
+        {true, false, kDropsAndSizes, withSizes(kAfterStage3)},
+        {false, true, kDrops, kAfterStage3},
+    };
+    for (const auto& c : cases) {
+        Fixture f(c.standardBefore);
+        f.answer(kLiquidMain);
+        f.answer(kLiquidProperties);
+        ASSERT_TRUE(f.steps.press(StepButton::EnterData));
+        ASSERT_TRUE(f.steps.press(StepButton::Stage2));
+        f.session.setStandard(c.standardAfter ? 1 : 0);
+        EXPECT_EQ(f.steps.view(), kAfterStage2);  // the stage stays
+        f.answer(c.answers);
+        EXPECT_TRUE(f.steps.press(StepButton::Stage3));
+        EXPECT_EQ(f.tk.answersLeft(), 0U);
+        EXPECT_EQ(f.steps.view(), c.after);
+        EXPECT_EQ(f.steps.calculate(), CalculateStep::Calculate);
+    }
+}
+
 TEST(InputSteps, CalculateStopsShortOfTheSizes) {
     // The program ended while a size was asked: nothing to calculate.
     Fixture ended;
