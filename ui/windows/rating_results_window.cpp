@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "fluids/chosen_fluid.h"
 #include "rating/rating_report.h"
 #include "ui/toolkit.h"
 #include "ui/windows/controls.h"
@@ -34,7 +35,7 @@ constexpr double kReportPoints = 8.25;
 RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     : FormWindow(parent),
       toolkit_(toolkit),
-      report_(new QPlainTextEdit(this)),
+      reportBox_(new QPlainTextEdit(this)),
       warnings_(new QLabel(this)),
       closeButton_(makeTableButton(this, "RATING_RESULTS_CLOSE", rwt::kCloseButton, 0)),
       printButton_(makeTableButton(this, "RATING_PRINT", rwt::kPrintButton, 0)),
@@ -46,11 +47,11 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     setFont(msSansSerifFont(8.25));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    report_->setObjectName(QStringLiteral("RATING_REPORT"));
-    report_->setFont(arialFont(kReportPoints));
-    report_->setReadOnly(true);
+    reportBox_->setObjectName(QStringLiteral("RATING_REPORT"));
+    reportBox_->setFont(arialFont(kReportPoints));
+    reportBox_->setReadOnly(true);
     // The report's columns are made of blanks: a line broken in two would lose them.
-    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    reportBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     warnings_->setObjectName(QStringLiteral("RATING_WARNINGS"));
     warnings_->setFont(arialFont(kReportPoints));
@@ -67,7 +68,7 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     buttons->addWidget(pdfButton_);
     buttons->addStretch(1);
     auto* text = new QVBoxLayout;
-    text->addWidget(report_, 1);
+    text->addWidget(reportBox_, 1);
     text->addWidget(warnings_);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(text, 1);
@@ -87,12 +88,12 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
 
 void RatingResultsWindow::print() {
     toolkit_.setDocumentAuthor(inputs_.userName);
-    toolkit_.printText(RatingReportText(inputs_, outcome_));
+    toolkit_.printText(report_);
     toolkit_.endDocument();
 }
 
 bool RatingResultsWindow::savePdf(const QString& file) {
-    if (writeReportPdf(inputs_.userName, RatingReportText(inputs_, outcome_), file)) {
+    if (writeReportPdf(inputs_.userName, report_, file)) {
         return true;
     }
     showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
@@ -100,20 +101,22 @@ bool RatingResultsWindow::savePdf(const QString& file) {
     return false;
 }
 
-void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome& out) {
+void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome& out,
+                                     const std::optional<FluidChoice>& fluid) {
     inputs_ = in;
     outcome_ = out;
-    const QString report = qtText(RatingReportText(in, out));
-    report_->setPlainText(report);
+    report_ = RatingReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string());
+    const QString report = qtText(report_);
+    reportBox_->setPlainText(report);
     // Wide enough for every line of the report: its columns of blanks stay in sight.
     int widest = 0;
-    const QFontMetrics metrics(report_->font());
+    const QFontMetrics metrics(reportBox_->font());
     for (const QString& line : report.split(QLatin1Char('\n'))) {
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
-    report_->setMinimumWidth(widest + report_->verticalScrollBar()->sizeHint().width() +
-                             2 * report_->frameWidth() +
-                             2 * static_cast<int>(report_->document()->documentMargin()) + 2);
+    reportBox_->setMinimumWidth(widest + reportBox_->verticalScrollBar()->sizeHint().width() +
+                                2 * reportBox_->frameWidth() +
+                                2 * static_cast<int>(reportBox_->document()->documentMargin()) + 2);
     QStringList lines;
     for (const Warning& warning : out.warnings) {
         lines << QStringLiteral("! ") + qtText(warning.message);
@@ -123,7 +126,7 @@ void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome
 }
 
 QString RatingResultsWindow::reportText() const {
-    return report_->toPlainText();
+    return reportBox_->toPlainText();
 }
 
 }  // namespace hx

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
+
+#include "core/fluid_choice.h"
 
 #include "rating/rating_inputs.h"
 #include "rating/rating_outcome.h"
@@ -24,8 +28,10 @@ class RatingResultsWindow : public FormWindow {
   public:
     explicit RatingResultsWindow(Toolkit& toolkit, QWidget* parent = nullptr);
 
-    /// Shows the rating of `in`, which succeeded.
-    void showRating(const RatingInputs& in, const RatingOutcome& out);
+    /// Shows the rating of `in`, which succeeded; `fluid`, the databank fluid the medium is,
+    /// is named under the properties as the batch tool's report names it.
+    void showRating(const RatingInputs& in, const RatingOutcome& out,
+                    const std::optional<FluidChoice>& fluid);
     /// The report shown, as the screen has it.
     QString reportText() const;
     /// The rating shown.
@@ -41,7 +47,8 @@ class RatingResultsWindow : public FormWindow {
     Toolkit& toolkit_;
     RatingInputs inputs_;
     RatingOutcome outcome_;
-    QPlainTextEdit* report_;
+    std::string report_;  ///< the report of the rating shown, CRLF line ends
+    QPlainTextEdit* reportBox_;
     QLabel* warnings_;
     QPushButton* closeButton_;
     QPushButton* printButton_;

@@ -210,7 +210,7 @@ void RatingWindow::calculate() {
     if (!results_) {
         results_ = new RatingResultsWindow(toolkit_);
     }
-    results_->showRating(in, out);
+    results_->showRating(in, out, task.fluid);
     results_->show();
     results_->raise();
     results_->activateWindow();
