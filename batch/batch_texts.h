@@ -74,21 +74,3 @@ inline constexpr std::string_view kFluidGas = "  Газ (ГАЗ), давлени
 inline constexpr std::string_view kFluidSource = "  Источник: ";
 
 }  // namespace hx::batch_text
-
-namespace hx::batch_text {
-
-// --- Rating and diagnosis cases (TASK) ---
-inline constexpr std::string_view kTaskValues =
-    "Поле «TASK»: допустимы значения \"rating\" (поверочный расчет существующего "
-    "теплообменника) и \"diagnosis\" (его фактическое загрязнение); без поля - проектный расчет.";
-inline constexpr std::string_view kMustBeWhole =
-    "Поле «{key}» должно быть целым числом, получено: {value}";
-inline constexpr std::string_view kPairAndTubes =
-    "Заданы и пара труб из каталога (PAIR), и размер труб {key}: оставьте одно из двух.";
-inline constexpr std::string_view kPropertyNotPositive =
-    "Свойство среды {key} = {value}: должно быть больше 0.";
-inline constexpr std::string_view kRatingGivesT2k =
-    "Поверочный расчет находит конечную температуру воды T2k сам: уберите это поле (T1k в нем - "
-    "требуемая конечная температура среды).";
-
-}  // namespace hx::batch_text

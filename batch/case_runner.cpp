@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "batch/rating_case.h"
 #include "batch/task_runner.h"
 #include "cases/case_file.h"
+#include "cases/rating_case.h"
 
 namespace hx::batch {
 ExitStatus exitStatus(const RunOutcome& run) {

@@ -4,9 +4,9 @@
 #include <utility>
 #include <variant>
 
-#include "batch/rating_case.h"
 #include "batch/rating_json.h"
 #include "cases/case_file.h"
+#include "cases/rating_case.h"
 #include "rating/rate_exchanger.h"
 #include "rating/rating_report.h"
 

@@ -12,6 +12,7 @@
 #include "cases/case_source.h"
 #include "cases/fluid_key.h"
 #include "cases/json_text.h"
+#include "cases/object_text.h"
 #include "cases/reading_texts.h"
 #include "cases/row_values.h"
 #include "core/case_inputs.h"
@@ -234,13 +235,6 @@ std::int16_t readOwnExchanger(const nlohmann::json& input, DesignCase& dc, Range
     return last;
 }
 
-/// The name without the blanks (or, in a design case never started, zero characters) that pad
-/// it to its 30 characters.
-std::string unpaddedName(const std::string& name) {
-    const auto end = name.find_last_not_of(std::string_view(" \0", 2));
-    return end == std::string::npos ? std::string() : name.substr(0, end + 1);
-}
-
 }  // namespace
 
 nlohmann::json parseCaseText(std::string_view text, std::size_t firstLine) {
@@ -383,18 +377,11 @@ DesignCase readCase(const nlohmann::json& input) {
 }
 
 CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& base) {
-    const std::string prefix =
-        std::string(case_text::kFileOpen) + file.string() + std::string(case_text::kFileClose);
     try {
         return readCaseEntries(parseCaseText(readCaseSource(file)), CaseExtent::EnteredSoFar, base,
                                RangeCheck::Keep);
-    } catch (const InputError& error) {
-        throw InputError(error.field(), prefix + error.what(), error.value());
-    } catch (const std::bad_alloc&) {
-        throw InputError("", prefix + std::string(reading_text::kOutOfMemory));
-    } catch (const std::exception& error) {
-        // Nothing else leaves the reader: whatever went wrong is a file it could not read.
-        throw InputError("", prefix + std::string(reading_text::kCannotRead) + error.what());
+    } catch (...) {
+        rethrowNamingFile(file);
     }
 }
 
@@ -403,25 +390,12 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
                          const std::optional<FluidChoice>& fluid, std::string_view itemTag) {
     const bool standard = isStandard(dc);
     const std::int16_t last = std::min(lastRow, kLastRow);
-    const std::string name = nlohmann::json(unpaddedName(dc.USER_NAME))
-                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-
-    std::string text = "{\n";
-    const auto member = [&text](std::string_view key, const std::string& value) {
-        if (text.size() > 2) {
-            text += ",\n";
-        }
-        text += "  \"";
-        text += key;
-        text += "\": ";
-        text += value;
-    };
-    member(kStandardKey, std::to_string(dc.STANDARD));
-    member(kMediumKey, std::to_string(dc.MEDIUM));
-    member(kUserNameKey, name);
+    ObjectText object;
+    object.member(kStandardKey, std::to_string(dc.STANDARD));
+    object.member(kMediumKey, std::to_string(dc.MEDIUM));
+    object.member(kUserNameKey, userNameText(dc.USER_NAME));
     if (!itemTag.empty()) {
-        member(kItemTagKey, nlohmann::json(std::string(itemTag))
-                                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        object.member(kItemTagKey, userNameText(std::string(itemTag)));
     }
     // A medium from the databank is written as its choice, which gives the property rows back
     // at the mean temperatures when the file is read.
@@ -429,11 +403,11 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
     for (std::int16_t row = kFirstRow; row <= std::min(last, kLastStandardRow); ++row) {
         if (byFluid && row >= kFirstPropertyRow && row <= kLastPropertyRow) {
             if (row == kFirstPropertyRow) {
-                member(kFluidKey, fluidObjectText(*fluid));
+                object.member(kFluidKey, fluidObjectText(*fluid));
             }
             continue;
         }
-        member(rowKey(row), ShortestText(rowValue(dc, row)));
+        object.member(rowKey(row), ShortestText(rowValue(dc, row)));
     }
     // The sizes: rows of their own for the user's exchanger; kept apart in a standard case,
     // which is calculated without them.
@@ -443,16 +417,16 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
             sizes += sizes.empty() ? "{\n" : ",\n";
             sizes += "    \"" + std::string(rowKey(row)) + "\": " + ShortestText(rowValue(dc, row));
         } else {
-            member(rowKey(row), ShortestText(rowValue(dc, row)));
+            object.member(rowKey(row), ShortestText(rowValue(dc, row)));
         }
     }
     if (!sizes.empty()) {
-        member(kOwnExchangerKey, sizes + "\n  }");
+        object.member(kOwnExchangerKey, sizes + "\n  }");
     }
     // A margin at its default is left out: a case without margins reads as it always has.
     for (Margin m : kMargins) {
         if (differsFromDefault(dc, m)) {
-            member(marginKey(m), ShortestText(marginValue(dc, m)));
+            object.member(marginKey(m), ShortestText(marginValue(dc, m)));
         }
     }
     std::string listed;
@@ -463,10 +437,15 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
         }
     }
     if (!listed.empty()) {
-        member(kEnterAgainKey, "[" + listed + "]");
+        object.member(kEnterAgainKey, "[" + listed + "]");
     }
-    text += "\n}\n";
-    return text;
+    return object.text();
+}
+
+std::string userNameText(const std::string& name) {
+    const auto end = name.find_last_not_of(std::string_view(" \0", 2));
+    const std::string unpadded = end == std::string::npos ? std::string() : name.substr(0, end + 1);
+    return nlohmann::json(unpadded).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace hx

@@ -59,10 +59,6 @@ inline constexpr std::string_view kEnterAgainWhy =
     " были приняты при других условиях (другой среде или других средних температурах) и "
     "должны быть введены заново. Проверьте их и уберите из списка REENTER";
 
-}  // namespace hx::case_text
-
-namespace hx::case_text {
-
 // --- The key FLUID: the medium from the databank ---
 inline constexpr std::string_view kFluidNotObject =
     "Поле «FLUID» должно быть объектом с названием среды \"id\" и ее параметрами, например "
@@ -80,5 +76,19 @@ inline constexpr std::string_view kFluidIsLiquid =
 inline constexpr std::string_view kFluidWithoutTemperatures =
     "Поле «FLUID» задано, а температуры T1n, T2n, T1k, T2k - нет: свойства среды берутся при "
     "средних температурах. Задайте температуры или уберите FLUID.";
+
+// --- Rating and diagnosis cases (TASK) ---
+inline constexpr std::string_view kTaskValues =
+    "Поле «TASK»: допустимы значения \"rating\" (поверочный расчет существующего "
+    "теплообменника) и \"diagnosis\" (его фактическое загрязнение); без поля - проектный расчет.";
+inline constexpr std::string_view kMustBeWhole =
+    "Поле «{key}» должно быть целым числом, получено: {value}";
+inline constexpr std::string_view kPairAndTubes =
+    "Заданы и пара труб из каталога (PAIR), и размер труб {key}: оставьте одно из двух.";
+inline constexpr std::string_view kPropertyNotPositive =
+    "Свойство среды {key} = {value}: должно быть больше 0.";
+inline constexpr std::string_view kRatingGivesT2k =
+    "Поверочный расчет находит конечную температуру воды T2k сам: уберите это поле (T1k в нем - "
+    "требуемая конечная температура среды).";
 
 }  // namespace hx::case_text

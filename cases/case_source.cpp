@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <exception>
+#include <new>
 
 #include "cases/case_file.h"
+#include "cases/case_file_texts.h"
 #include "cases/file_descriptor.h"
 #include "cases/json_text.h"
 #include "cases/reading_texts.h"
@@ -97,6 +99,21 @@ std::string readCaseSource(const std::filesystem::path& file) {
         throw;
     } catch (const std::exception&) {
         refuse(std::string(reading_text::kCannotRead) + systemErrorText(ENOMEM));
+    }
+}
+
+void rethrowNamingFile(const std::filesystem::path& file) {
+    const std::string prefix =
+        std::string(case_text::kFileOpen) + file.string() + std::string(case_text::kFileClose);
+    try {
+        throw;
+    } catch (const InputError& error) {
+        throw InputError(error.field(), prefix + error.what(), error.value());
+    } catch (const std::bad_alloc&) {
+        throw InputError("", prefix + std::string(reading_text::kOutOfMemory));
+    } catch (const std::exception& error) {
+        // Nothing else leaves the readers: whatever went wrong is a file they could not read.
+        throw InputError("", prefix + std::string(reading_text::kCannotRead) + error.what());
     }
 }
 

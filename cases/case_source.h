@@ -14,6 +14,12 @@ namespace hx {
 /// large, or could not be read and why. Nothing but InputError leaves it.
 std::string readCaseSource(const std::filesystem::path& file);
 
+/// Inside a catch block of the reading of `file`: throws the error caught again as InputError
+/// whose message begins by naming the file, "Файл «…»: ", then says what went wrong (InputError
+/// keeps its field and value; anything else is a file that could not be read, or too little
+/// memory).
+[[noreturn]] void rethrowNamingFile(const std::filesystem::path& file);
+
 /// Why a file could not be opened or read, in Russian, from the system's error number: "файл не
 /// найден", "нет права читать файл", "это папка, а не файл", else "файл не читается: " and the
 /// system's reason (systemErrorText).

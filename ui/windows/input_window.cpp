@@ -8,14 +8,12 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QShortcut>
-#include <algorithm>
 
 #include "core/case_inputs.h"
 #include "fluids/databank.h"
 #include "rules/margin_rules.h"
 #include "session/enter_again_text.h"
 #include "session/session.h"
-#include "ui/row_prompt.h"
 #include "ui/toolkit.h"
 #include "ui/windows/case_file_actions.h"
 #include "ui/windows/controls.h"
@@ -83,7 +81,8 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
       marginsShown_(makeLabel(this, "F6_MARGINS_SHOWN", "")),
       formButton_(makeButton(this, "F6_FORM", window_text::kFormButton)),
       fluidButton_(makeButton(this, "F6_FLUID", window_text::kFluidButton)),
-      fluidShown_(makeLabel(this, "F6_FLUID_SHOWN", "")) {
+      fluidShown_(makeLabel(this, "F6_FLUID_SHOWN", "")),
+      steps_(session, toolkit, [this](bool handFocus) { showSteps(handFocus); }) {
     setObjectName(QStringLiteral("HX_F6"));
     setWindowTitle(QString::fromUtf8(window_text::kInputCaption));
     setBackground(kLightYellow);
@@ -141,13 +140,12 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
     setDefaultButton(enterDataButton_);
     fitCaptions();
 
-    // Hidden from the start, before the opening action runs.
-    mainHeading_->hide();
-    lists_.list(InputList::MainParameters)->hide();
-
-    connect(enterDataButton_, &QPushButton::clicked, this, [this] { enterStage1(); });
-    connect(stage2Button_, &QPushButton::clicked, this, [this] { enterStage2(); });
-    connect(stage3Button_, &QPushButton::clicked, this, [this] { enterStage3(); });
+    connect(enterDataButton_, &QPushButton::clicked, this,
+            [this] { steps_.press(StepButton::EnterData); });
+    connect(stage2Button_, &QPushButton::clicked, this,
+            [this] { steps_.press(StepButton::Stage2); });
+    connect(stage3Button_, &QPushButton::clicked, this,
+            [this] { steps_.press(StepButton::Stage3); });
     connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(formButton_, &QPushButton::clicked, this, [this] { showForm(); });
     connect(fluidButton_, &QPushButton::clicked, this, [this] { openFluidChooser(); });
@@ -166,122 +164,37 @@ InputWindow::InputWindow(Session& session, Toolkit& toolkit, const QString& stat
         connect(lists_.list(list), &RowList::entryChosen, this,
                 [this, list](int position) { reenter(list, position); });
     }
-    subscription_ = session_.subscribe([this](unsigned changes) { showSession(changes); });
+    subscription_ = session_.subscribe([this](unsigned) { showSession(); });
 
     open();
 }
 
 void InputWindow::open() {
     fillScreen();
-    checkRequest_->hide();
-    nextStep_->hide();
-    propertiesHeading_->hide();
-    lists_.list(InputList::MediumProperties)->hide();
-    lists_.list(InputList::PressureDrops)->hide();
-    stage2Button_->hide();
-    stage3Button_->hide();
-    calculateButton_->hide();
-    mediumHint_->show();
-    liquidOption_->show();
-    gasOption_->show();
-    sizesHeading_->hide();
-    lists_.list(InputList::ExchangerSizes)->hide();
     // A window that opens on a case with values (a file, the last session) stands at its stage.
-    showSession(SessionChange::kCase);
+    showSession();
+    showSteps(true);
 }
 
 std::int16_t InputWindow::lastRow() const {
     return session_.lastRow();
 }
 
-bool InputWindow::askRows(std::int16_t first, std::int16_t last) {
-    asking_ = true;
-    // Rows with a value already, from a file, the last session or the form, are not asked
-    // again.
-    for (std::int16_t row = std::max<std::int16_t>(first, session_.lastRow() + 1); row <= last;
-         ++row) {
-        if (promptRow(toolkit_, session_, row) == PromptResult::EndProgram) {
-            asking_ = false;
-            return false;
-        }
-    }
-    asking_ = false;
-    return true;
-}
-
-void InputWindow::enterStage1() {
-    mainHeading_->show();
-    lists_.list(InputList::MainParameters)->show();
-    if (!askRows(1, 5)) {
-        return;
-    }
-    checkRequest_->show();
-    nextStep_->show();
-    stage2Button_->show();
-    handFocusTo(stage2Button_);
-    enterDataButton_->hide();
-    beginHint_->hide();
-    setNextStep(window_text::kNextAfterStage1);
-}
-
-void InputWindow::enterStage2() {
-    checkRequest_->hide();
-    nextStep_->hide();
-    // The window holds the focus while the stage's button is hidden and the next one is not
-    // yet shown: a hidden focused button would hand it on to the exit button.
-    setFocus(Qt::OtherFocusReason);
-    stage2Button_->hide();
-    propertiesHeading_->show();
-    lists_.list(InputList::MediumProperties)->show();
-    mediumHeading_->show();
-    mediumHint_->show();
-    if (!askRows(6, 12)) {
-        return;
-    }
-    checkRequest_->show();
-    nextStep_->show();
-    setNextStep(window_text::kNextAfterStage2);
-    lists_.list(InputList::PressureDrops)->show();
-    stage3Button_->show();
-    handFocusTo(stage3Button_);
-}
-
-void InputWindow::enterStage3() {
-    if (!askRows(13, 14)) {
-        return;
-    }
-    if (!isStandard(session_.designCase()) && !askSizes()) {
-        return;
-    }
-    calculateButton_->show();
-    handFocusTo(calculateButton_);
-    stage3Button_->hide();
-    setNextStep(window_text::kNextAfterStage3);
-}
-
-bool InputWindow::askSizes() {
-    showSizes(true);
-    return askRows(kFirstSizeRow, kLastRow);
-}
-
 void InputWindow::calculate() {
-    // A non-standard exchanger is the one its sizes describe: sizes not yet entered (the mode
-    // was switched after the third stage) are asked first, then the calculation goes on.
-    if (session_.lastRow() < session_.lastRowOfMode()) {
-        if (isStandard(session_.designCase()) || session_.lastRow() < kLastStandardRow ||
-            !askSizes()) {
+    switch (steps_.calculate()) {
+        case CalculateStep::Stopped:
+            return;
+        case CalculateStep::Refused: {
+            auto* refusal =
+                new QMessageBox(QMessageBox::Warning, QString::fromUtf8(window_text::kProgramTitle),
+                                qtText(calculationRefusal(session_)), QMessageBox::Ok, this);
+            refusal->setObjectName(QStringLiteral("calculationRefusal"));
+            refusal->setAttribute(Qt::WA_DeleteOnClose);
+            refusal->open();
             return;
         }
-        handFocusTo(calculateButton_);
-    }
-    if (!session_.rowsToEnterAgain().empty()) {
-        auto* refusal =
-            new QMessageBox(QMessageBox::Warning, QString::fromUtf8(window_text::kProgramTitle),
-                            qtText(calculationRefusal(session_)), QMessageBox::Ok, this);
-        refusal->setObjectName(QStringLiteral("calculationRefusal"));
-        refusal->setAttribute(Qt::WA_DeleteOnClose);
-        refusal->open();
-        return;
+        case CalculateStep::Calculate:
+            break;
     }
     try {
         session_.calculate();
@@ -345,32 +258,20 @@ void InputWindow::reenter(InputList list, int position) {
     // The entry leaves its list until the new value is accepted.
     entries->removeEntry(position);
     entries->clearChoice();
-    asking_ = true;
-    const PromptResult result = promptRow(toolkit_, session_, row);
-    asking_ = false;
-    if (result == PromptResult::EndProgram) {
+    if (steps_.reenter(row) == PromptResult::EndProgram) {
         return;
     }
     // The arrow keys move on from the row just entered.
     lists_.list(list)->markChoice(position);
 }
 
-void InputWindow::showSession(unsigned changes) {
+void InputWindow::showSession() {
     showTitle();
     lists_.show(session_);
     showNotice();
     showMargins();
     showFluid();
     (mediumOf(session_.designCase()) == Medium::Gas ? gasOption_ : liquidOption_)->setChecked(true);
-    if ((changes & SessionChange::kCase) != 0) {
-        showStage(completedStage());
-    } else if ((changes & SessionChange::kValues) != 0 && !asking_) {
-        // Values entered on the form: the lists they fill show, and the steps stand at the
-        // stage the rows complete, never behind the one shown.
-        showStage(std::max(completedStage(), stageShown()));
-    } else if ((changes & SessionChange::kOptions) != 0) {
-        showSizes(false);
-    }
 }
 
 void InputWindow::showTitle() {
@@ -440,67 +341,35 @@ void InputWindow::showNotice() {
     enterAgainNotice_->setVisible(!notice.empty());
 }
 
-void InputWindow::showSizes(bool asked) {
-    const bool shown =
-        !isStandard(session_.designCase()) &&
-        (asked || session_.lastRow() > kLastStandardRow || calculateButton_->isVisibleTo(this));
-    sizesHeading_->setVisible(shown);
-    lists_.list(InputList::ExchangerSizes)->setVisible(shown);
-}
-
-void InputWindow::setNextStep(const char* caption) {
-    nextStep_->setText(QString::fromUtf8(caption));
-}
-
-void InputWindow::handFocusTo(QWidget* next) {
-    // Set before the finished step's button hides: a hidden focused button would hand the
-    // focus on along the tab chain, to the exit button.
-    next->setFocus(Qt::OtherFocusReason);
-}
-
-int InputWindow::completedStage() const {
-    const std::int16_t last = session_.lastRow();
-    if (last >= session_.lastRowOfMode()) {
-        return 3;
+void InputWindow::showSteps(bool handFocus) {
+    const StepsView view = steps_.view();
+    WrappedButton* const buttons[] = {enterDataButton_, stage2Button_, stage3Button_,
+                                      calculateButton_};
+    WrappedButton* const next = view.next ? buttons[static_cast<int>(*view.next)] : nullptr;
+    // The focus first: a focused button that hides hands it on along the tab chain, to the
+    // exit button. While no button stands, the window holds it.
+    if (handFocus && next != nullptr) {
+        next->show();
+        next->setFocus(Qt::OtherFocusReason);
+    } else if (handFocus) {
+        setFocus(Qt::OtherFocusReason);
     }
-    if (last >= kLastPropertyRow) {
-        return 2;
+    for (WrappedButton* button : buttons) {
+        button->setVisible(button == next);
     }
-    return last >= kLastTemperatureRow ? 1 : 0;
-}
-
-int InputWindow::stageShown() const {
-    const QWidget* const next[] = {enterDataButton_, stage2Button_, stage3Button_,
-                                   calculateButton_};
-    for (int stage = 3; stage > 0; --stage) {
-        if (next[stage]->isVisibleTo(this)) {
-            return stage;
-        }
-    }
-    return 0;
-}
-
-void InputWindow::showStage(int completed) {
-    const std::int16_t last = session_.lastRow();
-    // The focus first: a focused button that hides hands it on to the exit button.
-    QWidget* const next[] = {enterDataButton_, stage2Button_, stage3Button_, calculateButton_};
-    next[completed]->show();
-    handFocusTo(next[completed]);
-    for (int stage = 0; stage <= 3; ++stage) {
-        next[stage]->setVisible(stage == completed);
-    }
-    beginHint_->setVisible(completed == 0);
-    mainHeading_->setVisible(completed >= 1 || last >= kFirstRow);
-    lists_.list(InputList::MainParameters)->setVisible(mainHeading_->isVisibleTo(this));
-    checkRequest_->setVisible(completed >= 1);
-    nextStep_->setVisible(completed >= 1);
-    propertiesHeading_->setVisible(completed >= 2 || last > kLastTemperatureRow);
-    lists_.list(InputList::MediumProperties)->setVisible(propertiesHeading_->isVisibleTo(this));
-    lists_.list(InputList::PressureDrops)->setVisible(completed >= 2 || last > kLastPropertyRow);
-    showSizes(false);
+    beginHint_->setVisible(view.beginHint);
+    mainHeading_->setVisible(view.mainRows);
+    lists_.list(InputList::MainParameters)->setVisible(view.mainRows);
+    checkRequest_->setVisible(view.checkRequest);
+    nextStep_->setVisible(view.checkRequest);
+    propertiesHeading_->setVisible(view.propertyRows);
+    lists_.list(InputList::MediumProperties)->setVisible(view.propertyRows);
+    lists_.list(InputList::PressureDrops)->setVisible(view.pressureDropRows);
+    sizesHeading_->setVisible(view.sizeRows);
+    lists_.list(InputList::ExchangerSizes)->setVisible(view.sizeRows);
     const char* const captions[] = {"", window_text::kNextAfterStage1,
                                     window_text::kNextAfterStage2, window_text::kNextAfterStage3};
-    setNextStep(captions[completed]);
+    nextStep_->setText(QString::fromUtf8(captions[view.stage]));
 }
 
 void InputWindow::setStateNotice(const QString& notice) {

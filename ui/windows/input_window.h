@@ -6,6 +6,7 @@
 
 #include "rules/input_rows.h"
 #include "session/session_observers.h"
+#include "ui/input_steps.h"
 #include "ui/windows/form_window.h"
 #include "ui/windows/input_lists.h"
 
@@ -63,28 +64,20 @@ class InputWindow : public FormWindow {
 
   private:
     void open();
-    void enterStage1();
-    void enterStage2();
-    void enterStage3();
     /// РАСЧЕТ: asks the sizes a non-standard exchanger still lacks, refuses while rows are to
-    /// be entered again, calculates, and shows the results.
+    /// be entered again, calculates, and shows the results (InputSteps::calculate).
     void calculate();
     void showResults();
     /// ФОРМА: the form with every row, beside the designed controls of this window.
     void showForm();
     void chooseMedium(int index);
     void reenter(InputList list, int position);
-    /// Asks rows first..last, from the first one without a value; false once the program was
-    /// ended.
-    bool askRows(std::int16_t first, std::int16_t last);
-    /// Asks the sizes of a non-standard exchanger (rows 15 to 19).
-    bool askSizes();
-    void setNextStep(const char* caption);
-    /// Gives the keyboard focus to the button of the next step, so that Enter continues.
-    void handFocusTo(QWidget* next);
-    /// What the session says: the lists, the notice, the medium, and after a new case the
-    /// stage it stands at.
-    void showSession(unsigned changes);
+    /// What the session says: the lists, the notice, the margins, the fluid, the medium.
+    void showSession();
+    /// What the steps show: the button of the next step, the lists and hints of the stages
+    /// begun; with `handFocus`, the focus on that button (on the window while none stands), so
+    /// that Enter continues.
+    void showSteps(bool handFocus);
     void showNotice();
     /// Where the controls of the designed window stand, whatever stage shows (global
     /// coordinates): the windows this one opens open beside it, for the window fills the screen.
@@ -95,22 +88,11 @@ class InputWindow : public FormWindow {
     void showMargins();
     /// The databank fluid of the properties, below its button.
     void showFluid();
-    /// The sizes of a non-standard exchanger are shown once they are asked or listed.
-    void showSizes(bool asked);
-    /// The visibility of the controls after stage `completed` (0 to 3), with every list that
-    /// holds rows shown; the focus on the button of the next step.
-    void showStage(int completed);
-    /// The last stage the rows of the session complete.
-    int completedStage() const;
-    /// The stage whose next button is shown (0 to 3), while no stage is being asked.
-    int stageShown() const;
 
     Session& session_;
     Toolkit& toolkit_;
     QPointer<ResultsWindow> results_;
     QPointer<InputFormWindow> form_;
-    /// True while a value prompt of this window asks: the stage flow shows its own steps.
-    bool asking_ = false;
     /// False while the state line says that what is typed is not kept for the next session.
     bool stateKept_ = true;
 
@@ -140,6 +122,9 @@ class InputWindow : public FormWindow {
     WrappedButton* formButton_;     ///< opens the form with every row (Alt+Ф)
     WrappedButton* fluidButton_;    ///< opens the chooser of a databank fluid (Alt+Д)
     QLabel* fluidShown_;            ///< the databank fluid rows 6..12 come from
+    /// The stage flow; it tells this window what to show after every change, before the
+    /// window's own subscription below hears of it.
+    InputSteps steps_;
     Subscription subscription_;
 };
 

@@ -1,13 +1,13 @@
-// A rating or diagnosis case of the batch tool read from its JSON object.
-#include "batch/rating_case.h"
+// A rating or diagnosis case read from its JSON object or its file.
+#include "cases/rating_case.h"
 
 #include <array>
 #include <cmath>
 #include <string_view>
 
-#include "batch/batch_texts.h"
 #include "cases/case_file.h"
 #include "cases/case_file_texts.h"
+#include "cases/case_source.h"
 #include "cases/row_values.h"
 #include "core/catalogue.h"
 #include "core/design_margins.h"
@@ -16,10 +16,9 @@
 #include "fluids/message_fill.h"
 #include "rating/rating_texts.h"
 
-namespace hx::batch {
+namespace hx {
 namespace {
 
-namespace bt = batch_text;
 namespace ct = case_text;
 
 constexpr std::string_view kRating = "rating";
@@ -86,7 +85,7 @@ class CaseObject {
         const float x = number(key);
         if (x != std::trunc(x) || std::abs(x) > 32767.0f) {
             refuse(key,
-                   fluids::fillText(bt::kMustBeWhole, {{"key", std::string(key)},
+                   fluids::fillText(ct::kMustBeWhole, {{"key", std::string(key)},
                                                        {"value", fluids::numberForMessage(x)}}));
         }
         return static_cast<std::int16_t>(x);
@@ -104,7 +103,7 @@ void readExchanger(const CaseObject& c, InstalledExchanger& x) {
     if (c.has("PAIR")) {
         for (std::string_view k : kTubeKeys) {
             if (c.has(k)) {
-                refuse(k, fluids::fillText(bt::kPairAndTubes, {{"key", std::string(k)}}));
+                refuse(k, fluids::fillText(ct::kPairAndTubes, {{"key", std::string(k)}}));
             }
         }
         x.pair = c.whole("PAIR");
@@ -123,7 +122,7 @@ void readExchanger(const CaseObject& c, InstalledExchanger& x) {
 }
 
 /// The medium: a databank fluid, or the seven values typed at the two inlets.
-void readMedium(const CaseObject& c, RatingInputs& in, std::optional<FluidChoice>& fluidKey) {
+void readMedium(const CaseObject& c, RatingInputs& in, TaskCase& task) {
     std::optional<Medium> medium;
     if (c.has("MEDIUM")) {
         const std::int16_t code = c.whole("MEDIUM");
@@ -152,7 +151,7 @@ void readMedium(const CaseObject& c, RatingInputs& in, std::optional<FluidChoice
         }
         in.medium = kind;
         in.fluid = std::move(made.fluid);
-        fluidKey = std::move(key);
+        task.fluid = std::move(key);
         return;
     }
     in.medium = medium.value_or(Medium::Liquid);
@@ -163,12 +162,13 @@ void readMedium(const CaseObject& c, RatingInputs& in, std::optional<FluidChoice
         *values[k] = c.number(kPropertyKeys[k]);
         if (!(*values[k] > 0.0f)) {
             refuse(kPropertyKeys[k],
-                   fluids::fillText(bt::kPropertyNotPositive,
+                   fluids::fillText(ct::kPropertyNotPositive,
                                     {{"key", std::string(kPropertyKeys[k])},
                                      {"value", fluids::numberForMessage(*values[k])}}));
         }
     }
     in.fluid = ownMediumAtInlets(typed, in.T1n, in.T2n, in.medium);
+    task.typed = typed;
 }
 
 void readDropsAndMargins(const CaseObject& c, RatingInputs& in) {
@@ -195,7 +195,7 @@ TaskCase readTaskCase(const nlohmann::json& input) {
     const nlohmann::json& task = c[kTaskKey];
     const bool diagnosis = task.is_string() && task.get<std::string>() == kDiagnosis;
     if (!task.is_string() || (!diagnosis && task.get<std::string>() != kRating)) {
-        refuse(kTaskKey, std::string(bt::kTaskValues));
+        refuse(kTaskKey, std::string(ct::kTaskValues));
     }
     TaskCase result;
     RatingInputs in;
@@ -211,7 +211,7 @@ TaskCase readTaskCase(const nlohmann::json& input) {
     in.G1 = c.number("G1");
     in.T1n = c.number("T1n");
     in.T2n = c.number("T2n");
-    readMedium(c, in, result.fluid);
+    readMedium(c, in, result);
     readDropsAndMargins(c, in);
     if (diagnosis) {
         in.G2 = c.optionalNumber("G2").value_or(0.0f);
@@ -219,7 +219,7 @@ TaskCase readTaskCase(const nlohmann::json& input) {
         return result;
     }
     if (c.has("T2k")) {
-        refuse("T2k", std::string(bt::kRatingGivesT2k));
+        refuse("T2k", std::string(ct::kRatingGivesT2k));
     }
     in.G2 = c.number("G2");
     in.requiredT1k = c.optionalNumber("T1k");
@@ -227,4 +227,12 @@ TaskCase readTaskCase(const nlohmann::json& input) {
     return result;
 }
 
-}  // namespace hx::batch
+TaskCase readTaskCaseFile(const std::filesystem::path& file) {
+    try {
+        return readTaskCase(parseCaseText(readCaseSource(file)));
+    } catch (...) {
+        rethrowNamingFile(file);
+    }
+}
+
+}  // namespace hx
