@@ -20,7 +20,7 @@ run_preset() {
 }
 
 # Formatting is mechanical: every source must already be as .clang-format has it.
-find core fluids tables report rules cases run rating session study ui batch app tests bench fuzz -name '*.cpp' -o -name '*.h' |
+find core fluids tables report rules cases run rating rating_study session study ui batch app tests bench fuzz -name '*.cpp' -o -name '*.h' |
     xargs clang-format --dry-run --Werror
 echo "formatting: clean"
 

@@ -79,11 +79,7 @@ void writeOutcome(const CaseOutcome& outcome, OutputFormat format, int lineNumbe
         line.clear();
     }
     if (format == OutputFormat::Json) {
-        if (outcome.task) {
-            line += outcome.task->json;
-        } else {
-            appendOutcomeJson(outcome, line, outcome.fluid);
-        }
+        appendCaseJson(outcome, line);
         line += '\n';
     } else if (outcome.ok()) {
         if (lineNumber > 0) {

@@ -255,4 +255,12 @@ void appendOutcomeJson(const RunOutcome& outcome, std::string& out,
     w.endObject();
 }
 
+void appendCaseJson(const CaseOutcome& outcome, std::string& out) {
+    if (outcome.task) {
+        out += outcome.task->json;
+    } else {
+        appendOutcomeJson(outcome, out, outcome.fluid);
+    }
+}
+
 }  // namespace hx::batch

@@ -37,4 +37,8 @@ void writeWarnings(const std::vector<Warning>& warnings, JsonWriter& w);
 void appendOutcomeJson(const RunOutcome& outcome, std::string& out,
                        const std::optional<FluidChoice>& fluid = std::nullopt);
 
+/// Appends a case of any task as its JSON object: a finished rating's or diagnosis's own
+/// (TaskOutput), else appendOutcomeJson with the case's FLUID.
+void appendCaseJson(const CaseOutcome& outcome, std::string& out);
+
 }  // namespace hx::batch

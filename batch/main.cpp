@@ -19,11 +19,12 @@
 #include "batch/batch_texts.h"
 #include "batch/batch_tool.h"
 #include "batch/fluid_list.h"
+#include "batch/sweep_request.h"
 #include "batch/sweep_texts.h"
 #include "batch/sweep_tool.h"
 #include "cases/case_source.h"
 #include "cases/json_text.h"
-#include "study/study_parameter.h"
+#include "rating_study/rating_parameter.h"
 #ifdef HX_BATCH_PDF
 #include "batch/case_pdf.h"
 #endif
@@ -113,7 +114,8 @@ std::string helpText() {
     appendHelpRow(help, bt::kVersionFlag, bt::kVersionOption);
     appendHelpRow(help, bt::kJsonFlag, bt::kJsonOption);
     appendHelpRow(help, std::string(bt::kSweepFlag) + std::string(sw::kSweepTypeName),
-                  std::string(sw::kSweepOption) + hx::studyParameterKeyList() +
+                  std::string(sw::kSweepOption) + hx::batch::sweepParameterKeyList() +
+                      std::string(sw::kSweepOptionRating) + hx::ratingParameterKeyList() +
                       std::string(sw::kSweepOptionEnd));
     appendHelpRow(help, bt::kCsvFlag, sw::kCsvOption);
     appendHelpRow(help, bt::kFluidsFlag, bt::kFluidsOption);

@@ -7,11 +7,13 @@
 namespace hx::sweep_text {
 
 // --- Command line ---
-/// The sweep's line of the help: the parameters' keys (studyParameterKeyList) stand between
-/// the two parts.
+/// The sweep's line of the help: every parameter's key (sweepParameterKeyList) stands in the
+/// brackets, alone (the completion of the shell reads them there), those of a rating case
+/// (ratingParameterKeyList) after kSweepOptionRating.
 inline constexpr std::string_view kSweepOption =
     "исследовать случай из ФАЙЛА при N значениях одного параметра от ОТ до ДО включительно (";
-inline constexpr std::string_view kSweepOptionEnd = "); по результату JSON на точку";
+inline constexpr std::string_view kSweepOptionRating = "); в поверочном расчете - ";
+inline constexpr std::string_view kSweepOptionEnd = "; по результату JSON на точку";
 inline constexpr std::string_view kSweepTypeName = "ПАРАМЕТР=ОТ:ДО:N";
 inline constexpr std::string_view kCsvOption = "с --sweep: вывести таблицу точек в CSV вместо JSON";
 inline constexpr std::string_view kCsvWithoutSweep =
@@ -27,6 +29,17 @@ inline constexpr std::string_view kExpectedForm =
 inline constexpr std::string_view kUnknownParameter = "параметр «";
 /// The parameters' keys (studyParameterKeyList) and a full stop follow.
 inline constexpr std::string_view kNotAParameter = "» не исследуется; допустимы ";
+/// A parameter of the other task; the keys this task's study varies and a full stop follow.
+inline constexpr std::string_view kOnlyRating =
+    "» исследуется только в поверочном расчете (TASK \"rating\"), не в проектном; допустимы ";
+inline constexpr std::string_view kOnlyDesign =
+    "» исследуется только в проектном расчете, не в поверочном (TASK \"rating\"); допустимы ";
+/// "N" precedes it.
+inline constexpr std::string_view kWholeEnds =
+    " - целое число секций: начало и конец диапазона должны быть целыми.";
+inline constexpr std::string_view kDiagnosis =
+    "Диагностика загрязнения (TASK \"diagnosis\") не исследуется по параметру: она оценивает "
+    "одно измеренное состояние теплообменника. Задайте поверочный расчет (TASK \"rating\").";
 inline constexpr std::string_view kOnlyNonStandard =
     "» задается только для нестандартного теплообменника (STANDARD = 0).";
 inline constexpr std::string_view kFrom = "начало диапазона ";

@@ -7,10 +7,39 @@
 #include "batch/rating_json.h"
 #include "cases/case_file.h"
 #include "cases/rating_case.h"
+#include "fluids/chosen_fluid.h"
 #include "rating/rate_exchanger.h"
 #include "rating/rating_report.h"
 
 namespace hx::batch {
+namespace {
+
+/// The line naming the medium's fluid under the report's properties, as a design case's
+/// printout carries it; none without FLUID.
+std::string reportFluidLine(const std::optional<FluidChoice>& fluid) {
+    return fluid ? fluids::fluidReportLine(*fluid) : std::string();
+}
+
+CaseOutcome finishedTask(TaskOutput output, std::optional<FluidChoice> fluid) {
+    CaseOutcome outcome = caseOutcome(RunOutcome{});
+    outcome.fluid = std::move(fluid);
+    outcome.task = std::move(output);
+    return outcome;
+}
+
+}  // namespace
+
+CaseOutcome ratedCase(const RatingInputs& in, const RatingOutcome& out,
+                      std::optional<FluidChoice> fluid) {
+    if (!out.ok()) {
+        return failedCase(*out.failure);
+    }
+    TaskOutput output;
+    output.printout = RatingReportText(in, out, reportFluidLine(fluid));
+    appendRatingJson(out, fluid, output.printout, output.json);
+    return finishedTask(std::move(output), std::move(fluid));
+}
+
 CaseOutcome runTaskCase(const nlohmann::json& input) {
     TaskCase task;
     try {
@@ -18,27 +47,18 @@ CaseOutcome runTaskCase(const nlohmann::json& input) {
     } catch (const InputError& error) {
         return failedCase(inputFailure(error));
     }
-    TaskOutput output;
     if (const auto* rating = std::get_if<RatingInputs>(&task.inputs)) {
-        const RatingOutcome out = rateExchanger(*rating);
-        if (!out.ok()) {
-            return failedCase(*out.failure);
-        }
-        output.printout = RatingReportText(*rating, out);
-        appendRatingJson(out, task.fluid, output.printout, output.json);
-    } else {
-        const auto& diagnosis = std::get<DiagnosisInputs>(task.inputs);
-        const DiagnosisOutcome out = diagnoseExchanger(diagnosis);
-        if (!out.ok()) {
-            return failedCase(*out.failure);
-        }
-        output.printout = DiagnosisReportText(diagnosis, out);
-        appendDiagnosisJson(out, task.fluid, output.printout, output.json);
+        return ratedCase(*rating, rateExchanger(*rating), std::move(task.fluid));
     }
-    CaseOutcome outcome = caseOutcome(RunOutcome{});
-    outcome.fluid = std::move(task.fluid);
-    outcome.task = std::move(output);
-    return outcome;
+    const auto& diagnosis = std::get<DiagnosisInputs>(task.inputs);
+    const DiagnosisOutcome out = diagnoseExchanger(diagnosis);
+    if (!out.ok()) {
+        return failedCase(*out.failure);
+    }
+    TaskOutput output;
+    output.printout = DiagnosisReportText(diagnosis, out, reportFluidLine(task.fluid));
+    appendDiagnosisJson(out, task.fluid, output.printout, output.json);
+    return finishedTask(std::move(output), std::move(task.fluid));
 }
 
 }  // namespace hx::batch

@@ -44,9 +44,13 @@ TrialSetup::TrialSetup(const RatingInputs& in) : fluid_(in.fluid.get()), G2_(in.
     InitWaterTables(water_);
 }
 
-float TrialSetup::mediumDuty(float T1k) const {
-    const float Cp1 = single(fluid_->at(meanTemperature(base_.duty.T1n, T1k)).cp);
-    return single((double{base_.duty.T1n} - T1k) * (double{Cp1} * base_.duty.G1));
+DesignTrial TrialSetup::refused(float T1k, float T2k, const std::string& message) const {
+    DesignTrial trial{T1k, T2k, base_, {}};
+    trial.inputs.duty.T1k = T1k;
+    trial.inputs.duty.T2k = T2k;
+    trial.run.failure =
+        RunFailure{FailureKind::InvalidInput, FailureCause::None, "T1k", T1k, message};
+    return trial;
 }
 
 float TrialSetup::waterOutlet(float Q, float G2) const {
@@ -71,9 +75,7 @@ DesignTrial TrialSetup::runAt(float T1k, float T2k, RunTexts texts) const {
     // refusing them fails the trial as an outlet the design cannot compute.
     const MediumAtDuty medium = mediumAt(*fluid_, trial.inputs.duty);
     if (medium.refused()) {
-        trial.run.failure = RunFailure{FailureKind::InvalidInput, FailureCause::None, "T1k", T1k,
-                                       medium.check.refusal};
-        return trial;
+        return refused(T1k, T2k, medium.check.refusal);
     }
     trial.inputs.properties = medium.properties;
     trial.run = runCase(trial.inputs, texts);
@@ -81,7 +83,15 @@ DesignTrial TrialSetup::runAt(float T1k, float T2k, RunTexts texts) const {
 }
 
 DesignTrial TrialSetup::run(float T1k, RunTexts texts) const {
-    return runAt(T1k, waterOutlet(mediumDuty(T1k), G2_), texts);
+    // The medium's heat load from its inlet to T1k, Cp1 at the mean temperature as the design
+    // run takes it; the water's outlet is not known before it, so the fluid is checked at TM1
+    // alone here (and at both mean temperatures by runAt).
+    const MediumCp medium = mediumCpAt(*fluid_, base_.duty.T1n, T1k);
+    if (medium.refused()) {
+        return refused(T1k, base_.duty.T2n, medium.check.refusal);
+    }
+    const float Q = single((double{base_.duty.T1n} - T1k) * (double{medium.Cp1} * base_.duty.G1));
+    return runAt(T1k, waterOutlet(Q, G2_), texts);
 }
 
 }  // namespace hx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/case_inputs.h"
 #include "core/design_case.h"
 #include "rating/rating_inputs.h"
@@ -27,7 +29,8 @@ class TrialSetup {
     /// length all the same, which is all the rating reads.
     explicit TrialSetup(const RatingInputs& in);
 
-    /// The design run at the medium's outlet T1k [°C], with the texts `texts`.
+    /// The design run at the medium's outlet T1k [°C], the water's outlet from its heat balance
+    /// with the flow G2, with the texts `texts`.
     DesignTrial run(float T1k, RunTexts texts = RunTexts::NumbersOnly) const;
 
     /// The design run at the measured outlets T1k and T2k [°C] (a diagnosis).
@@ -37,13 +40,12 @@ class TrialSetup {
     /// CP_W at the water's mean temperature as the design run takes it.
     float waterOutlet(float Q, float G2) const;
 
-    /// The medium's heat load [kW] from its inlet to T1k, Cp1 at the mean temperature, as the
-    /// design run computes it.
-    float mediumDuty(float T1k) const;
-
     const CaseInputs& base() const { return base_; }
 
   private:
+    /// The trial at T1k and T2k that the fluid refuses, with its message.
+    DesignTrial refused(float T1k, float T2k, const std::string& message) const;
+
     CaseInputs base_;
     const fluids::Fluid* fluid_;
     float G2_;

@@ -47,8 +47,10 @@ DiagnosisOutcome diagnoseExchanger(const DiagnosisInputs& in) {
     }
     x.requiredT1k.reset();
     const TrialSetup setup(x);
-    const float T2k = in.T2k ? *in.T2k : setup.waterOutlet(setup.mediumDuty(in.T1k), x.G2);
-    const DesignTrial trial = setup.runAt(in.T1k, T2k);
+    // Without a measured T2k the water's outlet follows from its measured flow.
+    const DesignTrial trial =
+        in.T2k ? setup.runAt(in.T1k, *in.T2k) : setup.run(in.T1k, RunTexts::Report);
+    const float T2k = trial.T2k;
     if (std::optional<RunFailure> f = velocityFailure(trial, x.medium)) {
         out.failure = std::move(f);
         return out;

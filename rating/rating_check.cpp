@@ -12,11 +12,6 @@ namespace {
 
 namespace rt = rating_text;
 
-/// The most sections in series a rating takes: far beyond any real cooler.
-constexpr int kMaxSections = 1000;
-/// The largest water flow, as the rows take the medium's [kg/s].
-constexpr float kMaxWaterFlow = 100.0f;
-
 RunFailure refusal(std::string_view field, float value, std::string message) {
     return {FailureKind::InvalidInput, FailureCause::None, std::string(field), value,
             std::move(message)};

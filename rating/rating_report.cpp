@@ -37,6 +37,8 @@ class ReportLines {
     void value(std::string_view label, float x, std::string_view unit = {}) {
         value(label, FormatValue(x), unit);
     }
+    /// Whole lines, their line ends included.
+    void text(std::string_view lines) { text_ += lines; }
     std::string take() { return std::move(text_); }
 
   private:
@@ -91,8 +93,8 @@ void appendDuty(ReportLines& l, const RatingInputs& in, const DesignCase& dc, bo
     }
 }
 
-/// The medium's properties as the run took them, at TM1 and TM2.
-void appendProperties(ReportLines& l, const RatingResult& r) {
+/// The medium's properties as the run took them, at TM1 and TM2, and the line naming its fluid.
+void appendProperties(ReportLines& l, const RatingResult& r, std::string_view fluidLine) {
     const auto at = [](std::string_view name, float t) {
         return std::string(name) + std::string(rr::kAtTemperature) + FormatValue(t) +
                std::string(rt::kUnitCelsius);
@@ -107,6 +109,7 @@ void appendProperties(ReportLines& l, const RatingResult& r) {
     l.value(at(rr::kConductivity, r.TM1), p.LAMBDA1, rt::kUnitConductivity);
     l.value(at(rr::kConductivity, r.TM2), p.LAMBDA2, rt::kUnitConductivity);
     l.value(at(rr::kDensity, r.TM1), p.RO, rt::kUnitDensity);
+    l.text(fluidLine);
 }
 
 /// The state of the exchanger at its outlets: the streams and the coefficients.
@@ -128,7 +131,8 @@ void appendDrops(ReportLines& l, const RatingResult& r) {
 
 }  // namespace
 
-std::string RatingReportText(const RatingInputs& in, const RatingOutcome& out) {
+std::string RatingReportText(const RatingInputs& in, const RatingOutcome& out,
+                             std::string_view fluidLine) {
     const RatingResult& r = out.result;
     ReportLines l;
     appendHeading(l, out.record, rr::kTitleRating);
@@ -137,7 +141,7 @@ std::string RatingReportText(const RatingInputs& in, const RatingOutcome& out) {
     if (in.requiredT1k) {
         l.value(rr::kRequiredOutlet, *in.requiredT1k, rt::kUnitCelsius);
     }
-    appendProperties(l, r);
+    appendProperties(l, r, fluidLine);
     l.line();
     l.line(rt::kResultsHeading);
     l.line();
@@ -163,7 +167,8 @@ std::string RatingReportText(const RatingInputs& in, const RatingOutcome& out) {
     return l.take() + WarningsText(out.warnings);
 }
 
-std::string DiagnosisReportText(const DiagnosisInputs& in, const DiagnosisOutcome& out) {
+std::string DiagnosisReportText(const DiagnosisInputs& in, const DiagnosisOutcome& out,
+                                std::string_view fluidLine) {
     const FoulingDiagnosis& d = out.diagnosis;
     const RatingResult& r = d.state;
     ReportLines l;
@@ -174,7 +179,7 @@ std::string DiagnosisReportText(const DiagnosisInputs& in, const DiagnosisOutcom
     if (in.T2k) {
         l.value(rr::kMeasuredOutletWater, *in.T2k, rt::kUnitCelsius);
     }
-    appendProperties(l, r);
+    appendProperties(l, r, fluidLine);
     l.line();
     l.line(rt::kResultsHeading);
     l.line();

@@ -25,4 +25,14 @@ MediumAtDuty mediumAt(const fluids::Fluid& fluid, const Duty& duty) {
     return medium;
 }
 
+MediumCp mediumCpAt(const fluids::Fluid& fluid, float T1n, float T1k) {
+    MediumCp medium;
+    const float TM1 = meanTemperature(T1n, T1k);
+    medium.check = fluids::checkFluidTemperature(fluid, TM1);
+    if (!medium.refused()) {
+        medium.Cp1 = static_cast<float>(fluid.at(TM1).cp);
+    }
+    return medium;
+}
+
 }  // namespace hx

@@ -41,4 +41,15 @@ struct MediumAtDuty {
 /// The one way the medium's properties are taken from a fluid for a duty's temperatures.
 MediumAtDuty mediumAt(const fluids::Fluid& fluid, const Duty& duty);
 
+/// The medium's heat capacity at TM1, the mean of T1n and T1k, where the water's outlet is not
+/// known yet (it follows from this duty): the check at TM1 alone as mediumAt checks it and,
+/// unless it refuses, Cp1 as mediumAt gives it there.
+struct MediumCp {
+    fluids::FluidCheck check;
+    float Cp1 = 0;  ///< [kJ/(kg·K)]; none counts when the check refused
+
+    bool refused() const { return check.verdict == fluids::FluidVerdict::Refused; }
+};
+MediumCp mediumCpAt(const fluids::Fluid& fluid, float T1n, float T1k);
+
 }  // namespace hx

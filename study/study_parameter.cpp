@@ -147,7 +147,8 @@ void setStudyParameter(CaseInputs& in, StudyParameter p, float value) {
 
 bool StudyRange::admits(float value) const {
     const bool aboveLower = lowerIncluded ? value >= lower : value > lower;
-    return aboveLower && value < upper && (zeroAdmitted || value != 0.0f);
+    const bool belowUpper = upperIncluded ? value <= upper : value < upper;
+    return aboveLower && belowUpper && (zeroAdmitted || value != 0.0f);
 }
 
 bool StudyRange::contains(float value) const {

@@ -66,14 +66,16 @@ void setStudyParameter(CaseInputs& inputs, StudyParameter p, float value);
 
 /// The values a parameter's row admits, in single precision: lower < value < upper, never 0;
 /// for a margin lower < value < upper, or lower <= value < upper where the lower bound is
-/// included (a clean surface, a fouling of 0). A study runs from one value to another within
-/// the bounds, the bounds included: a point on a bound that is not admitted is taken at the
-/// nearest value inside.
+/// included (a clean surface, a fouling of 0). An input outside the rows may include its upper
+/// bound too (a rating's water flow up to 100 kg/s, its sections up to 1000). A study runs from
+/// one value to another within the bounds, the bounds included: a point on a bound that is not
+/// admitted is taken at the nearest value inside.
 struct StudyRange {
     float lower = 0;
     float upper = 0;
     bool lowerIncluded = false;  ///< margins only
     bool zeroAdmitted = false;   ///< margins only: the rows never admit 0
+    bool upperIncluded = false;  ///< never for a row or a margin
 
     /// True when the row accepts `value`.
     bool admits(float value) const;

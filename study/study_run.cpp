@@ -6,12 +6,6 @@
 #include "study/round_scale.h"
 
 namespace hx {
-namespace {
-
-/// Points between two calls of the progress: about a millisecond of work.
-constexpr int kProgressStep = 64;
-
-}  // namespace
 
 std::vector<float> studyValues(float from, float to, int count) {
     std::vector<float> values;
@@ -41,16 +35,18 @@ std::vector<float> studyPointValues(const DesignCase& inputs, const StudySetting
 StudyRun runPoints(const std::vector<float>& values, float sectionLength, const PointRun& run,
                    const PointHeard& heard) {
     StudyRun study;
-    study.points.reserve(values.size());
-    for (float value : values) {
-        const StudyPointRun outcome = run(value);
-        study.points.push_back(studyPoint(value, outcome, sectionLength));
-        const auto number = static_cast<int>(study.points.size());
-        if (heard && !heard(number, outcome.run, study.points.back())) {
-            return study;
-        }
+    std::function<bool(int, const StudyPointRun&, const StudyPoint&)> each;
+    if (heard) {
+        each = [&heard](int number, const StudyPointRun& outcome, const StudyPoint& point) {
+            return heard(number, outcome.run, point);
+        };
     }
-    study.complete = true;
+    study.complete = runEachPoint<StudyPointRun, StudyPoint>(
+        values, run,
+        [sectionLength](float value, const StudyPointRun& outcome) {
+            return studyPoint(value, outcome, sectionLength);
+        },
+        each, study.points);
     return study;
 }
 
@@ -98,9 +94,7 @@ StudyRun runStudy(const DesignCase& inputs, const fluids::Fluid& fluid,
     return runPoints(
         studyPointValues(inputs, settings), settings.sectionLength,
         [&](float value) { return runStudyPoint(base, fluid, settings.parameter, value); },
-        [&](int done, const RunOutcome&, const StudyPoint&) {
-            return !progress || done % kProgressStep != 0 || progress(done);
-        });
+        [&](int done, const RunOutcome&, const StudyPoint&) { return goOn(progress, done); });
 }
 
 }  // namespace hx

@@ -8,6 +8,7 @@
 #include "core/design_case.h"
 #include "fluids/fluid.h"
 #include "run/case_run.h"
+#include "study/point_loop.h"
 #include "study/study_parameter.h"
 #include "study/study_point.h"
 
@@ -43,10 +44,6 @@ std::vector<float> studyValues(float from, float to, int count);
 /// taken inside the parameter's range (StudyRange::inside) as the rows before it in `inputs`
 /// give that range.
 std::vector<float> studyPointValues(const DesignCase& inputs, const StudySettings& settings);
-
-/// Is called now and then during a study with the number of points done; returning false stops
-/// the study.
-using StudyProgress = std::function<bool(int done)>;
 
 /// A study, complete or stopped.
 struct StudyRun {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/case_runner.h"
+#include "fluids/chosen_fluid.h"
 #include "fluids/databank.h"
 #include "rating/diagnosis.h"
 #include "rating/rate_exchanger.h"
@@ -114,6 +115,30 @@ TEST(RatingCase, RefusalsNameTheKeyAndExitAsTheDesignsDo) {
         EXPECT_EQ(outcome.failure->field, r.field) << r.change;
         EXPECT_EQ(outcome.status, r.status) << r.change;
         EXPECT_FALSE(outcome.task);
+    }
+}
+
+// A medium from the databank is named under the properties, in the words and place of a design
+// case's printout; the values typed are not.
+TEST(RatingCase, TheReportNamesTheDatabankFluid) {
+    const std::string line = fluids::fluidReportLine(FluidChoice{"iso_vg_46", {}});
+    ASSERT_FALSE(line.empty());
+    for (const char* name : {"rating-oil-pair8", "rating-diagnosis", "rating-own-medium"}) {
+        const json input = exampleCase(name);
+        const CaseOutcome outcome = runCaseObject(input);
+        ASSERT_TRUE(outcome.ok() && outcome.task) << name;
+        const std::string& report = outcome.task->printout;
+        const std::size_t at = report.find(line);
+        if (!input.contains("FLUID")) {
+            EXPECT_EQ(report.find("СРЕДА ИЗ СПРАВОЧНИКА"), std::string::npos) << name;
+            continue;
+        }
+        ASSERT_EQ(input["FLUID"]["id"], "iso_vg_46") << name;
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::size_t lineStart = report.rfind("\r\n", at - 3) + 2;
+        const std::string density = "   ПЛОТНОСТЬ";  // the last of the properties
+        EXPECT_EQ(report.compare(lineStart, density.size(), density), 0) << name;
+        EXPECT_EQ(report.compare(at + line.size(), 2, "\r\n"), 0) << name;
     }
 }
 

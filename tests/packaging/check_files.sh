@@ -49,14 +49,26 @@ for program in "$gui" "$batch"; do
     done
 done
 
-# The parameters a sweep varies, as the tool names them when it refuses another one.
-refusal=$("$batch" --sweep 'NO_SUCH=1:2:2' "$source/examples/standard-liquid.json" 2>&1 >/dev/null)
-parameters=$(sed 's/.*допустимы //; s/\.$//; s/, /\n/g' <<<"$refusal" | sort)
-[ "$(wc -l <<<"$parameters")" -ge 5 ] || fail "no list of parameters in: $refusal"
-# In the page: the list after "is one of", and L, for a non-standard exchanger, after it.
+# The parameters a sweep varies, as the tool names them when it refuses another one: those of a
+# design case, and those of a rating case.
+sweep_parameters() {
+    local refusal list
+    refusal=$("$batch" --sweep 'NO_SUCH=1:2:2' "$source/examples/$1.json" 2>&1 >/dev/null)
+    list=$(sed 's/.*допустимы //; s/\.$//; s/, /\n/g' <<<"$refusal" | sort)
+    [ "$(wc -l <<<"$list")" -ge 5 ] || fail "no list of parameters in: $refusal"
+    echo "$list"
+}
+design_parameters=$(sweep_parameters standard-liquid)
+rating_parameters=$(sweep_parameters rating-oil-pair8)
+parameters=$(sort -u <<<"$design_parameters"$'\n'"$rating_parameters")
+# In the page: the list after "is one of", and L, for a non-standard exchanger, after it; the
+# rating's after "a rating case".
 listed=$(sed -n '/^is one of$/,/^\.BR L \.$/p' "$packaging/hxcooler-batch.1.in" |
     grep '^\.BR' | sed 's/^\.BR //; s/ \.$//; s/ ", " /\n/g' | sort)
-same "sweep parameters of hxcooler-batch(1)" "$listed" "$parameters"
+same "sweep parameters of hxcooler-batch(1)" "$listed" "$design_parameters"
+listed=$(sed -n '/^a rating case/,/^\.BR .* \.$/p' "$packaging/hxcooler-batch.1.in" |
+    grep '^\.BR' | sed 's/^\.BR //; s/ \.$//; s/ ", " /\n/g' | sort)
+same "rating sweep parameters of hxcooler-batch(1)" "$listed" "$rating_parameters"
 
 # --- Bash completion ---
 # Runs the completion as bash would for the words given, the last being completed.

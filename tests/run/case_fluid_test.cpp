@@ -2,6 +2,7 @@
 // TM2 exactly what was typed.
 #include <gtest/gtest.h>
 
+#include "fluids/databank.h"
 #include "run/case_fluid.h"
 
 namespace hx {
@@ -34,6 +35,23 @@ TEST(CaseFluid, OwnMediumAtTheCaseTemperaturesGivesTheTypedValues) {
         EXPECT_EQ(m.properties.LAMBDA2, c.typed.LAMBDA2);
         EXPECT_EQ(m.properties.RO, c.typed.RO);
     }
+}
+
+// The medium's Cp at TM1 before the water's outlet is known is checked there as mediumAt checks
+// it: the same Cp1 where the fluid takes the temperature, the same refusal where it does not.
+TEST(CaseFluid, HeatCapacityAtTM1IsCheckedAsTheDutysProperties) {
+    const fluids::MadeFluid oil = fluids::makeDatabankFluid("iso_vg_46", {});
+    ASSERT_TRUE(oil.fluid);
+    const Duty taken{1.5f, 90, 20, 60, 30};      // TM1 = 75 °C, within the oil's range
+    const Duty refused{1.5f, 400, 20, 300, 30};  // TM1 = 350 °C, far beyond 150 °C
+    const MediumCp cp = mediumCpAt(*oil.fluid, taken.T1n, taken.T1k);
+    EXPECT_FALSE(cp.refused());
+    EXPECT_EQ(cp.Cp1, mediumAt(*oil.fluid, taken).properties.Cp1);
+    const MediumCp none = mediumCpAt(*oil.fluid, refused.T1n, refused.T1k);
+    const MediumAtDuty both = mediumAt(*oil.fluid, refused);
+    ASSERT_TRUE(none.refused());
+    ASSERT_TRUE(both.refused());
+    EXPECT_EQ(none.check.refusal, both.check.refusal);
 }
 
 }  // namespace

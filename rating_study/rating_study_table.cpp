@@ -1,0 +1,98 @@
+#include "rating_study/rating_study_table.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "rating_study/rating_study_texts.h"
+#include "report/number_text.h"
+#include "report/report_texts.h"
+#include "study/study_texts.h"
+
+namespace hx {
+namespace {
+
+namespace rs = rating_study_text;
+namespace rt = report_text;
+
+/// A result column: its name, its unit with the leading blank, and where the rated state has it.
+struct ResultColumn {
+    std::string_view name;
+    std::string_view unit;
+    float RatingResult::*field;
+};
+constexpr std::array<ResultColumn, 6> kResults{{
+    {"T1k", rt::kUnitCelsiusFull, &RatingResult::T1k},
+    {"T2k", rt::kUnitCelsiusFull, &RatingResult::T2k},
+    {"Q", rt::kUnitKilowatt, &RatingResult::Q},
+    {"KT", rt::kUnitFilmCoefficient, &RatingResult::KT},
+    {"DP1", rt::kUnitAt, &RatingResult::DP1},
+    {"DP2", rt::kUnitAt, &RatingResult::DP2},
+}};
+
+/// "T1k, гр.Цельс."; a count without a unit is its name alone.
+std::string heading(std::string_view name, std::string_view unit) {
+    return unit.empty() ? std::string(name) : std::string(name) + "," + std::string(unit);
+}
+
+std::string verdict(const RatingStudyPoint& p) {
+    if (!p.ok()) {
+        return p.failure.message;
+    }
+    if (p.warnings.empty()) {
+        return std::string(rs::kVerdictRated);
+    }
+    std::string text;
+    for (const Warning& w : p.warnings) {
+        text += text.empty() ? "" : " ";
+        text += w.message;
+    }
+    return text;
+}
+
+std::vector<ExportCell> rowOf(const RatingStudyPoint& p, bool withReserve) {
+    std::vector<ExportCell> row;
+    row.push_back(quantityCell(ShortestFixedText(p.value), p.value));
+    for (const ResultColumn& c : kResults) {
+        if (p.ok()) {
+            const float x = (*p.result).*c.field;
+            row.push_back(quantityCell(FormatValue(x), x));
+        } else {
+            row.emplace_back();
+        }
+    }
+    if (withReserve) {
+        if (p.ok() && p.result->required) {
+            const float x = p.result->required->reserve;
+            row.push_back(quantityCell(FormatValue(x), x));
+        } else {
+            row.emplace_back();
+        }
+    }
+    row.push_back({verdict(p), std::nullopt});
+    return row;
+}
+
+}  // namespace
+
+ExportTable ratingStudyTable(const std::vector<RatingStudyPoint>& points, RatingParameter parameter,
+                             bool withReserve) {
+    ExportTable table;
+    table.name = rs::kSheetName;
+    table.headings.push_back(
+        heading(ratingParameterLabel(parameter), ratingParameterUnit(parameter)));
+    for (const ResultColumn& c : kResults) {
+        table.headings.push_back(heading(c.name, c.unit));
+    }
+    if (withReserve) {
+        table.headings.push_back(heading(rs::kColumnReserve, rt::kUnitPercent));
+    }
+    table.headings.emplace_back(study_text::kColumnVerdict);
+    table.rows.reserve(points.size());
+    for (const RatingStudyPoint& p : points) {
+        table.rows.push_back(rowOf(p, withReserve));
+    }
+    return table;
+}
+
+}  // namespace hx
