@@ -41,8 +41,9 @@ bool writeCasePdf(const CaseOutcome& outcome, const std::string& caseFile,
     shown.hasResult = outcome.hasResult;
     shown.report = outcome.report;
     shown.warnings = outcome.warnings;
-    const DataSheet sheet = DesignDataSheet(sheetCaseToday(shown.result.USER_NAME, caseFile, {}),
-                                            shown.result, shown.variants, shown.warnings);
+    const DataSheet sheet =
+        DesignDataSheet(sheetCaseToday(shown.result.USER_NAME, caseFile, outcome.itemTag),
+                        shown.result, shown.variants, shown.warnings);
     return writePrintoutPdf(shown, sheet, QString::fromStdString(file));
 }
 

@@ -16,7 +16,7 @@ ExitStatus exitStatus(const RunOutcome& run) {
 }
 
 CaseOutcome caseOutcome(RunOutcome run) {
-    CaseOutcome outcome{std::move(run), ExitStatus::Ok, std::nullopt, std::nullopt};
+    CaseOutcome outcome{std::move(run), ExitStatus::Ok, std::nullopt, {}, std::nullopt};
     outcome.status = exitStatus(outcome);
     return outcome;
 }
@@ -42,15 +42,18 @@ CaseOutcome runCaseObject(const nlohmann::json& input) {
         return runTaskCase(input);
     }
     CaseInputs inputs;
+    std::string itemTag;
     try {
         CaseEntries entries = readCompleteCase(input);
         inputs = caseInputsOf(entries.dc);
         inputs.fluid = std::move(entries.fluid);
+        itemTag = std::move(entries.itemTag);
     } catch (const InputError& error) {
         return failedCase(inputFailure(error));
     }
     CaseOutcome outcome = caseOutcome(runCase(inputs));
     outcome.fluid = std::move(inputs.fluid);
+    outcome.itemTag = std::move(itemTag);
     return outcome;
 }
 

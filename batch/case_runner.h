@@ -30,6 +30,8 @@ struct CaseOutcome : RunOutcome {
     ExitStatus status = ExitStatus::Ok;
     /// The key FLUID of the case, where its medium came from the databank.
     std::optional<FluidChoice> fluid;
+    /// The item tag ITEM of the case, for its data sheet; empty when none.
+    std::string itemTag;
     /// A finished rating or diagnosis: what it writes in place of the design's report.
     std::optional<TaskOutput> task;
 };

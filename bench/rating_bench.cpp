@@ -1,12 +1,13 @@
 // The rating of an existing exchanger: one run (a bisection of some thirty design runs of the
-// user's own exchanger), and a 1 001-point sweep of the water's flow as a study of the rating
-// would run it.
+// user's own exchanger), a 1 001-point sweep of the water's flow by hand, and the same sweep as
+// the study of a rating runs it (runRatingStudy: the points' values, the loop, the points kept).
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "fluids/databank.h"
 #include "rating/rate_exchanger.h"
+#include "rating_study/rating_study.h"
 
 namespace hx::bench {
 namespace {
@@ -48,8 +49,24 @@ void RatingSweepOf1001Points(benchmark::State& state) {
     state.counters["rated"] = rated;  // a glance: all 1001
 }
 
+void RatingStudyOf1001Points(benchmark::State& state) {
+    const RatingInputs in = oilCooler();
+    const RatingStudySettings settings{RatingParameter::G2, 1, 5, 1001};  // 1 to 5 kg/s
+    std::size_t rated = 0;
+    for (auto _ : state) {
+        const RatingStudyRun study = runRatingStudy(in, settings, [](int) { return true; });
+        rated = 0;
+        for (const RatingStudyPoint& p : study.points) {
+            rated += p.ok() ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(rated);
+    }
+    state.counters["rated"] = static_cast<double>(rated);  // a glance: all 1001
+}
+
 BENCHMARK(RatingRun)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RatingSweepOf1001Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(RatingStudyOf1001Points)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hx::bench

@@ -18,6 +18,7 @@
 #include "core/case_inputs.h"
 #include "core/design_margins.h"
 #include "core/fixed_text.h"
+#include "core/plain_text.h"
 #include "core/water.h"
 #include "report/number_text.h"
 #include "rules/input_rows.h"
@@ -316,11 +317,34 @@ CaseEntries readEntries(const nlohmann::json& input, CaseExtent extent, const De
     return entries;
 }
 
+/// The item tag the object gives, taken out of it: it is read before the rows, which allow no
+/// other key.
+std::string readItemTag(nlohmann::json& input) {
+    if (!input.is_object() || !input.contains(kItemTagKey)) {
+        return {};
+    }
+    const nlohmann::json& tag = input[std::string(kItemTagKey)];
+    if (!tag.is_string()) {
+        throw InputError(
+            std::string(kItemTagKey),
+            quoted(kItemTagKey) + std::string(case_text::kMustBeText) + quotedValue(tag));
+    }
+    std::string text = itemTagText(tag.get<std::string>());
+    input.erase(std::string(kItemTagKey));
+    return text;
+}
+
 }  // namespace
+
+std::string itemTagText(std::string_view typed) {
+    const std::string blanked = blankControls(typed);
+    return std::string(trimmed(fitText(blanked, kItemTagLength), " "));
+}
 
 CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent, const DesignCase& base,
                             RangeCheck rangeCheck) {
     FluidCase withFluid = applyFluidKey(input);
+    const std::string itemTag = readItemTag(withFluid.input);
     CaseEntries entries = readEntries(withFluid.input, extent, base, rangeCheck);
     if (input.is_object() && input.contains(kFluidKey) && !withFluid.fluid) {
         // Only a case read so far can stop before its temperatures; a complete one is refused
@@ -328,6 +352,7 @@ CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent, cons
         throw InputError(std::string(kFluidKey), std::string(case_text::kFluidWithoutTemperatures));
     }
     entries.fluid = std::move(withFluid.fluid);
+    entries.itemTag = itemTag;
     entries.enterAgain = readEnterAgain(withFluid.input, entries.lastRow);
     readMargins(withFluid.input, entries.dc);
     return entries;
@@ -362,13 +387,16 @@ CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& ba
 
 std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
                          const std::vector<std::int16_t>& enterAgain,
-                         const std::optional<FluidChoice>& fluid) {
+                         const std::optional<FluidChoice>& fluid, std::string_view itemTag) {
     const bool standard = isStandard(dc);
     const std::int16_t last = std::min(lastRow, kLastRow);
     ObjectText object;
     object.member(kStandardKey, std::to_string(dc.STANDARD));
     object.member(kMediumKey, std::to_string(dc.MEDIUM));
     object.member(kUserNameKey, userNameText(dc.USER_NAME));
+    if (!itemTag.empty()) {
+        object.member(kItemTagKey, userNameText(std::string(itemTag)));
+    }
     // A medium from the databank is written as its choice, which gives the property rows back
     // at the mean temperatures when the file is read.
     const bool byFluid = fluid && last >= kLastPropertyRow;

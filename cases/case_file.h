@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -60,6 +61,16 @@ enum class RangeCheck {
     Keep,    ///< the value is kept as it is, for the program to mark it to enter again
 };
 
+/// The key of the item tag a case may carry: the plant item the exchanger is for ("Х-101"),
+/// named on the data sheet. It is no input of the calculation.
+inline constexpr std::string_view kItemTagKey = "ITEM";
+/// The most characters an item tag keeps.
+inline constexpr std::size_t kItemTagLength = 20;
+
+/// An item tag as a case keeps it: every control character a blank (a line end would break the
+/// sheet's table), cut to kItemTagLength characters, without blanks at its ends.
+std::string itemTagText(std::string_view typed);
+
 /// A design case read from its object, and how far its rows go.
 struct CaseEntries {
     DesignCase dc;
@@ -70,6 +81,8 @@ struct CaseEntries {
     std::vector<std::int16_t> enterAgain;
     /// The fluid FLUID chooses, whose values at TM1 and TM2 are then the property rows.
     std::optional<FluidChoice> fluid = std::nullopt;
+    /// The item tag ITEM gives (itemTagText); empty when there is none.
+    std::string itemTag = {};
 };
 
 /// Parses the text of one JSON value (parseJsonText), which begins on line `firstLine` of its
@@ -90,6 +103,8 @@ nlohmann::json parseCaseText(std::string_view text, std::size_t firstLine = 1);
 /// range, which no row can hold. Once the temperatures are in, TM2 and TM1 and the water
 /// properties at TM2 are set. REENTER, where present, is a list of the keys of rows the object
 /// holds.
+///
+/// ITEM, the item tag, may stand anywhere, as a text (see itemTagText).
 ///
 /// The design margins RF1, RF2 and LAMBDA_WALL may be present or not, in either extent, with
 /// or without the rows: each is checked against its range (0 <= RF < 0.01, 5 < LAMBDA_WALL <
@@ -121,9 +136,11 @@ CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& ba
 /// the keys of `enterAgain` among them when there are any, as the text of a design case file:
 /// pretty-printed UTF-8 JSON with a final line end. Each value is written as the shortest
 /// decimal that reads back to the same single value. With a fluid chosen, and the rows reaching
-/// past the properties, FLUID takes the place of rows 6..12.
+/// past the properties, FLUID takes the place of rows 6..12. A non-empty `itemTag` stands as ITEM
+/// after USER_NAME.
 std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
                          const std::vector<std::int16_t>& enterAgain = {},
-                         const std::optional<FluidChoice>& fluid = std::nullopt);
+                         const std::optional<FluidChoice>& fluid = std::nullopt,
+                         std::string_view itemTag = {});
 
 }  // namespace hx

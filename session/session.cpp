@@ -139,6 +139,16 @@ void Session::setName(const std::string& name) {
     changed(SessionChange::kName);
 }
 
+void Session::setItemTag(const std::string& typed) {
+    std::string tag = itemTagText(typed);
+    if (itemTag_ == tag) {
+        return;
+    }
+    itemTag_ = std::move(tag);
+    savedToFile_ = false;
+    changed(SessionChange::kName);
+}
+
 void Session::enterRow(std::int16_t row, float value) {
     if (row < kFirstRow || row > kLastRow || row > lastRow_ + 1) {
         throw std::out_of_range("a row is entered after the rows before it");
@@ -178,6 +188,7 @@ void Session::beginNewCase(const std::string& name) {
     dc_.USER_NAME = name;
     fluid_.reset();
     fluidGivenUp_.clear();
+    itemTag_.clear();
     for (Margin m : kMargins) {
         marginField(dc_, m) = marginDefault(m);
     }
@@ -208,6 +219,7 @@ void Session::openCase(const CaseEntries& entries, CaseOrigin origin) {
     // The reading filled rows 6..12 from the fluid at the file's mean temperatures.
     fluid_ = lastRow_ >= kLastPropertyRow ? entries.fluid : std::nullopt;
     fluidGivenUp_.clear();
+    itemTag_ = entries.itemTag;
     settle();
     // A listed value outside its range is marked for that reason, which the reading tells
     // again each time; the list in the file cannot say more.

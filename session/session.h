@@ -108,6 +108,9 @@ class Session {
     /// refused (frozen, boiling, far outside its ranges), and its rows are to enter again.
     /// Empty once a fluid is chosen again or the case is replaced.
     const std::string& fluidGivenUp() const { return fluidGivenUp_; }
+    /// The plant item the exchanger is for ("Х-101"), as itemTagText keeps it; empty when none
+    /// was given. The data sheet names it; the calculation does not use it.
+    const std::string& itemTag() const { return itemTag_; }
 
     // --- Changes; each tells the subscribers once, and only when something changed ---
 
@@ -117,6 +120,9 @@ class Session {
     void setMedium(std::int16_t medium);
     /// USER_NAME, exactly 30 characters as the name rule gives it.
     void setName(const std::string& name);
+    /// The item tag, as typed (itemTagText keeps it); a change tells the subscribers as the
+    /// name's does.
+    void setItemTag(const std::string& typed);
     /// A value the value prompt accepted for `row` against rowRange(row) at that moment: the
     /// next row in input order, or a row with a value entered again.
     void enterRow(std::int16_t row, float value);
@@ -186,6 +192,7 @@ class Session {
     std::string lastCaseFile_;
     std::optional<FluidChoice> fluid_;
     std::string fluidGivenUp_;
+    std::string itemTag_;
     std::shared_ptr<const CalculationSnapshot> snapshot_;
     SessionObservers observers_;
 };

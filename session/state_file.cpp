@@ -161,8 +161,9 @@ CaseEntries StateFile::read(const DesignCase& base) const {
 
 void StateFile::write(const DesignCase& dc, std::int16_t lastRow,
                       const std::vector<std::int16_t>& enterAgain,
-                      const std::optional<FluidChoice>& fluid) const {
-    writeFileAtomically(path_, caseFileText(dc, lastRow, enterAgain, fluid), FileAccess::Private);
+                      const std::optional<FluidChoice>& fluid, std::string_view itemTag) const {
+    writeFileAtomically(path_, caseFileText(dc, lastRow, enterAgain, fluid, itemTag),
+                        FileAccess::Private);
 }
 
 std::filesystem::path StateFile::copiesFolder() const {

@@ -43,11 +43,12 @@ class StateFile {
     /// or does not parse as a design case.
     CaseEntries read(const DesignCase& base) const;
     /// Writes the design case up to `lastRow` with the rows to enter again and the databank
-    /// fluid of its properties (see caseFileText),
+    /// fluid of its properties and the item tag (see caseFileText),
     /// atomically, readable by the user alone: it holds the user's name and designs.
     void write(const DesignCase& dc, std::int16_t lastRow,
                const std::vector<std::int16_t>& enterAgain = {},
-               const std::optional<FluidChoice>& fluid = std::nullopt) const;
+               const std::optional<FluidChoice>& fluid = std::nullopt,
+               std::string_view itemTag = {}) const;
     /// The folder of the dated copies, beside the state file: "earlier-sessions".
     std::filesystem::path copiesFolder() const;
     /// Copies the state file as it is into copiesFolder(), named by the date and time `now` in

@@ -37,7 +37,7 @@ void StateKeeper::keep(unsigned changes) {
             keptCase_ = session_.caseNumber();
         }
         file_.write(session_.designCase(), session_.lastRow(), session_.rowsToEnterAgain(),
-                    session_.fluid());
+                    session_.fluid(), session_.itemTag());
     } catch (const std::system_error& failure) {
         // The system's own text is English; the user is told in words of the program's language.
         fail(systemErrorText(failure.code().value()));

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -157,6 +158,18 @@ TEST_F(PdfPages, ARunWithoutAResultStillFilesItsSheet) {
     EXPECT_EQ(infoField(pdfInfo(pdf), "Pages"), "2");
     const std::string sheet = pageText(pdf, 2);
     EXPECT_NE(sheet.find("не подобрана"), std::string::npos) << sheet;
+}
+
+// The item tag a case gives (ITEM) stands in the sheet's column Позиция; without one, a dash.
+TEST_F(PdfPages, TheItemTagOfTheCaseNamesTheItem) {
+    std::ifstream in(std::string(EXAMPLES_DIR) + "/standard-liquid.json");
+    nlohmann::json object = nlohmann::json::parse(in);
+    object["ITEM"] = "Х-101";
+    const fs::path pdf = dir_ / "item.pdf";
+    const ToolRun run = runTool("--pdf '" + pdf.string() + "'", object.dump());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(hasWord(words(pageText(pdf, 2)), "Х-101"));
+    EXPECT_EQ(run.out, runTool("", object.dump()).out);  // the report does not change
 }
 
 struct Refusal {

@@ -138,6 +138,41 @@ TEST(CaseFileText, NameKeepsQuotesBackslashesAndCyrillicWithoutItsPadding) {
     EXPECT_EQ(readText(text).dc.USER_NAME, dc.USER_NAME);
 }
 
+// The item tag: written after the name only when there is one, read back from anywhere in the
+// object; a line end or a tab becomes a blank, a long one is cut, a number is refused by name.
+TEST(CaseFileText, ItemTagIsWrittenAfterTheNameAndReadBackCleaned) {
+    const DesignCase dc = readCase(parseCaseText(fileText(example("standard-liquid.json"))));
+    EXPECT_EQ(caseFileText(dc, 14).find("ITEM"), std::string::npos);
+    const std::string text = caseFileText(dc, 14, {}, std::nullopt, "Х-101 \"А\"");
+    EXPECT_NE(text.find("\"USER_NAME\": \"Петров П.П.\",\n  \"ITEM\": \"Х-101 \\\"А\\\"\",\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(readText(text).itemTag, "Х-101 \"А\"");
+
+    const struct {
+        const char* given;
+        const char* kept;
+    } cases[] = {
+        {R"(" Х-101\nрезерв\t ")", "Х-101 резерв"},
+        {R"("ТО-12345678901234567890")", "ТО-12345678901234567"},
+        {R"("")", ""},
+    };
+    for (const auto& c : cases) {
+        const CaseEntries read =
+            readText(std::string(R"({"ITEM": )") + c.given + R"(, "STANDARD": 1, "MEDIUM": 1})");
+        EXPECT_EQ(read.itemTag, c.kept) << c.given;
+        EXPECT_EQ(read.dc.MEDIUM, 1);
+    }
+    try {
+        readText(R"({"STANDARD": 1, "ITEM": 101})");
+        FAIL() << "a number for ITEM was read";
+    } catch (const InputError& refused) {
+        EXPECT_EQ(refused.field(), "ITEM");
+        EXPECT_NE(std::string(refused.what()).find("«ITEM» должно быть строкой"), std::string::npos)
+            << refused.what();
+    }
+}
+
 // Fields the file does not reach keep their values: the water tables the window filled, the
 // rows not yet entered.
 TEST(CaseFileReading, KeepsWhatTheFileDoesNotReach) {

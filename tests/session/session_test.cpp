@@ -385,6 +385,31 @@ TEST(Session, EveryNewCaseGetsANumberOfItsOwn) {
     EXPECT_FALSE(session.savedToFile());
 }
 
+// The item tag belongs to the case: a change is told as the name's and leaves the file unsaved;
+// the same tag again changes nothing; a case opened brings its own, a new case has none.
+TEST(Session, ItemTagBelongsToTheCase) {
+    Session session;
+    enterLiquidCase(session);
+    session.markSavedToFile("/дела/х101.json");
+    unsigned told = 0;
+    const Subscription subscription = session.subscribe([&told](unsigned c) { told |= c; });
+    session.setItemTag(" Х-101\t");
+    EXPECT_EQ(session.itemTag(), "Х-101");
+    EXPECT_EQ(told, SessionChange::kName);
+    EXPECT_FALSE(session.savedToFile());
+    session.markSavedToFile("/дела/х101.json");
+    told = 0;
+    session.setItemTag("Х-101");
+    EXPECT_EQ(told, 0U);
+    EXPECT_TRUE(session.savedToFile());
+    CaseEntries opened{session.designCase(), session.lastRow(), {}};
+    opened.itemTag = "Х-202";
+    session.openCase(opened, CaseOrigin::File);
+    EXPECT_EQ(session.itemTag(), "Х-202");
+    session.beginNewCase("Г");
+    EXPECT_EQ(session.itemTag(), "");
+}
+
 // The case's file: set by a save (or an open), told to the views; a change leaves the file and
 // clears the saved state; a new case has no file, while the last file of the run stays known.
 TEST(Session, KnowsTheFileOfItsCaseAndTheLastFileOfTheRun) {

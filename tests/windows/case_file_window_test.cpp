@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -249,6 +250,43 @@ class CaseFileWindowTest : public QObject {
         open->selectFile(file + QStringLiteral(".json"));
         static_cast<QDialog*>(open)->accept();
         QVERIFY(stateOf(opened, dc) == stateOf(window, entered.dc()));
+    }
+
+    // The item tag is typed under the file's name in the save dialog, which shows the case's
+    // own: it goes into the file and the session, and comes back with the file; the state file
+    // keeps it too.
+    void itemTagIsTypedInTheSaveDialogAndKeptWithTheCase() {
+        QTemporaryDir dir;
+        const StateFile state(dir.filePath(QStringLiteral("state")).toStdString());
+        EnteredWindow entered(1, false);
+        StateKeeper keeper(entered.session, state);
+        InputWindow& window = *entered.window;
+        QString file;
+        for (const QString& tag : {QStringLiteral("Х-101"), QStringLiteral("Х-102")}) {
+            // A file of its own each time: the toolkit's dialog would ask before replacing one.
+            file = dir.filePath(tag + QStringLiteral(".json"));
+            QTest::mouseClick(control(&window, "F6_SAVE"), Qt::LeftButton);
+            auto* save = window.findChild<QFileDialog*>(QStringLiteral("saveFileDialog"));
+            QVERIFY(save);
+            auto* line = save->findChild<QLineEdit*>(QStringLiteral("saveDialogLine"));
+            QVERIFY(line && line->isVisible());
+            QCOMPARE(line->text(), QString::fromStdString(entered.session.itemTag()));
+            line->setText(tag);
+            save->selectFile(file);
+            static_cast<QDialog*>(save)->accept();
+            QCOMPARE(fileText(file), caseFileText(entered.dc(), kLastStandardRow, {}, std::nullopt,
+                                                  tag.toStdString()));
+            QCOMPARE(QString::fromStdString(entered.session.itemTag()), tag);
+            QTRY_VERIFY(window.findChild<QFileDialog*>(QStringLiteral("saveFileDialog")) ==
+                        nullptr);
+        }
+        QCOMPARE(state.read(DesignCase{}).itemTag, std::string("Х-102"));
+
+        Session session;
+        ScriptedToolkit tk;
+        InputWindow opened(session, tk);
+        QVERIFY(opened.openCase(file));
+        QCOMPARE(session.itemTag(), std::string("Х-102"));
     }
 
     // Each kind of bad file: one message naming the file, the key, the value and the range;

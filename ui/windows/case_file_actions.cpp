@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "cases/case_file.h"
+#include "report/data_sheet_texts.h"
 #include "session/ending.h"
 #include "session/session.h"
 #include "session/state_file.h"
@@ -45,9 +46,10 @@ bool openCaseFile(QWidget* parent, Session& session, const QString& file) {
 
 bool saveCaseFile(QWidget* parent, Session& session, const QString& file) {
     try {
-        writeFileAtomically(file.toStdString(),
-                            caseFileText(session.designCase(), session.lastRow(),
-                                         session.rowsToEnterAgain(), session.fluid()));
+        writeFileAtomically(
+            file.toStdString(),
+            caseFileText(session.designCase(), session.lastRow(), session.rowsToEnterAgain(),
+                         session.fluid(), session.itemTag()));
     } catch (const std::exception&) {
         showFileMessage(parent, QString::fromUtf8(window_text::kCannotWrite) + file +
                                     QString::fromUtf8(window_text::kFileNameClose));
@@ -58,13 +60,18 @@ bool saveCaseFile(QWidget* parent, Session& session, const QString& file) {
 }
 
 void askToSaveCase(QWidget* parent, Session& session, std::function<void()> saved) {
-    askFileToSave(parent, window_text::kSaveCaption, caseFileStart(session),
-                  window_text::kCaseFilter, "json",
-                  [parent, &session, saved = std::move(saved)](const QString& file) {
-                      if (saveCaseFile(parent, session, file) && saved) {
-                          saved();
-                      }
-                  });
+    // The item tag is typed where the case is named: the data sheet shows it.
+    const SaveDialogLine itemTag{qtText(sheet_text::kItemColumn) + QStringLiteral(":"),
+                                 qtText(session.itemTag()), static_cast<int>(kItemTagLength)};
+    askFileToSave(
+        parent, window_text::kSaveCaption, caseFileStart(session), window_text::kCaseFilter, "json",
+        itemTag,
+        [parent, &session, saved = std::move(saved)](const QString& file, const QString& tag) {
+            session.setItemTag(tag.toStdString());
+            if (saveCaseFile(parent, session, file) && saved) {
+                saved();
+            }
+        });
 }
 
 void askToSaveFirst(QWidget* parent, Session& session, const char* name,

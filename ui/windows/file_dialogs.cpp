@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <exception>
@@ -27,8 +30,11 @@ QFileDialog* fileDialog(QWidget* parent, const char* name, const char* caption, 
 
 }  // namespace
 
-void askFileToSave(QWidget* parent, const char* caption, const QString& suggested,
-                   const char* filter, const char* suffix, FileChosen chosen) {
+namespace {
+
+/// The save dialog both askFileToSave build, not yet open.
+QFileDialog* saveDialog(QWidget* parent, const char* caption, const QString& suggested,
+                        const char* filter, const char* suffix, FileChosen chosen) {
     // A bare name is offered in the home folder.
     const QString start =
         QDir::isAbsolutePath(suggested) ? suggested : QDir::home().filePath(suggested);
@@ -37,6 +43,34 @@ void askFileToSave(QWidget* parent, const char* caption, const QString& suggeste
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QString::fromLatin1(suffix));
     dialog->selectFile(start);
+    return dialog;
+}
+
+}  // namespace
+
+void askFileToSave(QWidget* parent, const char* caption, const QString& suggested,
+                   const char* filter, const char* suffix, FileChosen chosen) {
+    saveDialog(parent, caption, suggested, filter, suffix, std::move(chosen))->open();
+}
+
+void askFileToSave(QWidget* parent, const char* caption, const QString& suggested,
+                   const char* filter, const char* suffix, const SaveDialogLine& line,
+                   FileAndLineChosen chosen) {
+    auto* edit = new QLineEdit(line.text);
+    edit->setObjectName(QStringLiteral("saveDialogLine"));
+    edit->setMaxLength(line.maxLength);
+    QFileDialog* dialog = saveDialog(
+        parent, caption, suggested, filter, suffix,
+        [edit, chosen = std::move(chosen)](const QString& file) { chosen(file, edit->text()); });
+    // Only the toolkit's own dialog has a layout to take the line; the desktop's would not
+    // show it.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    auto* grid = qobject_cast<QGridLayout*>(dialog->layout());
+    const int row = grid->rowCount();
+    auto* label = new QLabel(line.label, dialog);
+    label->setBuddy(edit);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
     dialog->open();
 }
 

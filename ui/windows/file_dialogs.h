@@ -19,6 +19,22 @@ using FileChosen = std::function<void(const QString& file)>;
 void askFileToSave(QWidget* parent, const char* caption, const QString& suggested,
                    const char* filter, const char* suffix, FileChosen chosen);
 
+/// A line of text a save dialog asks for beside the file's name: its label, the text it starts
+/// with and the most characters it takes.
+struct SaveDialogLine {
+    QString label;
+    QString text;
+    int maxLength = 0;
+};
+/// What to do with the file the user chose and the line typed beside it.
+using FileAndLineChosen = std::function<void(const QString& file, const QString& line)>;
+
+/// askFileToSave with one more line under the file's name (named "saveDialogLine"): the dialog is
+/// the toolkit's own, whose layout takes it, never the desktop's.
+void askFileToSave(QWidget* parent, const char* caption, const QString& suggested,
+                   const char* filter, const char* suffix, const SaveDialogLine& line,
+                   FileAndLineChosen chosen);
+
 /// Asks, without blocking, for an existing file to read: an open dialog over `parent` (named
 /// "openFileDialog") that starts at `start` (a folder, or a file chosen at first in its folder;
 /// the home folder when empty). Calls `chosen` once the user accepts.
