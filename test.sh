@@ -19,9 +19,14 @@ run_preset() {
     ctest --preset "$1" -j "$jobs"
 }
 
-# Formatting is mechanical: every source must already be as .clang-format has it.
-find core fluids tables report rules cases run rating rating_study session study ui batch app tests bench fuzz -name '*.cpp' -o -name '*.h' |
-    xargs clang-format --dry-run --Werror
+# Formatting is mechanical: every source must already be as .clang-format has it. The sources
+# are the repository's own (a new module's folder needs no list kept in step); outside a git
+# checkout, every source but the build trees'.
+sources() {
+    git ls-files -- '*.cpp' '*.h' 2>/dev/null ||
+        find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print
+}
+sources | xargs clang-format --dry-run --Werror
 echo "formatting: clean"
 
 run_preset dev
