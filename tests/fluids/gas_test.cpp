@@ -17,8 +17,11 @@ using testing::ReferencePoint;
 constexpr double kOneBar = 0.1;  // [MPa]
 
 TEST(IdealGas, AirFollowsIncropera) {
-    // Incropera et al., Fundamentals of Heat and Mass Transfer, 6th ed., Table A.4, air:
-    // T [K], cp, μ·1e7 [N·s/m²] as cP, k, ρ.
+    // T. L. Bergman, A. S. Lavine, F. P. Incropera, D. P. DeWitt, Fundamentals of Heat and Mass
+    // Transfer, 7th ed. (2011), Table A.4, air: T [K], cp, μ·1e7 [N·s/m²] as cP, k, ρ.
+    // Not verified against a copy of the table: ρ at 250 K (one transcription reads 1.4184,
+    // which is 1.8 % above the ideal gas at 1 bar that the rest of the column follows), and cp
+    // and ρ at 800 K.
     const ReferencePoint table[] = {
         {celsius(250), 1.006, 159.6e-4, 0.0223, 1.3947},
         {celsius(300), 1.007, 184.6e-4, 0.0263, 1.1614},
@@ -31,6 +34,7 @@ TEST(IdealGas, AirFollowsIncropera) {
 
 TEST(IdealGas, OtherGasesFollowIncropera) {
     // Incropera et al., 6th ed., Table A.4: nitrogen, oxygen, carbon dioxide, hydrogen.
+    // Not verified: no public copy of these rows was found; the values are kept as typed.
     const struct {
         const GasData& data;
         ReferencePoint point;
@@ -52,7 +56,8 @@ TEST(IdealGas, OtherGasesFollowIncropera) {
 
 TEST(IdealGas, MethaneAndArgonFollowTheNistWebBook) {
     // NIST Chemistry WebBook, Thermophysical Properties of Fluid Systems (Lemmon, McLinden,
-    // Friend), at 0.1 MPa: T [K], cp, μ [cP], k, ρ.
+    // Friend), at 0.1 MPa: T [K], cp, μ [cP], k, ρ. Not verified: no public copy of these
+    // points was found; the values are kept as typed.
     const struct {
         const GasData& data;
         ReferencePoint point;

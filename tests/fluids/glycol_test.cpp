@@ -11,20 +11,40 @@ namespace {
 using testing::ReferencePoint;
 
 TEST(GlycolWater, EthyleneGlycolFollowsTheCrcHandbookAt20C) {
-    // CRC Handbook of Chemistry and Physics, 97th ed., "Concentrative properties of aqueous
-    // solutions", ethylene glycol at 20 °C: mass fraction, density [kg/m³], viscosity [cP],
-    // freezing point [°C].
+    // CRC Handbook of Chemistry and Physics, 102nd ed. (2021), "Concentrative properties of
+    // aqueous solutions", 1,2-ethanediol at 20 °C: mass fraction, density [kg/m³], viscosity
+    // [cP], freezing point [°C] (the table's depression, negated).
     const struct {
         double x, rho, mu, freezing;
     } cases[] = {
-        {0.1, 1011.3, 1.33, -3.37},
-        {0.2, 1024.6, 1.71, -7.93},
-        {0.3, 1038.1, 2.22, -14.5},
-        {0.4, 1051.4, 2.95, -23.5},
+        {0.10, 1010.8, 1.277, -3.37},  {0.20, 1024.1, 1.661, -7.93},  {0.28, 1035.0, 2.047, -13.03},
+        {0.32, 1040.5, 2.280, -16.23}, {0.40, 1051.4, 2.832, -23.84},
     };
     for (const auto& c : cases) {
         const GlycolWater solution(Glycol::Ethylene, c.x);
         const ReferencePoint table[] = {{20, 0, c.mu, 0, c.rho}};
+        testing::expectMatches(solution, table);
+        EXPECT_NEAR(solution.freezingPoint(), c.freezing, 1.0) << c.x;
+    }
+}
+
+TEST(GlycolWater, PropyleneGlycolFollowsAChillerMakersDesignData) {
+    // Airedale International Air Conditioning, DeltaChill chiller manual, "Glycol design data":
+    // propylene glycol – water, specific heat [kJ/(kg·K)] and density [kg/m³] by glycol
+    // percentage at 20 and 40 °C, and the freezing point [°C] of each percentage. The
+    // percentages are by mass: their freezing points are Melinder's by mass within 0.6 K. The
+    // manual gives neither viscosity nor conductivity.
+    const struct {
+        double x, freezing;
+        ReferencePoint at20, at40;
+    } cases[] = {
+        {0.2, -7.1, {20, 3.97, 0, 0, 1019.0}, {40, 4.02, 0, 0, 1010.2}},
+        {0.3, -12.7, {20, 3.85, 0, 0, 1028.4}, {40, 3.90, 0, 0, 1018.4}},
+        {0.4, -21.1, {20, 3.70, 0, 0, 1036.2}, {40, 3.77, 0, 0, 1025.3}},
+    };
+    for (const auto& c : cases) {
+        const GlycolWater solution(Glycol::Propylene, c.x);
+        const ReferencePoint table[] = {c.at20, c.at40};
         testing::expectMatches(solution, table);
         EXPECT_NEAR(solution.freezingPoint(), c.freezing, 1.0) << c.x;
     }

@@ -14,7 +14,8 @@ using testing::ReferencePoint;
 
 TEST(DipprLiquid, EthyleneGlycolFollowsIncropera) {
     // Incropera et al., Fundamentals of Heat and Mass Transfer, 6th ed., Table A.5, ethylene
-    // glycol: T [K], cp, μ [cP], k, ρ.
+    // glycol: T [K], cp, μ [cP], k, ρ. ρ at 370 K is not verified: the one transcription found
+    // reads 1066 (0.07 % lower); the other values agree with it.
     const ReferencePoint table[] = {
         {celsius(280), 2.323, 42.0, 0.244, 1125.8},
         {celsius(300), 2.415, 15.7, 0.252, 1114.4},
@@ -27,7 +28,8 @@ TEST(DipprLiquid, EthyleneGlycolFollowsIncropera) {
 TEST(DipprLiquid, SolventsFollowTheCrcHandbookAt25C) {
     // CRC Handbook of Chemistry and Physics, 97th ed. (2016), at 25 °C: density (Physical
     // constants of organic compounds), molar heat capacity of the liquid (converted by the
-    // molar mass), viscosity and thermal conductivity of liquids.
+    // molar mass), viscosity and thermal conductivity of liquids. Not verified: no public copy of
+    // these tables was found; the values are kept as typed.
     const struct {
         const DipprLiquidData& data;
         ReferencePoint point;
@@ -38,6 +40,23 @@ TEST(DipprLiquid, SolventsFollowTheCrcHandbookAt25C) {
         {substance::kToluene, {25, 157.3 / 92.138, 0.560, 0.131, 862.3}},
         {substance::kHeptane, {25, 224.7 / 100.202, 0.387, 0.123, 679.5}},
         {substance::kPropyleneGlycol, {25, 189.9 / 76.094, 40.4, 0, 1032.8}},
+    };
+    for (const auto& c : cases) {
+        const ReferencePoint table[] = {c.point};
+        testing::expectMatches(DipprLiquid(c.data), table);
+    }
+}
+
+TEST(DipprLiquid, AlcoholsFollowTheCrcHandbookAt20C) {
+    // CRC Handbook of Chemistry and Physics, 102nd ed. (2021), "Concentrative properties of
+    // aqueous solutions", the 100 % rows of methanol and ethanol at 20 °C: viscosity [cP],
+    // density [kg/m³].
+    const struct {
+        const DipprLiquidData& data;
+        ReferencePoint point;
+    } cases[] = {
+        {substance::kMethanol, {20, 0, 0.586, 0, 791.7}},
+        {substance::kEthanol, {20, 0, 1.203, 0, 789.3}},
     };
     for (const auto& c : cases) {
         const ReferencePoint table[] = {c.point};
