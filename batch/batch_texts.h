@@ -42,12 +42,9 @@ inline constexpr std::string_view kSweepFlag = "--sweep ";
 inline constexpr std::string_view kCsvFlag = "--csv";
 inline constexpr std::string_view kPdfFlag = "--pdf ФАЙЛ";
 inline constexpr std::string_view kPdfOption =
-    "записать распечатку расчета и его лист данных в файл PDF (две страницы А4); для одного "
-    "расчета";
+    "записать распечатку расчета и его лист данных в файл PDF (две страницы А4; для поверочного "
+    "расчета и загрязнения — их отчет); для одного расчета";
 inline constexpr std::string_view kPdfWithSweep = "--pdf пишет страницы одного расчета, не серии.";
-inline constexpr std::string_view kPdfNotForTask =
-    "--pdf пишет страницы проектного расчета; отчет поверочного расчета (TASK) пока только "
-    "распечаткой.";
 inline constexpr std::string_view kPdfSeveralCases =
     "--pdf пишет страницы одного расчета, а во входе их несколько (JSON Lines).";
 inline constexpr std::string_view kCannotWritePdf = "Не удалось записать файл PDF «";

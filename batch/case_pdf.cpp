@@ -20,21 +20,31 @@ void criticalOnly(QtMsgType type, const QMessageLogContext& context, const QStri
     }
 }
 
+/// A widget application on the offscreen platform, for as long as the writing lasts: the chart
+/// of the data sheet is a graphics scene, which needs one; no display is opened. None where the
+/// program made one already and keeps its own.
+class OffscreenApplication {
+  public:
+    OffscreenApplication() {
+        if (QCoreApplication::instance() == nullptr) {
+            qInstallMessageHandler(criticalOnly);
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            application_ = std::make_unique<QApplication>(argc_, argv_);
+        }
+    }
+
+  private:
+    int argc_ = 1;
+    char name_[15] = "hxcooler-batch";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
+};
+
 }  // namespace
 
 bool writeCasePdf(const CaseOutcome& outcome, const std::string& caseFile,
                   const std::string& file) {
-    // The chart of the data sheet is a graphics scene, which needs a widget application; no
-    // display is opened. A program that made one already keeps its own.
-    int argc = 1;
-    char name[] = "hxcooler-batch";
-    char* argv[] = {name, nullptr};
-    std::unique_ptr<QApplication> application;
-    if (QCoreApplication::instance() == nullptr) {
-        qInstallMessageHandler(criticalOnly);
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QApplication>(argc, argv);
-    }
+    const OffscreenApplication application;
     CalculationSnapshot shown;
     shown.result = outcome.record;
     shown.variants = outcome.variants;
@@ -45,6 +55,11 @@ bool writeCasePdf(const CaseOutcome& outcome, const std::string& caseFile,
         DesignDataSheet(sheetCaseToday(shown.result.USER_NAME, caseFile, outcome.itemTag),
                         shown.result, shown.variants, shown.warnings);
     return writePrintoutPdf(shown, sheet, QString::fromStdString(file));
+}
+
+bool writeTaskPdf(const TaskOutput& task, const std::string& file) {
+    const OffscreenApplication application;
+    return writeReportPdf(task.userName, task.printout, QString::fromStdString(file));
 }
 
 }  // namespace hx::batch

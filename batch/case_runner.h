@@ -23,6 +23,7 @@ enum class ExitStatus : int {
 struct TaskOutput {
     std::string json;
     std::string printout;
+    std::string userName;  ///< the case's USER_NAME, 30 characters, for the PDF's author
 };
 
 /// What became of one case: the run's outcome, and the exit status it gives.

@@ -135,14 +135,12 @@ ExitStatus runWithPdf(const std::string& input, hx::batch::OutputFormat format,
     if (!ran || ran->status != ExitStatus::Ok) {
         return status;
     }
-    if (ran->task) {
-        // The pages of a design case; a rating's report is the printout alone, for now.
-        std::cerr << bt::kPdfNotForTask << '\n';
-        return ExitStatus::UsageError;
-    }
     const std::string caseFile =
         file == "-" ? std::string() : std::filesystem::path(file).filename().string();
-    if (!hx::batch::writeCasePdf(*ran, caseFile, pdf)) {
+    // A rating's or a diagnosis's pages are its report, as the tool prints it.
+    const bool written = ran->task ? hx::batch::writeTaskPdf(*ran->task, pdf)
+                                   : hx::batch::writeCasePdf(*ran, caseFile, pdf);
+    if (!written) {
         std::cerr << bt::kCannotWritePdf << pdf << bt::kCannotWritePdfEnd << '\n';
         return ExitStatus::UsageError;
     }

@@ -36,6 +36,7 @@ CaseOutcome ratedCase(const RatingInputs& in, const RatingOutcome& out,
     }
     TaskOutput output;
     output.printout = RatingReportText(in, out, reportFluidLine(fluid));
+    output.userName = in.userName;
     appendRatingJson(out, fluid, output.printout, output.json);
     return finishedTask(std::move(output), std::move(fluid));
 }
@@ -57,6 +58,7 @@ CaseOutcome runTaskCase(const nlohmann::json& input) {
     }
     TaskOutput output;
     output.printout = DiagnosisReportText(diagnosis, out, reportFluidLine(task.fluid));
+    output.userName = diagnosis.exchanger.userName;
     appendDiagnosisJson(out, task.fluid, output.printout, output.json);
     return finishedTask(std::move(output), std::move(task.fluid));
 }

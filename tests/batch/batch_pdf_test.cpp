@@ -151,6 +151,28 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExamplePdf,
                          ::testing::Values("standard-liquid", "standard-fouled-copper",
                                            "standard-gas", "nonstandard-accepted"));
 
+TEST_F(PdfPages, ARatingAndADiagnosisFileTheirReport) {
+    struct Case {
+        const char* name;
+        const char* title;
+    };
+    for (const Case c :
+         {Case{"rating-oil-pair8", "ПОВЕРОЧНЫЙ"}, Case{"rating-diagnosis", "ФАКТИЧЕСКОЕ"}}) {
+        const fs::path pdf = dir_ / (std::string(c.name) + ".pdf");
+        const ToolRun run = runTool("--json --pdf '" + pdf.string() + "' " + example(c.name));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, runTool("--json " + example(c.name)).out);
+        const std::string info = pdfInfo(pdf);
+        EXPECT_EQ(infoField(info, "Pages"), "1") << info;
+        EXPECT_TRUE(infoField(info, "Page size").ends_with("(A4)")) << info;
+        const std::vector<std::string> page = words(pageText(pdf, 1, true));
+        EXPECT_TRUE(hasWord(page, c.title)) << c.name;
+        const float T1k = nlohmann::json::parse(run.out).at("results").at("T1k").get<float>();
+        EXPECT_TRUE(hasWord(page, hx::FormatValue(T1k))) << c.name << ": " << hx::FormatValue(T1k);
+    }
+}
+
 TEST_F(PdfPages, ARunWithoutAResultStillFilesItsSheet) {
     const fs::path pdf = dir_ / "none.pdf";
     const ToolRun run = runTool("--pdf '" + pdf.string() + "' " + example("standard-no-pair"));
