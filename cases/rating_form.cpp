@@ -35,7 +35,9 @@ enum class Kind {
 /// Which exchanger or medium shows a row.
 enum class Shown { Always, ForPair, ForTubes, ForTypedMedium };
 
-struct RowSpec {
+/// A row of the form: its key, what kind of value it holds, the design row or margin whose texts
+/// and range it takes, when it shows, and whether it may stay empty.
+struct RowLayout {
     std::string_view key;
     Kind kind;
     std::int16_t designRow = 0;
@@ -45,7 +47,7 @@ struct RowSpec {
 };
 
 /// Every row, in the order of the case file.
-constexpr std::array<RowSpec, 24> kRowSpecs{{
+constexpr std::array<RowLayout, 24> kRowLayouts{{
     {"PAIR", Kind::Pair, 0, Shown::ForPair},
     {"D1", Kind::DesignRow, 15, Shown::ForTubes},
     {"DELTA1", Kind::DesignRow, 16, Shown::ForTubes},
@@ -102,31 +104,31 @@ std::vector<RatingRow> RatingForm::rows() const {
     at.TM2 = static_cast<float>(T2n.value_or(0));
 
     std::vector<RatingRow> rows;
-    for (const RowSpec& spec : kRowSpecs) {
-        const bool shown = spec.shown == Shown::Always ||
-                           (spec.shown == Shown::ForPair && catalogue_) ||
-                           (spec.shown == Shown::ForTubes && !catalogue_) ||
-                           (spec.shown == Shown::ForTypedMedium && !fluid_);
+    for (const RowLayout& layout : kRowLayouts) {
+        const bool shown = layout.shown == Shown::Always ||
+                           (layout.shown == Shown::ForPair && catalogue_) ||
+                           (layout.shown == Shown::ForTubes && !catalogue_) ||
+                           (layout.shown == Shown::ForTypedMedium && !fluid_);
         if (!shown) {
             continue;
         }
-        RatingRow row{std::string(spec.key), {}, {}, value(spec.key), spec.optional, {}};
-        switch (spec.kind) {
+        RatingRow row{std::string(layout.key), {}, {}, value(layout.key), layout.optional, {}};
+        switch (layout.kind) {
             case Kind::DesignRow: {
                 const bool property =
-                    spec.designRow >= kFirstPropertyRow && spec.designRow <= kLastPropertyRow;
+                    layout.designRow >= kFirstPropertyRow && layout.designRow <= kLastPropertyRow;
                 const bool known =
-                    isPropertyAtTM1(spec.designRow) ? T1n.has_value() : T2n.has_value();
+                    isPropertyAtTM1(layout.designRow) ? T1n.has_value() : T2n.has_value();
                 row.label = !property || known
-                                ? rowPrompt(spec.designRow, at)
-                                : std::string(row_text::kRows[spec.designRow].prompt) +
-                                      (isPropertyAtTM1(spec.designRow) ? "T1н" : "T2н");
-                row.unit = rowUnit(spec.designRow);
+                                ? rowPrompt(layout.designRow, at)
+                                : std::string(row_text::kRows[layout.designRow].prompt) +
+                                      (isPropertyAtTM1(layout.designRow) ? "T1н" : "T2н");
+                row.unit = rowUnit(layout.designRow);
                 break;
             }
             case Kind::Margin:
-                row.label = marginName(spec.margin);
-                row.unit = marginUnit(spec.margin);
+                row.label = marginName(layout.margin);
+                row.unit = marginUnit(layout.margin);
                 break;
             case Kind::Pair:
                 row.label = ft::kPair;
@@ -141,7 +143,7 @@ std::vector<RatingRow> RatingForm::rows() const {
                 break;
             case Kind::RequiredT1k:
                 row.label = ft::kRequiredT1k;
-                row.unit = rowUnit(spec.designRow);
+                row.unit = rowUnit(layout.designRow);
                 break;
         }
         if (!row.label.empty() && row.label.front() == ' ') {
