@@ -1,12 +1,14 @@
 // A study of a rating: the exchanger rated at each value of one input.
 #include "rating_study/rating_study.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "rating/rate_exchanger.h"
 #include "study/round_scale.h"
+#include "study/study_span.h"
 
 namespace hx {
 
@@ -23,6 +25,20 @@ std::vector<float> ratingStudyPointValues(const RatingInputs& in,
         value = range.inside(value);
     }
     return values;
+}
+
+RoundSpan defaultRatingSpan(const RatingInputs& in, RatingParameter parameter, int count) {
+    const StudyRange range = ratingParameterRange(parameter, in.medium);
+    const float value = ratingParameterValue(in, parameter);
+    float from = value / 2;
+    float to = value * 3 / 2;
+    if (value <= range.lower) {
+        from = range.lower;
+        to = range.lower + (range.upper - range.lower) / 10;
+    }
+    from = std::clamp(from, range.lower, range.upper);
+    to = std::clamp(to, range.lower, range.upper);
+    return admittedRoundSpan(range, from, to, count);
 }
 
 RatingInputs ratingPointInputs(const RatingInputs& in, RatingParameter parameter, float value) {

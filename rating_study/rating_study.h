@@ -10,6 +10,7 @@
 #include "report/messages.h"
 #include "run/case_run.h"
 #include "study/point_loop.h"
+#include "study/round_scale.h"
 #include "study/study_run.h"
 
 namespace hx {
@@ -46,6 +47,12 @@ struct RatingStudyRun {
 /// the nearest whole number, each taken inside the parameter's range (StudyRange::inside).
 std::vector<float> ratingStudyPointValues(const RatingInputs& in,
                                           const RatingStudySettings& settings);
+
+/// The span a study of `parameter` in a window starts with: from half to one and a half times
+/// its value in `in` (from the lower bound to a tenth of the range where the value is 0, a clean
+/// surface), within what the parameter admits, moved inward to round values for `count` points
+/// (admittedRoundSpan).
+RoundSpan defaultRatingSpan(const RatingInputs& in, RatingParameter parameter, int count);
 
 /// The inputs of the rating `in` with the parameter at `value` (setRatingParameter).
 RatingInputs ratingPointInputs(const RatingInputs& in, RatingParameter parameter, float value);

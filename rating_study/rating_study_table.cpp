@@ -1,9 +1,9 @@
 #include "rating_study/rating_study_table.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "rating_study/rating_quantity.h"
 #include "rating_study/rating_study_texts.h"
 #include "report/number_text.h"
 #include "report/report_texts.h"
@@ -14,21 +14,6 @@ namespace {
 
 namespace rs = rating_study_text;
 namespace rt = report_text;
-
-/// A result column: its name, its unit with the leading blank, and where the rated state has it.
-struct ResultColumn {
-    std::string_view name;
-    std::string_view unit;
-    float RatingResult::*field;
-};
-constexpr std::array<ResultColumn, 6> kResults{{
-    {"T1k", rt::kUnitCelsiusFull, &RatingResult::T1k},
-    {"T2k", rt::kUnitCelsiusFull, &RatingResult::T2k},
-    {"Q", rt::kUnitKilowatt, &RatingResult::Q},
-    {"KT", rt::kUnitFilmCoefficient, &RatingResult::KT},
-    {"DP1", rt::kUnitAt, &RatingResult::DP1},
-    {"DP2", rt::kUnitAt, &RatingResult::DP2},
-}};
 
 /// "T1k, гр.Цельс."; a count without a unit is its name alone.
 std::string heading(std::string_view name, std::string_view unit) {
@@ -53,9 +38,9 @@ std::string verdict(const RatingStudyPoint& p) {
 std::vector<ExportCell> rowOf(const RatingStudyPoint& p, bool withReserve) {
     std::vector<ExportCell> row;
     row.push_back(quantityCell(ShortestFixedText(p.value), p.value));
-    for (const ResultColumn& c : kResults) {
+    for (RatingQuantity q : kRatingQuantities) {
         if (p.ok()) {
-            const float x = (*p.result).*c.field;
+            const float x = ratingQuantityValue(*p.result, q);
             row.push_back(quantityCell(FormatValue(x), x));
         } else {
             row.emplace_back();
@@ -81,8 +66,8 @@ ExportTable ratingStudyTable(const std::vector<RatingStudyPoint>& points, Rating
     table.name = rs::kSheetName;
     table.headings.push_back(
         heading(ratingParameterLabel(parameter), ratingParameterUnit(parameter)));
-    for (const ResultColumn& c : kResults) {
-        table.headings.push_back(heading(c.name, c.unit));
+    for (RatingQuantity q : kRatingQuantities) {
+        table.headings.push_back(heading(ratingQuantityName(q), ratingQuantityUnit(q)));
     }
     if (withReserve) {
         table.headings.push_back(heading(rs::kColumnReserve, rt::kUnitPercent));

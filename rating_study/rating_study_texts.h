@@ -19,6 +19,14 @@ inline constexpr std::string_view kOwnMediumInlet =
     "температурах среды и воды, и при другой начальной температуре их пришлось бы "
     "экстраполировать. Выберите среду из справочника или исследуйте другой параметр.";
 
+// --- The results it follows ---
+inline constexpr std::string_view kOutletMediumWhat = "конечная температура среды";
+inline constexpr std::string_view kOutletWaterWhat = "конечная температура воды";
+inline constexpr std::string_view kDutyWhat = "тепловая нагрузка";
+inline constexpr std::string_view kOverallWhat = "коэффициент теплопередачи";
+inline constexpr std::string_view kDropMediumWhat = "сопротивление для среды";
+inline constexpr std::string_view kDropWaterWhat = "сопротивление для воды";
+
 // --- The table ---
 /// The sheet of a workbook that holds the table.
 inline constexpr std::string_view kSheetName = "Поверочный расчет";

@@ -1,6 +1,7 @@
 #include "study/study_axes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "study/study_labels.h"
 #include "study/study_texts.h"
@@ -35,6 +36,11 @@ std::optional<std::pair<double, double>> studyAxisSpan(const std::vector<StudyPo
             }
         }
     }
+    return axisSpan(std::move(values), keep);
+}
+
+std::optional<std::pair<double, double>> axisSpan(std::vector<double> values,
+                                                  const std::vector<float>& keep) {
     std::optional<std::pair<double, double>> span;
     if (!values.empty()) {
         std::sort(values.begin(), values.end());

@@ -29,6 +29,10 @@ std::optional<std::pair<double, double>> studyAxisSpan(const std::vector<StudyPo
                                                        const StudyAxis& axis,
                                                        const std::vector<float>& keep = {});
 
+/// The same for the values of any study's results on one axis, in any order.
+std::optional<std::pair<double, double>> axisSpan(std::vector<double> values,
+                                                  const std::vector<float>& keep = {});
+
 /// True when every result on the axis is a size of the exchanger (L_REQ, F_REQ, NSEC): its
 /// scale starts at zero, so that sizes proportional to each other draw proportional curves.
 bool studyAxisFromZero(const StudyAxis& axis);

@@ -31,5 +31,6 @@ int main(int argc, char* argv[]) {
     failures += hx::test::runAccessKeysTests(argc, argv);
     failures += hx::test::runWindowMannersTests(argc, argv);
     failures += hx::test::runRatingWindowTests(argc, argv);
+    failures += hx::test::runRatingStudyTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

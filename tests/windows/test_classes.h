@@ -19,4 +19,5 @@ int runInputFormWindowTests(int argc, char* argv[]);
 int runAccessKeysTests(int argc, char* argv[]);
 int runWindowMannersTests(int argc, char* argv[]);
 int runRatingWindowTests(int argc, char* argv[]);
+int runRatingStudyTests(int argc, char* argv[]);
 }  // namespace hx::test

@@ -16,7 +16,10 @@
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/printout_pdf.h"
+#include "ui/windows/rating_study_window.h"
 #include "ui/windows/rating_window_texts.h"
+#include "ui/windows/study_window_texts.h"
+#include "ui/windows/window_manners.h"
 #include "ui/windows/window_texts.h"
 
 namespace hx {
@@ -39,7 +42,8 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
       warnings_(new QLabel(this)),
       closeButton_(makeTableButton(this, "RATING_RESULTS_CLOSE", rwt::kCloseButton, 0)),
       printButton_(makeTableButton(this, "RATING_PRINT", rwt::kPrintButton, 0)),
-      pdfButton_(makeTableButton(this, "RATING_PDF", window_text::kSavePdfButton, 0)) {
+      pdfButton_(makeTableButton(this, "RATING_PDF", window_text::kSavePdfButton, 0)),
+      studyButton_(makeTableButton(this, "RATING_STUDY", study_window_text::kStudyButton, 0)) {
     setObjectName(QStringLiteral("RATING_RESULTS"));
     setWindowFlag(Qt::Window);
     setWindowTitle(QString::fromUtf8(rwt::kResultsCaption));
@@ -66,6 +70,7 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     buttons->addWidget(closeButton_);
     buttons->addWidget(printButton_);
     buttons->addWidget(pdfButton_);
+    buttons->addWidget(studyButton_);
     buttons->addStretch(1);
     auto* text = new QVBoxLayout;
     text->addWidget(reportBox_, 1);
@@ -78,6 +83,7 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     resize(760, 680);
 
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(studyButton_, &QPushButton::clicked, this, [this] { showStudy(); });
     connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
     connect(pdfButton_, &QPushButton::clicked, this, [this] {
         askFileToSave(this, window_text::kSavePdfCaption, printoutFileNameToday(inputs_.userName),
@@ -123,6 +129,20 @@ void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome
     }
     warnings_->setText(lines.join(QLatin1Char('\n')));
     warnings_->setVisible(!lines.isEmpty());
+    if (study_) {
+        study_->showRating(inputs_, outcome_);
+    }
+}
+
+void RatingResultsWindow::showStudy() {
+    if (!study_) {
+        study_ = new RatingStudyWindow(this);
+        moveBeside(study_, frameGeometry());
+        study_->showRating(inputs_, outcome_);
+    }
+    study_->show();
+    study_->raise();
+    study_->activateWindow();
 }
 
 QString RatingResultsWindow::reportText() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ class QPushButton;
 
 namespace hx {
 
+class RatingStudyWindow;
 class Toolkit;
 
 /// The results of a rating: its report as the design's results show theirs (the report's font,
@@ -42,6 +44,9 @@ class RatingResultsWindow : public FormWindow {
     /// Writes the report to the PDF file `file`; a file that cannot be written is named in a
     /// message.
     bool savePdf(const QString& file);
+    /// ИССЛЕДОВАНИЕ: the study of the rating shown, opened beside this window if it is not, in
+    /// front. It closes with this window and studies each rating shown here.
+    void showStudy();
 
   private:
     Toolkit& toolkit_;
@@ -53,6 +58,8 @@ class RatingResultsWindow : public FormWindow {
     QPushButton* closeButton_;
     QPushButton* printButton_;
     QPushButton* pdfButton_;
+    QPushButton* studyButton_;
+    QPointer<RatingStudyWindow> study_;
 };
 
 }  // namespace hx

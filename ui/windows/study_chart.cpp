@@ -95,30 +95,51 @@ QValueAxis* valueAxis(const QString& title, const QColor& colour) {
 
 /// The curve of one result, as runs of neighbouring points that have it: a point without it
 /// breaks the line. The first run carries the legend's entry.
-std::vector<QLineSeries*> curveOf(const StudyChartContent& c, StudyQuantity q) {
+std::vector<QLineSeries*> curveOf(const ChartCurve& curve, const std::vector<float>& values) {
     std::vector<QLineSeries*> runs;
     QLineSeries* run = nullptr;
-    QPen pen(colourOf(q));
+    QPen pen(curve.colour);
     pen.setWidthF(2.0);
-    for (const StudyPoint& p : c.points) {
-        const std::optional<float>& x = p.result(q);
+    for (std::size_t i = 0; i < values.size() && i < curve.values.size(); ++i) {
+        const std::optional<float>& x = curve.values[i];
         if (!x) {
             run = nullptr;
             continue;
         }
         if (run == nullptr) {
             run = new QLineSeries;
-            run->setName(seriesName(q));
+            run->setName(curve.name);
             run->setPen(pen);
             runs.push_back(run);
         }
-        run->append(p.value, *x);
+        run->append(values[i], *x);
     }
     for (QLineSeries* r : runs) {
         // A lone point draws no line: show it as a point.
         r->setPointsVisible(r->count() == 1);
     }
     return runs;
+}
+
+/// The design study's chosen results as a chart's axes, one per unit.
+std::vector<ChartAxis> designAxes(const StudyChartContent& c) {
+    std::vector<ChartAxis> axes;
+    for (const StudyAxis& a : studyAxes(c.quantities)) {
+        ChartAxis axis{qtText(studyAxisTitle(a)), studyAxisFromZero(a), {}};
+        for (StudyQuantity q : a.quantities) {
+            ChartCurve curve{seriesName(q), colourOf(q), {}, std::nullopt};
+            curve.values.reserve(c.points.size());
+            for (const StudyPoint& p : c.points) {
+                curve.values.push_back(p.result(q));
+            }
+            if (c.calculated) {
+                curve.calculated = c.calculated->result(q);
+            }
+            axis.curves.push_back(std::move(curve));
+        }
+        axes.push_back(std::move(axis));
+    }
+    return axes;
 }
 
 }  // namespace
@@ -129,57 +150,82 @@ StudyChart::StudyChart(QWidget* parent) : QChartView(parent) {
 }
 
 void StudyChart::showStudy(const StudyChartContent& c) {
+    ChartContent chart;
+    chart.title = qtText(sw::kChartTitle).arg(qtText(studyParameterLabel(c.parameter)));
+    chart.parameterAxis =
+        qtText(sw::kParameterAxis)
+            .arg(qtText(studyParameterLabel(c.parameter)), qtText(studyParameterWhat(c.parameter)),
+                 qtText(studyParameterUnit(c.parameter)));
+    chart.values.reserve(c.points.size());
+    for (const StudyPoint& p : c.points) {
+        chart.values.push_back(p.value);
+    }
+    chart.axes = designAxes(c);
+    for (const StudyBand& band : c.bands) {
+        chart.bands.push_back({band.first, band.last, qtText(band.label),
+                               bandBrush(band, c.points[band.first].pair), band.outcome});
+    }
+    if (c.calculated) {
+        chart.calculated = c.calculated->value;
+        chart.calculatedName = qtText(sw::kCalculated)
+                                   .arg(qtText(studyParameterLabel(c.parameter)),
+                                        qtText(ShortestFixedText(c.calculated->value)),
+                                        qtText(studyParameterUnit(c.parameter)));
+    }
+    showChart(chart);
+}
+
+void StudyChart::showChart(const ChartContent& c) {
     auto* chart = new QChart;
-    chart->setTitle(qtText(sw::kChartTitle).arg(qtText(studyParameterLabel(c.parameter))));
+    chart->setTitle(c.title);
     chart->setTitleFont(arialFont(10, false, true));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(arialFont(9));
 
     parameterAxis_ = new QValueAxis;
-    parameterAxis_->setTitleText(qtText(sw::kParameterAxis)
-                                     .arg(qtText(studyParameterLabel(c.parameter)),
-                                          qtText(studyParameterWhat(c.parameter)),
-                                          qtText(studyParameterUnit(c.parameter))));
+    parameterAxis_->setTitleText(c.parameterAxis);
     parameterAxis_->setTitleFont(arialFont(9, false, true));
     parameterAxis_->setLabelsFont(arialFont(9));
-    double low = c.points.empty() ? 0.0 : c.points.front().value;
+    double low = c.values.empty() ? 0.0 : c.values.front();
     double high = low;
-    for (const StudyPoint& p : c.points) {
-        low = std::min(low, double{p.value});
-        high = std::max(high, double{p.value});
+    for (float value : c.values) {
+        low = std::min(low, double{value});
+        high = std::max(high, double{value});
     }
     if (c.calculated) {
-        low = std::min(low, double{c.calculated->value});
-        high = std::max(high, double{c.calculated->value});
+        low = std::min(low, double{*c.calculated});
+        high = std::max(high, double{*c.calculated});
     }
     applyScale(parameterAxis_, roundAxisScale(low, high, kParameterIntervals));
     chart->addAxis(parameterAxis_, Qt::AlignBottom);
 
-    const std::vector<StudyAxis> axes = studyAxes(c.quantities);
     QValueAxis* firstAxis = nullptr;
-    for (std::size_t a = 0; a < axes.size(); ++a) {
+    for (const ChartAxis& a : c.axes) {
+        std::vector<double> values;
         std::vector<float> keep;
-        for (StudyQuantity q : axes[a].quantities) {
-            if (c.calculated && c.calculated->result(q)) {
-                keep.push_back(*c.calculated->result(q));
+        for (const ChartCurve& curve : a.curves) {
+            for (const std::optional<float>& x : curve.values) {
+                if (x) {
+                    values.push_back(*x);
+                }
+            }
+            if (curve.calculated) {
+                keep.push_back(*curve.calculated);
             }
         }
-        const std::optional<std::pair<double, double>> span =
-            studyAxisSpan(c.points, axes[a], keep);
-        if (!span) {
+        const std::optional<std::pair<double, double>> span = axisSpan(std::move(values), keep);
+        if (!span || a.curves.empty()) {
             continue;
         }
-        QValueAxis* axis =
-            valueAxis(qtText(studyAxisTitle(axes[a])), colourOf(axes[a].quantities.front()));
-        applyScale(axis, roundAxisScale(span->first, span->second, kValueIntervals,
-                                        studyAxisFromZero(axes[a])));
+        QValueAxis* axis = valueAxis(a.title, a.curves.front().colour);
+        applyScale(axis, roundAxisScale(span->first, span->second, kValueIntervals, a.fromZero));
         chart->addAxis(axis, firstAxis == nullptr ? Qt::AlignLeft : Qt::AlignRight);
         if (firstAxis == nullptr) {
             firstAxis = axis;
         }
-        for (StudyQuantity q : axes[a].quantities) {
+        for (const ChartCurve& curve : a.curves) {
             bool first = true;
-            for (QLineSeries* run : curveOf(c, q)) {
+            for (QLineSeries* run : curveOf(curve, c.values)) {
                 chart->addSeries(run);
                 run->attachAxis(parameterAxis_);
                 run->attachAxis(axis);
@@ -190,12 +236,12 @@ void StudyChart::showStudy(const StudyChartContent& c) {
                 }
                 first = false;
             }
-            if (c.calculated && c.calculated->result(q)) {
+            if (c.calculated && curve.calculated) {
                 auto* marker = new QScatterSeries;
-                marker->setColor(colourOf(q));
+                marker->setColor(curve.colour);
                 marker->setBorderColor(Qt::black);
                 marker->setMarkerSize(10);
-                marker->append(c.calculated->value, *c.calculated->result(q));
+                marker->append(*c.calculated, *curve.calculated);
                 chart->addSeries(marker);
                 marker->attachAxis(parameterAxis_);
                 marker->attachAxis(axis);
@@ -208,23 +254,20 @@ void StudyChart::showStudy(const StudyChartContent& c) {
     if (firstAxis == nullptr) {
         // Nothing to draw: an empty scale keeps the bands and the parameter readable.
         firstAxis =
-            valueAxis(c.quantities.empty() ? QString() : qtText(sw::kNothingToDraw), Qt::darkGray);
+            valueAxis(c.axes.empty() ? QString() : qtText(sw::kNothingToDraw), Qt::darkGray);
         firstAxis->setRange(0, 1);
         firstAxis->setLabelsVisible(false);
         chart->addAxis(firstAxis, Qt::AlignLeft);
     }
     if (c.calculated) {
         auto* line = new QLineSeries;
-        line->setName(qtText(sw::kCalculated)
-                          .arg(qtText(studyParameterLabel(c.parameter)),
-                               qtText(ShortestFixedText(c.calculated->value)),
-                               qtText(studyParameterUnit(c.parameter))));
+        line->setName(c.calculatedName);
         QPen dashed(Qt::black);
         dashed.setStyle(Qt::DashLine);
         dashed.setWidthF(1.5);
         line->setPen(dashed);
-        line->append(c.calculated->value, firstAxis->min());
-        line->append(c.calculated->value, firstAxis->max());
+        line->append(*c.calculated, firstAxis->min());
+        line->append(*c.calculated, firstAxis->max());
         chart->addSeries(line);
         line->attachAxis(parameterAxis_);
         line->attachAxis(firstAxis);
@@ -232,19 +275,17 @@ void StudyChart::showStudy(const StudyChartContent& c) {
 
     // The bands, behind the grid and the curves.
     bands_.clear();
-    for (const StudyBand& band : c.bands) {
-        const double at = c.points[band.first].value;
-        const double before = band.first > 0 ? c.points[band.first - 1].value : at;
-        const double lastAt = c.points[band.last].value;
-        const double after =
-            band.last + 1 < c.points.size() ? c.points[band.last + 1].value : lastAt;
-        DrawnBand drawn{qtText(band.label), (before + at) / 2.0, (lastAt + after) / 2.0,
-                        band.outcome};
+    for (const ChartBand& band : c.bands) {
+        const double at = c.values[band.first];
+        const double before = band.first > 0 ? c.values[band.first - 1] : at;
+        const double lastAt = c.values[band.last];
+        const double after = band.last + 1 < c.values.size() ? c.values[band.last + 1] : lastAt;
+        DrawnBand drawn{band.label, (before + at) / 2.0, (lastAt + after) / 2.0, band.outcome};
         if (drawn.from > drawn.to) {  // a study that runs downwards
             std::swap(drawn.from, drawn.to);
         }
         auto* rect = new QGraphicsRectItem(chart);
-        rect->setBrush(bandBrush(band, c.points[band.first].pair));
+        rect->setBrush(band.brush);
         rect->setPen(Qt::NoPen);
         rect->setZValue(0.5);  // above the plot area's background (0), below its grid (2)
         rect->setToolTip(drawn.label);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QBrush>
 #include <QChartView>
+#include <QColor>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -15,7 +17,46 @@ class QValueAxis;
 
 namespace hx {
 
-/// What the study's chart shows.
+/// One curve of a chart: its name in the legend, its colour, its value at each point of the study
+/// (none: a gap in the curve) and at the calculation the study started from.
+struct ChartCurve {
+    QString name;
+    QColor colour;
+    std::vector<std::optional<float>> values;
+    std::optional<float> calculated;
+};
+
+/// One value axis of a chart: its title, whether its scale starts at zero, and its curves, the
+/// first of which gives it its colour.
+struct ChartAxis {
+    QString title;
+    bool fromZero = false;
+    std::vector<ChartCurve> curves;
+};
+
+/// A band behind the curves: the points it spans (indices), its label and how it is filled.
+struct ChartBand {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    QString label;
+    QBrush brush;
+    PointOutcome outcome = PointOutcome::Recommended;
+};
+
+/// What a chart of any study shows: its title, the parameter's axis, the parameter's value at
+/// each point, the value axes with their curves, the bands, and the calculated value with the
+/// name of its dashed line.
+struct ChartContent {
+    QString title;
+    QString parameterAxis;
+    std::vector<float> values;
+    std::vector<ChartAxis> axes;
+    std::vector<ChartBand> bands;
+    std::optional<float> calculated;
+    QString calculatedName;
+};
+
+/// What the design study's chart shows.
 struct StudyChartContent {
     StudyParameter parameter = StudyParameter::T2k;
     bool standard = true;
@@ -50,7 +91,10 @@ class StudyChart : public QChartView {
   public:
     explicit StudyChart(QWidget* parent = nullptr);
 
+    /// A design study: its chosen results, one axis per unit.
     void showStudy(const StudyChartContent& content);
+    /// Any study.
+    void showChart(const ChartContent& content);
 
     /// The bands drawn now.
     std::vector<DrawnBand> drawnBands() const;

@@ -10,10 +10,20 @@ const QColor kNoPairBackground(255, 228, 200);
 const QColor kFailureBackground(255, 214, 214);
 }  // namespace
 
-void StudyModel::setStudy(ExportTable table, std::vector<StudyPoint> points) {
+void StudyModel::setStudy(ExportTable table, const std::vector<StudyPoint>& points) {
+    std::vector<StudyRowMark> marks;
+    marks.reserve(points.size());
+    for (const StudyPoint& p : points) {
+        marks.push_back({p.outcome, p.outcome == PointOutcome::Failed ? p.failure.message : ""});
+    }
+    setRows(std::move(table), std::move(marks), static_cast<int>(StudyColumn::Verdict));
+}
+
+void StudyModel::setRows(ExportTable table, std::vector<StudyRowMark> marks, int verdictColumn) {
     beginResetModel();
+    verdictColumn_ = verdictColumn;
     table_ = std::move(table);
-    points_ = std::move(points);
+    marks_ = std::move(marks);
     endResetModel();
 }
 
@@ -31,20 +41,19 @@ QVariant StudyModel::data(const QModelIndex& index, int role) const {
     }
     const auto row = static_cast<std::size_t>(index.row());
     const ExportCell& cell = table_.rows[row][static_cast<std::size_t>(index.column())];
-    const bool verdict = index.column() == static_cast<int>(StudyColumn::Verdict);
-    const StudyPoint& point = points_[row];
+    const bool verdict = index.column() == verdictColumn_;
+    const StudyRowMark& mark = marks_[row];
     switch (role) {
         case Qt::DisplayRole:
             return qtText(cell.text);
         case Qt::ToolTipRole:
-            return verdict && point.outcome == PointOutcome::Failed
-                       ? QVariant(qtText(point.failure.message))
-                       : QVariant();
+            return verdict && mark.outcome == PointOutcome::Failed ? QVariant(qtText(mark.failure))
+                                                                   : QVariant();
         case Qt::TextAlignmentRole:
             return cell.number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::BackgroundRole:
-            switch (point.outcome) {
+            switch (mark.outcome) {
                 case PointOutcome::NoPair:
                     return kNoPairBackground;
                 case PointOutcome::Failed:

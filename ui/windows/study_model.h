@@ -1,12 +1,20 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <string>
 #include <vector>
 
 #include "study/study_point.h"
 #include "study/study_table.h"
 
 namespace hx {
+
+/// What a row of a study's table shows beside its texts: its point's outcome (its background)
+/// and, after a failure, the whole message, the tooltip of the verdict.
+struct StudyRowMark {
+    PointOutcome outcome = PointOutcome::Recommended;
+    std::string failure;
+};
 
 /// The points of a study for a Qt view, one row per point in the order of the study: the texts,
 /// right-aligned numbers, the headings with their units on a line of their own, the points
@@ -18,7 +26,10 @@ class StudyModel : public QAbstractTableModel {
   public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setStudy(ExportTable table, std::vector<StudyPoint> points);
+    /// A design study: its table and the points it was made of.
+    void setStudy(ExportTable table, const std::vector<StudyPoint>& points);
+    /// Any study: its table, a mark for each row, and the column of the verdict.
+    void setRows(ExportTable table, std::vector<StudyRowMark> marks, int verdictColumn);
     const ExportTable& table() const { return table_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,7 +40,8 @@ class StudyModel : public QAbstractTableModel {
 
   private:
     ExportTable table_;
-    std::vector<StudyPoint> points_;
+    std::vector<StudyRowMark> marks_;
+    int verdictColumn_ = 0;
 };
 
 }  // namespace hx

@@ -6,14 +6,13 @@
 
 namespace hx {
 
-/// One study on its thread. The thread writes `run` and reads `stop`; the GUI thread reads
-/// `run` only after the thread has finished.
+/// One study on its thread. The thread runs `work` and reads `stop`; the GUI thread calls
+/// `deliver` only after the thread has finished.
 struct StudyRunner::Job {
-    DesignCase inputs;
-    StudySettings settings;
+    Work work;
+    Delivery deliver;
     std::atomic<bool> stop{false};
     std::atomic<int> done{0};
-    StudyRun run;
     QThread* thread = nullptr;
 };
 
@@ -27,14 +26,14 @@ StudyRunner::~StudyRunner() {
     }
 }
 
-void StudyRunner::start(const DesignCase& inputs, const StudySettings& settings) {
+void StudyRunner::start(Work work, Delivery deliver) {
     discard();
     auto job = std::make_shared<Job>();
-    job->inputs = inputs;
-    job->settings = settings;
+    job->work = std::move(work);
+    job->deliver = std::move(deliver);
     Job* raw = job.get();
     job->thread = QThread::create([raw] {
-        raw->run = runStudy(raw->inputs, raw->settings, [raw](int done) {
+        raw->work([raw](int done) {
             raw->done = done;
             return !raw->stop;
         });
@@ -45,7 +44,7 @@ void StudyRunner::start(const DesignCase& inputs, const StudySettings& settings)
         job->thread->deleteLater();
         if (job == current_) {
             current_.reset();
-            emit finished(job->run, job->settings);
+            job->deliver();
         }
     });
     current_ = job;

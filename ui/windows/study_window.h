@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
@@ -9,24 +8,15 @@
 #include "session/calculation_snapshot.h"
 #include "session/session_observers.h"
 #include "study/study_run.h"
+#include "ui/windows/study_frame.h"
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
-class QProgressBar;
-class QPushButton;
-class QSpinBox;
-class QTableView;
-class QTimer;
 
 namespace hx {
 
 class Session;
-class StudyChart;
-class StudyModel;
-class StudyRunner;
-class TablePane;
 
 /// The study window "ИССЛЕДОВАНИЕ": how the design of the session's last calculation moves
 /// with one of its inputs. The user picks the parameter, its range (by default the span around
@@ -42,7 +32,7 @@ class TablePane;
 /// Up to 1 001 points are computed at once, in the GUI thread (about 15 ms); a larger study
 /// runs on a thread of its own with a progress bar and can be stopped, and the window goes on
 /// answering meanwhile.
-class StudyWindow : public QWidget {
+class StudyWindow : public StudyFrame {
     Q_OBJECT
 
   public:
@@ -57,75 +47,41 @@ class StudyWindow : public QWidget {
     const StudySettings& settings() const { return shownSettings_; }
     const std::vector<StudyPoint>& points() const { return points_; }
     bool complete() const { return complete_; }
-    /// True while a large study runs on its thread.
-    bool studying() const;
 
     /// Chooses the parameter; the range becomes the span around its calculated value where the
     /// case has a result, on round values (defaultStudySpan), and the study runs.
     void setParameter(StudyParameter p);
     /// ВЕСЬ ДИАПАЗОН: the whole range of the parameter's row, on round values inside it, and
     /// the study runs.
-    void showWholeRange();
+    void showWholeRange() override;
     /// Sets the range and the number of points, and the study runs.
     void setRange(double from, double to, int count);
 
-    /// Copies the selected rows with the headings, as tab-separated text, to the clipboard.
-    void copySelection();
-    /// Write the whole table (CSV, workbook) or the chart (PNG) to `path`, replacing the file
-    /// only once it is written whole. On failure show a message naming the file and the reason,
-    /// and return false.
-    bool writeCsv(const QString& path);
-    bool writeXlsx(const QString& path);
-    bool writePng(const QString& path);
-
-  signals:
-    /// A study has been shown (complete or stopped).
-    void studyShown();
-
   protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void parameterChosen() override;
+    /// Runs the study the controls ask for: at once up to 1 001 points, else on a thread.
+    void restudy() override;
+    /// Draws the chart again for the chosen results, without running anything.
+    void redraw() override;
+    QString offeredName(const char* suffix) const override;
 
   private:
     /// The session's last calculation: the list of parameters for its mode, and a new study.
     void showCalculation();
-    /// The spin boxes' bounds and steps for the chosen parameter.
-    void fitRangeControls();
-    /// Runs the study the controls ask for: at once up to 1 001 points, else on a thread.
-    void restudy();
     void showStudy(const StudyRun& run, const StudySettings& settings);
-    /// Draws the chart again for the chosen results, without running anything.
-    void redraw();
-    void showProgress();
     StudyParameter chosenParameter() const;
     std::vector<StudyQuantity> chosenQuantities() const;
     float chosenSectionLength() const;
-    QString offeredName(const char* suffix) const;
 
     Session& session_;
     std::shared_ptr<const CalculationSnapshot> shown_;
     StudySettings shownSettings_;
     std::vector<StudyPoint> points_;
     bool complete_ = false;
-    bool updating_ = false;  ///< while the controls are being set from the program
 
     QLabel* outOfDate_;
-    QComboBox* parameter_;
-    QDoubleSpinBox* from_;
-    QDoubleSpinBox* to_;
-    QSpinBox* count_;
-    QPushButton* wholeRange_;
     QComboBox* sectionLength_;
     std::array<QCheckBox*, kStudyQuantities> show_{};
-    StudyChart* chart_;
-    StudyModel* model_;
-    TablePane* pane_;
-    QTableView* table_;  ///< the pane's
-    QPushButton* pngButton_;
-    QProgressBar* progress_;
-    QPushButton* cancelButton_;
-    QLabel* status_;
-    StudyRunner* runner_;
-    QTimer* progressTimer_;
     Subscription subscription_;
 };
 

@@ -10,11 +10,15 @@ namespace hx::study_window_text {
 /// The button of the results window that opens the study window.
 inline constexpr char kStudyButton[] = "&ИССЛЕДОВАНИЕ";
 inline constexpr char kCaption[] = "ИССЛЕДОВАНИЕ";
+/// The study of a rating.
+inline constexpr char kRatingCaption[] = "ИССЛЕДОВАНИЕ ПОВЕРОЧНОГО РАСЧЕТА";
 
 // --- What to study ---
 inline constexpr char kParameter[] = "Параметр:";
 /// An entry of the parameter list: %1 its label, %2 what it is, %3 its unit.
 inline constexpr char kParameterEntry[] = "%1 — %2,%3";
+/// The same for a count, which has no unit.
+inline constexpr char kCountEntry[] = "%1 — %2";
 inline constexpr char kFrom[] = "&от";
 /// No access key: the field follows "от" by Tab, and Alt+Д opens the databank of fluids.
 inline constexpr char kTo[] = "до";
@@ -36,6 +40,11 @@ inline constexpr char kCalculated[] = "Расчет: %1 = %2%3";
 /// Where no point of the study has a value of the chosen results.
 inline constexpr char kNothingToDraw[] =
     "Ни в одной точке нет выбранных результатов: см. полосы и таблицу.";
+
+/// A range asked for beyond what the parameter admits: %1 its label, %2 and %3 the range asked
+/// for, %4 and %5 the bounds, %6 the unit.
+inline constexpr char kRangeRefused[] =
+    "Диапазон %1 от %2 до %3%6 не исследуется: %1 допускается от %4 до %5%6.";
 
 // --- The table and what leaves the window ---
 inline constexpr char kSavePng[] = "ГРАФИК В P&NG";
