@@ -22,7 +22,7 @@ namespace {
 namespace ft = rating_form_text;
 
 /// Which exchanger or medium shows a row.
-enum class Shown { Always, ForPair, ForTubes, ForTypedMedium };
+enum class Shown { Always, ForPair, ForTubes, ForTypedMedium, ForDiagnosis };
 
 /// A row of the form: the input quantity it holds (its key, texts and range), when it shows,
 /// and whether it may stay empty.
@@ -32,8 +32,9 @@ struct RowLayout {
     bool optional = false;
 };
 
-/// Every row, in the order of the case file. T1к is the outlet the process requires, if any.
-constexpr std::array<RowLayout, 24> kRowLayouts{{
+/// Every row, in the order of the case file. T1к is the outlet the process requires, if any, or
+/// the one a diagnosis measured; T2к the water's measured outlet.
+constexpr std::array<RowLayout, 25> kRowLayouts{{
     {Quantity::PAIR, Shown::ForPair},
     {Quantity::D1, Shown::ForTubes},
     {Quantity::DELTA1, Shown::ForTubes},
@@ -46,6 +47,7 @@ constexpr std::array<RowLayout, 24> kRowLayouts{{
     {Quantity::G2},
     {Quantity::T2n},
     {Quantity::T1k, Shown::Always, true},
+    {Quantity::T2k, Shown::ForDiagnosis, true},
     {Quantity::Cp1, Shown::ForTypedMedium},
     {Quantity::Cp2, Shown::ForTypedMedium},
     {Quantity::MU1, Shown::ForTypedMedium},
@@ -61,11 +63,13 @@ constexpr std::array<RowLayout, 24> kRowLayouts{{
 }};
 
 /// The rows a design row's range reads, where they are rows of this form: T1к lies between the
-/// inlets; D2 is wider than D1, DELTA2 fits between D1 and D2.
+/// inlets, T2к above the water's inlet; D2 is wider than D1, DELTA2 fits between D1 and D2.
 std::vector<std::int16_t> rowsRangeReads(std::int16_t row) {
     switch (row) {
         case 4:
             return {2, 3};
+        case 5:
+            return {3};
         case 17:
             return {15};
         case 18:
@@ -95,19 +99,13 @@ bool isWhole(double x) {
 }  // namespace
 
 std::vector<RatingRow> RatingForm::rows() const {
-    // The properties are given at the inlets: the design's prompt at TM1 = T1н and TM2 = T2н.
-    const std::optional<double> T1n = readTypedNumber(value("T1n"));
-    const std::optional<double> T2n = readTypedNumber(value("T2n"));
-    DesignCase at;
-    at.TM1 = static_cast<float>(T1n.value_or(0));
-    at.TM2 = static_cast<float>(T2n.value_or(0));
-
     std::vector<RatingRow> rows;
     for (const RowLayout& layout : kRowLayouts) {
         const bool shown = layout.shown == Shown::Always ||
                            (layout.shown == Shown::ForPair && catalogue_) ||
                            (layout.shown == Shown::ForTubes && !catalogue_) ||
-                           (layout.shown == Shown::ForTypedMedium && !fluid_);
+                           (layout.shown == Shown::ForTypedMedium && !fluid_) ||
+                           (layout.shown == Shown::ForDiagnosis && diagnosis_);
         if (!shown) {
             continue;
         }
@@ -115,13 +113,22 @@ std::vector<RatingRow> RatingForm::rows() const {
         const std::int16_t designRow = rowOfQuantity(layout.quantity);
         RatingRow row{std::string(text.key), std::string(text.prompt), std::string(text.unit),
                       value(text.key),       layout.optional,          {}};
-        if (layout.quantity == Quantity::T1k) {
-            row.label = ft::kRequiredT1k;
-        } else if (designRow >= kFirstPropertyRow && designRow <= kLastPropertyRow) {
-            // The property's prompt names the inlet it is given at, its value once typed.
-            const bool known = isPropertyAtTM1(designRow) ? T1n.has_value() : T2n.has_value();
-            row.label = known ? rowPrompt(designRow, at)
-                              : row.label + (isPropertyAtTM1(designRow) ? "T1н" : "T2н");
+        if (designRow >= kFirstPropertyRow && designRow <= kLastPropertyRow) {
+            // A property is given at an inlet, named as the medium's line names it: the
+            // design's prompt would add the inlet's value, with a unit on one row only, while
+            // every unit stands in its own column.
+            row.label += isPropertyAtTM1(designRow) ? "T1н" : "T2н";
+        } else if (layout.quantity == Quantity::T1k) {
+            row.label = diagnosis_ ? ft::kMeasuredT1k : ft::kRequiredT1k;
+            // A diagnosis starts from the measured outlet.
+            row.optional = !diagnosis_;
+        } else if (layout.quantity == Quantity::T2k) {
+            row.label = ft::kMeasuredT2k;
+        }
+        // A diagnosis needs the water's flow or its outlet, not both: the case says which
+        // is missing when neither is given.
+        if (diagnosis_ && layout.quantity == Quantity::G2) {
+            row.optional = true;
         }
         if (!row.label.empty() && row.label.front() == ' ') {
             row.label.erase(0, 1);
@@ -189,8 +196,9 @@ std::optional<RatingRow> RatingForm::firstRefusedRow() const {
 }
 
 nlohmann::json RatingForm::object() const {
-    nlohmann::json object{
-        {kTaskKey, "rating"}, {"MEDIUM", code(medium_)}, {"USER_NAME", userName_}};
+    nlohmann::json object{{kTaskKey, diagnosis_ ? "diagnosis" : "rating"},
+                          {"MEDIUM", code(medium_)},
+                          {"USER_NAME", userName_}};
     for (const RatingRow& row : rows()) {
         if (row.value.empty()) {
             continue;
@@ -216,10 +224,9 @@ TaskCase RatingForm::read() const {
 }
 
 void RatingForm::load(const TaskCase& task) {
-    if (!std::holds_alternative<RatingInputs>(task.inputs)) {
-        throw InputError(std::string(kTaskKey), std::string(ft::kNotARatingFile));
-    }
-    const RatingInputs& in = std::get<RatingInputs>(task.inputs);
+    const auto* measured = std::get_if<DiagnosisInputs>(&task.inputs);
+    const RatingInputs& in = measured ? measured->exchanger : std::get<RatingInputs>(task.inputs);
+    diagnosis_ = measured != nullptr;
     catalogue_ = in.exchanger.pair != 0;
     medium_ = in.medium;
     fluid_ = task.fluid;
