@@ -194,6 +194,20 @@ dialogByAltKey() {
     fail "Alt+$2 opened no dialog captioned \"$3\"; visible: $(visibleCaptions)"
 }
 
+# True while window $1 still stands with the caption exactly $2.
+isShown() {
+    xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | grep -qx "$1"
+}
+
+# Waits up to 5 s for window $1, captioned $2, to close; fails with $3 when it stays.
+closes() {
+    for _ in $(seq 50); do
+        isShown "$1" "$2" || return 0
+        sleep 0.1
+    done
+    fail "$3"
+}
+
 # Enter in window $1, after which the program must still be running ($2 says what it was).
 enter() {
     xdotool windowfocus --sync "$1"
