@@ -5,15 +5,18 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "cases/case_file.h"
 #include "cases/case_file_texts.h"
 #include "fluids/databank.h"
+#include "rating/diagnosis.h"
 #include "rating/rate_exchanger.h"
 #include "session/session.h"
 #include "ui/toolkit.h"
@@ -44,6 +47,7 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
       model_(new RatingTableModel(form_, this)),
       exchanger_(new QLabel(this)),
       medium_(new QLabel(this)),
+      task_(new QComboBox(this)),
       kind_(new QComboBox(this)),
       table_(new QTableView(this)),
       fluidButton_(button(this, "RATING_FLUID", window_text::kFluidButton)),
@@ -63,6 +67,9 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     exchanger_->setObjectName(QStringLiteral("RATING_EXCHANGER"));
     medium_->setObjectName(QStringLiteral("RATING_MEDIUM"));
     medium_->setWordWrap(true);
+    task_->setObjectName(QStringLiteral("RATING_TASK"));
+    task_->addItem(QString::fromUtf8(rwt::kRatingTask));
+    task_->addItem(QString::fromUtf8(rwt::kDiagnosisTask));
     kind_->setObjectName(QStringLiteral("RATING_MEDIUM_KIND"));
     kind_->addItem(QString::fromUtf8(rwt::kLiquid));
     kind_->addItem(QString::fromUtf8(rwt::kGas));
@@ -93,6 +100,7 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     buttons->addStretch(1);
     buttons->addWidget(exitButton_);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(task_, 0, Qt::AlignLeft);
     layout->addWidget(exchanger_);
     layout->addLayout(mediumLine);
     layout->addWidget(table_, 1);
@@ -100,6 +108,10 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     resize(1000, 680);
     setDefaultButton(calculateButton_);
 
+    connect(task_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        form_.setDiagnosis(index == 1);
+        model_->refresh();
+    });
     connect(kind_, &QComboBox::currentIndexChanged, this, [this](int index) {
         form_.setMedium(index == 1 ? Medium::Gas : Medium::Liquid);
         model_->refresh();
@@ -108,14 +120,31 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     connect(ownMediumButton_, &QPushButton::clicked, this, [this] { useOwnMedium(); });
     connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(openButton_, &QPushButton::clicked, this, [this] {
+    const auto askToOpen = [this] {
         askFileToOpen(this, rwt::kOpenCaption, window_text::kCaseFilter,
                       [this](const QString& file) { openFile(file); });
-    });
-    connect(saveButton_, &QPushButton::clicked, this, [this] {
+    };
+    const auto askToSave = [this] {
         askFileToSave(this, rwt::kSaveCaption, QString(), window_text::kCaseFilter, "json",
                       [this](const QString& file) { saveFile(file); });
-    });
+    };
+    connect(openButton_, &QPushButton::clicked, this, askToOpen);
+    connect(saveButton_, &QPushButton::clicked, this, askToSave);
+    // The keys of the design's input window for the same commands.
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, askToOpen);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, askToSave);
+    openButton_->setToolTip(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText));
+    saveButton_->setToolTip(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText));
+    // Enter in a value's editor commits it (the delegate's SubmitModelCache hint; leaving the
+    // cell otherwise gives another hint), then the next row's value is edited.
+    connect(table_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::SubmitModelCache) {
+                    moveToNextValue();
+                }
+            });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { showOutOfDate(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { showOutOfDate(); });
     subscription_ = session_.subscribe([this](unsigned changes) {
         if ((changes & (SessionChange::kOptions | SessionChange::kCase)) != 0) {
             followExchanger();
@@ -126,6 +155,22 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
 
 RatingResultsWindow* RatingWindow::resultsWindow() const {
     return results_;
+}
+
+void RatingWindow::moveToNextValue() {
+    const int next = table_->currentIndex().row() + 1;
+    if (next >= model_->rowCount()) {
+        calculateButton_->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // The table edits a value as soon as it is the current cell.
+    table_->setCurrentIndex(model_->index(next, RatingTableModel::Value));
+}
+
+void RatingWindow::showOutOfDate() {
+    if (results_) {
+        results_->setOutOfDate(form_.object() != calculated_);
+    }
 }
 
 void RatingWindow::followExchanger() {
@@ -147,6 +192,8 @@ void RatingWindow::showChoices() {
     } else {
         medium_->setText(QString::fromUtf8(rwt::kOwnMedium));
     }
+    const QSignalBlocker quietTask(task_);
+    task_->setCurrentIndex(form_.diagnosis() ? 1 : 0);
     // With a fluid, its kind is the medium's; the choice is the typed properties'.
     const QSignalBlocker quiet(kind_);
     kind_->setCurrentIndex(form_.medium() == Medium::Gas ? 1 : 0);
@@ -199,21 +246,36 @@ void RatingWindow::calculate() {
         refuse(qtText(refused.what()));
         return;
     }
-    const RatingInputs& in = std::get<RatingInputs>(task.inputs);
-    // A rating is a few dozen design runs, well under a millisecond: no need to leave the
-    // window's thread.
-    const RatingOutcome out = rateExchanger(in);
-    if (!out.ok()) {
-        refuse(qtText(out.failure->message));
-        return;
+    // A rating is a few dozen design runs, a diagnosis one: well under a millisecond, no need
+    // to leave the window's thread.
+    if (const auto* measured = std::get_if<DiagnosisInputs>(&task.inputs)) {
+        const DiagnosisOutcome out = diagnoseExchanger(*measured);
+        if (!out.ok()) {
+            refuse(qtText(out.failure->message));
+            return;
+        }
+        showResults()->showDiagnosis(*measured, out, task.fluid);
+    } else {
+        const RatingInputs& in = std::get<RatingInputs>(task.inputs);
+        const RatingOutcome out = rateExchanger(in);
+        if (!out.ok()) {
+            refuse(qtText(out.failure->message));
+            return;
+        }
+        showResults()->showRating(in, out, task.fluid);
     }
+    calculated_ = form_.object();
+    results_->setOutOfDate(false);
+}
+
+RatingResultsWindow* RatingWindow::showResults() {
     if (!results_) {
         results_ = new RatingResultsWindow(toolkit_);
     }
-    results_->showRating(in, out, task.fluid);
     results_->show();
     results_->raise();
     results_->activateWindow();
+    return results_;
 }
 
 bool RatingWindow::openFile(const QString& file) {
