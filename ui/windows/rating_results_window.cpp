@@ -117,6 +117,10 @@ void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome
     setWindowTitle(QString::fromUtf8(rwt::kResultsCaption));
     showReport(RatingReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),
                out.warnings, in.userName);
+    studyButton_->show();
+    if (study_) {
+        study_->showRating(inputs_, outcome_);
+    }
 }
 
 void RatingResultsWindow::showDiagnosis(const DiagnosisInputs& in, const DiagnosisOutcome& out,
@@ -127,6 +131,11 @@ void RatingResultsWindow::showDiagnosis(const DiagnosisInputs& in, const Diagnos
     showReport(
         DiagnosisReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),
         out.warnings, in.exchanger.userName);
+    // A diagnosis is one measured state: nothing to study.
+    studyButton_->hide();
+    if (study_) {
+        study_->close();
+    }
 }
 
 void RatingResultsWindow::showReport(std::string report, const std::vector<Warning>& warnings,
@@ -150,9 +159,6 @@ void RatingResultsWindow::showReport(std::string report, const std::vector<Warni
     }
     warnings_->setText(lines.join(QLatin1Char('\n')));
     warnings_->setVisible(!lines.isEmpty());
-    if (study_) {
-        study_->showRating(inputs_, outcome_);
-    }
 }
 
 void RatingResultsWindow::showStudy() {
