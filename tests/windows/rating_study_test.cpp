@@ -135,7 +135,7 @@ class RatingStudyTest : public QObject {
             QCOMPARE(list->itemData(i).toInt(), static_cast<int>(kRatingParameters[i]));
         }
         QCOMPARE(list->itemText(0), QStringLiteral("G2 — расход воды, кг/с"));
-        QCOMPARE(list->itemText(4), QStringLiteral("N — число секций"));
+        QCOMPARE(list->itemText(4), QStringLiteral("N — число секций, шт"));
         QCOMPARE(w->settings().parameter, RatingParameter::G2);
         QVERIFY(!w->points().empty());
 
