@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/fixed_text.h"
+
 #include "fluids/databank.h"
 #include "fluids/fluid_check.h"
 #include "fluids/fluid_texts.h"
@@ -68,8 +70,7 @@ std::string fluidReportLine(const FluidChoice& choice) {
     }
     line += text::kReportSource;
     line += made.fluid->source();
-    line += "\r\n";
-    return line;
+    return wrappedLines(line, text::kReportLead, text::kReportIndent, kReportTextWidth);
 }
 
 }  // namespace hx::fluids
