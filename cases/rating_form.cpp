@@ -96,13 +96,6 @@ bool isWhole(double x) {
 }  // namespace
 
 std::vector<RatingRow> RatingForm::rows() const {
-    // The properties are given at the inlets: the design's prompt at TM1 = T1н and TM2 = T2н.
-    const std::optional<double> T1n = readTypedNumber(value("T1n"));
-    const std::optional<double> T2n = readTypedNumber(value("T2n"));
-    DesignCase at;
-    at.TM1 = static_cast<float>(T1n.value_or(0));
-    at.TM2 = static_cast<float>(T2n.value_or(0));
-
     std::vector<RatingRow> rows;
     for (const RowLayout& layout : kRowLayouts) {
         const bool shown = layout.shown == Shown::Always ||
@@ -115,14 +108,15 @@ std::vector<RatingRow> RatingForm::rows() const {
         RatingRow row{std::string(layout.key), {}, {}, value(layout.key), layout.optional, {}};
         switch (layout.kind) {
             case Kind::DesignRow: {
+                // A property is given at an inlet, named as the medium's line names it: the
+                // design's prompt would add the inlet's value, with a unit on one row only, while
+                // every unit stands in its own column.
                 const bool property =
                     layout.designRow >= kFirstPropertyRow && layout.designRow <= kLastPropertyRow;
-                const bool known =
-                    isPropertyAtTM1(layout.designRow) ? T1n.has_value() : T2n.has_value();
-                row.label = !property || known
-                                ? rowPrompt(layout.designRow, at)
-                                : std::string(row_text::kRows[layout.designRow].prompt) +
-                                      (isPropertyAtTM1(layout.designRow) ? "T1н" : "T2н");
+                row.label = std::string(row_text::kRows[layout.designRow].prompt);
+                if (property) {
+                    row.label += isPropertyAtTM1(layout.designRow) ? "T1н" : "T2н";
+                }
                 row.unit = rowUnit(layout.designRow);
                 break;
             }

@@ -43,16 +43,21 @@ TEST(RatingForm, RowsFollowTheExchangerAndTheMedium) {
               (std::vector<std::string>{"D1", "DELTA1", "D2", "DELTA2", "L"}));
     EXPECT_EQ(keys.size(), 4u + 7u + 7u + limits.size());
 
-    // The properties are labelled at the inlets once they are typed: the design's prompt.
+    // The properties are labelled by the inlet they are given at, whatever is typed there; no
+    // label carries a unit, which stands in its own column.
     form.setValue("T1n", "60");
     form.setValue("T2n", "15");
     for (const RatingRow& row : form.rows()) {
         if (row.key == "Cp1") {
-            EXPECT_NE(row.label.find("ПРИ ТЕМПЕРАТУРЕ 60"), std::string::npos) << row.label;
+            EXPECT_EQ(row.label.substr(row.label.size() - std::string("ТЕМПЕРАТУРЕ T1н").size()),
+                      "ТЕМПЕРАТУРЕ T1н");
             EXPECT_EQ(row.unit, " кДж/(кг*К)");
         }
         if (row.key == "MU2") {
-            EXPECT_NE(row.label.find("ПРИ ТЕМПЕРАТУРЕ 15"), std::string::npos) << row.label;
+            EXPECT_NE(row.label.find("ПРИ ТЕМПЕРАТУРЕ T2н"), std::string::npos) << row.label;
+        }
+        for (const char* unit : {"гр.Цельс", "кг/с", " м2", " мм", " ат", "Вт/"}) {
+            EXPECT_EQ(row.label.find(unit), std::string::npos) << row.label;
         }
     }
 }

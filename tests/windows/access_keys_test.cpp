@@ -132,7 +132,8 @@ struct AllWindows {
 /// РАСЧЕТ and СРЕДА ИЗ СПРАВОЧНИКА do what the start window's options and the input window's
 /// buttons do; the tables'
 /// copy and save act, in each window, on the table it shows. The rating's РАСЧЕТ and СРЕДА ИЗ
-/// СПРАВОЧНИКА do for the rating what the input window's do for the design.
+/// СПРАВОЧНИКА do for the rating what the input window's do for the design, and its ВЫХОД leaves
+/// the rating's input window as the input window's leaves the design's.
 const std::set<std::pair<QString, QString>> kSameCommand{
     {"F1_O0", "FORM_O1"},
     {"F1_O1", "FORM_O0"},
@@ -140,6 +141,7 @@ const std::set<std::pair<QString, QString>> kSameCommand{
     {"F6_FLUID", "FORM_FLUID"},
     {"F6_K3", "RATING_CALC"},
     {"F6_FLUID", "RATING_FLUID"},
+    {"F6_K4", "RATING_EXIT"},
     {"copyButton", "studyCopy"},
     {"saveCsvButton", "studySaveCsv"},
     {"saveXlsxButton", "studySaveXlsx"},

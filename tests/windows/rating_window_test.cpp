@@ -4,9 +4,12 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTableView>
@@ -171,6 +174,94 @@ class RatingWindowTest : public QObject {
         // A file that cannot be written is named.
         QVERIFY(!results->savePdf(dir.filePath(QStringLiteral("no/such/folder/rating.pdf"))));
         QVERIFY(results->findChild<QMessageBox*>(QStringLiteral("fileMessage")) != nullptr);
+    }
+
+    // An engineer types down the value column by keys alone: Enter commits a value and edits the
+    // next row's; after the last, Enter presses РАСЧЕТ.
+    void enterTypesDownTheColumnAndThenCalculates() {
+        RatingStart s(true);
+        s.rating->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.rating));
+        const nlohmann::json example = nlohmann::json::parse(exampleText("rating-own-medium.json"));
+        RatingTableModel* model = s.rating->model();
+        auto* table = control<QTableView>(s.rating, "RATING_TABLE");
+        table->setFocus();
+        table->setCurrentIndex(model->index(0, RatingTableModel::Value));
+        QPointer<QWidget> last;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const std::string key =
+                model->data(model->index(row, RatingTableModel::Key), Qt::DisplayRole)
+                    .toString()
+                    .toStdString();
+            QTRY_COMPARE(table->currentIndex(), model->index(row, RatingTableModel::Value));
+            // The row's own editor, not the last row's on its way out.
+            QTRY_VERIFY2(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr &&
+                             QApplication::focusWidget() != last,
+                         key.c_str());
+            QWidget* editor = QApplication::focusWidget();
+            last = editor;
+            QTest::keyClicks(editor, example.contains(key)
+                                         ? QString::fromStdString(example[key].dump())
+                                         : QString());
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), control(s.rating, "RATING_CALC"));
+        QVERIFY(s.rating->resultsWindow() == nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        RatingResultsWindow* results = s.rating->resultsWindow();
+        QVERIFY(results != nullptr);
+        const batch::CaseOutcome batch = batch::runCaseText(exampleText("rating-own-medium.json"));
+        const nlohmann::json answer = nlohmann::json::parse(batch.task->json)["results"];
+        QCOMPARE(results->outcome().result.T1k, answer["T1k"].get<float>());
+    }
+
+    // The design's input window's keys: Ctrl+O and Ctrl+S open the file dialogs, Alt+В leaves.
+    void theFileKeysAndTheExitKeyAreTheDesignsOnes() {
+        RatingStart s(false);
+        s.rating->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.rating));
+        for (const auto& [key, dialog] :
+             {std::pair{Qt::Key_O, "openFileDialog"}, std::pair{Qt::Key_S, "saveFileDialog"}}) {
+            QTest::keyClick(s.rating, key, Qt::ControlModifier);
+            auto* opened = s.rating->findChild<QFileDialog*>(QString::fromLatin1(dialog));
+            QVERIFY2(opened != nullptr, dialog);
+            opened->reject();
+            QTRY_VERIFY(s.rating->findChild<QFileDialog*>(QString::fromLatin1(dialog)) == nullptr);
+            s.rating->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.rating));
+        }
+        QTest::sendKeyEvent(QTest::Click, s.rating, Qt::Key(0x412), QStringLiteral("в"),
+                            Qt::AltModifier);
+        QTRY_VERIFY(s.start.ratingWindow() == nullptr);
+    }
+
+    // A value changed after the rating: its results say they are no longer the inputs', until
+    // the value is as it was or the rating is done again.
+    void aChangeAfterTheRatingMarksItsResults() {
+        RatingStart s(false);
+        QVERIFY(s.rating->openFile(examplePath("rating-oil-pair8.json")));
+        QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
+        RatingResultsWindow* results = s.rating->resultsWindow();
+        QVERIFY(results != nullptr);
+        QVERIFY(!results->isOutOfDate());
+        const QString report = results->reportText();
+
+        s.type("G2", QStringLiteral("2.5"));
+        QVERIFY(results->isOutOfDate());
+        QCOMPARE(results->reportText(), report);
+        s.type("G2", QStringLiteral("3.0"));
+        QVERIFY(!results->isOutOfDate());
+        // The medium's kind is an input too.
+        QTest::mouseClick(control(s.rating, "RATING_OWN_MEDIUM"), Qt::LeftButton);
+        QVERIFY(results->isOutOfDate());
+        QVERIFY(s.rating->openFile(examplePath("rating-oil-pair8.json")));
+        QVERIFY(!results->isOutOfDate());
+
+        s.type("N", QStringLiteral("4"));
+        QVERIFY(results->isOutOfDate());
+        QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
+        QVERIFY(!results->isOutOfDate());
+        QVERIFY(results->reportText() != report);
     }
 
     void aRefusalNamesTheFieldAndWhatIsAdmissible_data() {

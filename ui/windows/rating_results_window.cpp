@@ -35,6 +35,7 @@ constexpr double kReportPoints = 8.25;
 RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     : FormWindow(parent),
       toolkit_(toolkit),
+      outOfDate_(makeOutOfDateLine(this, "RATING_OUT_OF_DATE")),
       reportBox_(new QPlainTextEdit(this)),
       warnings_(new QLabel(this)),
       closeButton_(makeTableButton(this, "RATING_RESULTS_CLOSE", rwt::kCloseButton, 0)),
@@ -67,7 +68,9 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     buttons->addWidget(printButton_);
     buttons->addWidget(pdfButton_);
     buttons->addStretch(1);
+    outOfDate_->setMargin(4);
     auto* text = new QVBoxLayout;
+    text->addWidget(outOfDate_);
     text->addWidget(reportBox_, 1);
     text->addWidget(warnings_);
     auto* layout = new QHBoxLayout(this);
@@ -123,6 +126,14 @@ void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome
     }
     warnings_->setText(lines.join(QLatin1Char('\n')));
     warnings_->setVisible(!lines.isEmpty());
+}
+
+void RatingResultsWindow::setOutOfDate(bool outOfDate) {
+    outOfDate_->setVisible(outOfDate);
+}
+
+bool RatingResultsWindow::isOutOfDate() const {
+    return outOfDate_->isVisibleTo(this);
 }
 
 QString RatingResultsWindow::reportText() const {

@@ -36,6 +36,10 @@ class RatingResultsWindow : public FormWindow {
     QString reportText() const;
     /// The rating shown.
     const RatingOutcome& outcome() const { return outcome_; }
+    /// Marks the report, above it, as no longer the inputs' (they changed after the rating), or
+    /// takes the mark away; the report itself stays, as the design's results keep theirs.
+    void setOutOfDate(bool outOfDate);
+    bool isOutOfDate() const;
 
     /// ПЕЧАТЬ: the report through the toolkit's printer, as one document.
     void print();
@@ -48,6 +52,7 @@ class RatingResultsWindow : public FormWindow {
     RatingInputs inputs_;
     RatingOutcome outcome_;
     std::string report_;  ///< the report of the rating shown, CRLF line ends
+    QLabel* outOfDate_;   ///< above the report while the inputs have changed since
     QPlainTextEdit* reportBox_;
     QLabel* warnings_;
     QPushButton* closeButton_;

@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -108,14 +110,31 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     connect(ownMediumButton_, &QPushButton::clicked, this, [this] { useOwnMedium(); });
     connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(openButton_, &QPushButton::clicked, this, [this] {
+    const auto askToOpen = [this] {
         askFileToOpen(this, rwt::kOpenCaption, window_text::kCaseFilter,
                       [this](const QString& file) { openFile(file); });
-    });
-    connect(saveButton_, &QPushButton::clicked, this, [this] {
+    };
+    const auto askToSave = [this] {
         askFileToSave(this, rwt::kSaveCaption, QString(), window_text::kCaseFilter, "json",
                       [this](const QString& file) { saveFile(file); });
-    });
+    };
+    connect(openButton_, &QPushButton::clicked, this, askToOpen);
+    connect(saveButton_, &QPushButton::clicked, this, askToSave);
+    // The keys of the design's input window for the same commands.
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, askToOpen);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, askToSave);
+    openButton_->setToolTip(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText));
+    saveButton_->setToolTip(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText));
+    // Enter in a value's editor commits it (the delegate's SubmitModelCache hint; leaving the
+    // cell otherwise gives another hint), then the next row's value is edited.
+    connect(table_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::SubmitModelCache) {
+                    moveToNextValue();
+                }
+            });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { showOutOfDate(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { showOutOfDate(); });
     subscription_ = session_.subscribe([this](unsigned changes) {
         if ((changes & (SessionChange::kOptions | SessionChange::kCase)) != 0) {
             followExchanger();
@@ -126,6 +145,22 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
 
 RatingResultsWindow* RatingWindow::resultsWindow() const {
     return results_;
+}
+
+void RatingWindow::moveToNextValue() {
+    const int next = table_->currentIndex().row() + 1;
+    if (next >= model_->rowCount()) {
+        calculateButton_->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // The table edits a value as soon as it is the current cell.
+    table_->setCurrentIndex(model_->index(next, RatingTableModel::Value));
+}
+
+void RatingWindow::showOutOfDate() {
+    if (results_) {
+        results_->setOutOfDate(form_.object() != calculated_);
+    }
 }
 
 void RatingWindow::followExchanger() {
@@ -211,6 +246,8 @@ void RatingWindow::calculate() {
         results_ = new RatingResultsWindow(toolkit_);
     }
     results_->showRating(in, out, task.fluid);
+    calculated_ = form_.object();
+    results_->setOutOfDate(false);
     results_->show();
     results_->raise();
     results_->activateWindow();

@@ -59,6 +59,11 @@ class RatingWindow : public FormWindow {
     /// The lines that say which exchanger and medium the rows are for.
     void showChoices();
     void refuse(const QString& message);
+    /// Enter has committed a value: the next row's value, to type down the column; after the
+    /// last row, РАСЧЕТ (a second Enter presses it).
+    void moveToNextValue();
+    /// The results window marked while the inputs differ from those it shows.
+    void showOutOfDate();
 
     Session& session_;
     Toolkit& toolkit_;
@@ -75,6 +80,7 @@ class RatingWindow : public FormWindow {
     QPushButton* saveButton_;
     QPushButton* exitButton_;
     QPointer<RatingResultsWindow> results_;
+    nlohmann::json calculated_;  ///< the form's object when the results were calculated
     Subscription subscription_;
 };
 

@@ -24,7 +24,8 @@ inline constexpr char kLiquid[] = "жидкость";
 inline constexpr char kGas[] = "газ";
 inline constexpr char kOwnMediumButton[] = "СВОЯ СРЕДА";
 inline constexpr char kCalculateButton[] = "&РАСЧЕТ";
-inline constexpr char kExitButton[] = "ВЫХОД";
+/// The key of the design's input window's ВЫХОД: each leaves its task's input window.
+inline constexpr char kExitButton[] = "&ВЫХОД";
 inline constexpr char kColumnKey[] = "Обозначение";
 inline constexpr char kColumnLabel[] = "Величина";
 inline constexpr char kColumnValue[] = "Значение";
