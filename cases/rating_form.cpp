@@ -30,10 +30,11 @@ enum class Kind {
     Sections,     ///< the number of sections in series
     WaterFlow,    ///< the water's flow, which the design finds and the rating is given
     RequiredT1k,  ///< the medium's outlet the process needs: the design's T1к row's range
+    MeasuredT2k,  ///< the water's outlet a diagnosis measured: the design's T2к row's range
 };
 
 /// Which exchanger or medium shows a row.
-enum class Shown { Always, ForPair, ForTubes, ForTypedMedium };
+enum class Shown { Always, ForPair, ForTubes, ForTypedMedium, ForDiagnosis };
 
 /// A row of the form: its key, what kind of value it holds, the design row or margin whose texts
 /// and range it takes, when it shows, and whether it may stay empty.
@@ -47,7 +48,7 @@ struct RowLayout {
 };
 
 /// Every row, in the order of the case file.
-constexpr std::array<RowLayout, 24> kRowLayouts{{
+constexpr std::array<RowLayout, 25> kRowLayouts{{
     {"PAIR", Kind::Pair, 0, Shown::ForPair},
     {"D1", Kind::DesignRow, 15, Shown::ForTubes},
     {"DELTA1", Kind::DesignRow, 16, Shown::ForTubes},
@@ -60,6 +61,7 @@ constexpr std::array<RowLayout, 24> kRowLayouts{{
     {"G2", Kind::WaterFlow},
     {"T2n", Kind::DesignRow, 3},
     {"T1k", Kind::RequiredT1k, 4, Shown::Always, Margin::RF1, true},
+    {"T2k", Kind::MeasuredT2k, 5, Shown::ForDiagnosis, Margin::RF1, true},
     {"Cp1", Kind::DesignRow, 6, Shown::ForTypedMedium},
     {"Cp2", Kind::DesignRow, 7, Shown::ForTypedMedium},
     {"MU1", Kind::DesignRow, 8, Shown::ForTypedMedium},
@@ -75,11 +77,13 @@ constexpr std::array<RowLayout, 24> kRowLayouts{{
 }};
 
 /// The rows a design row's range reads, where they are rows of this form: T1к lies between the
-/// inlets; D2 is wider than D1, DELTA2 fits between D1 and D2.
+/// inlets, T2к above the water's inlet; D2 is wider than D1, DELTA2 fits between D1 and D2.
 std::vector<std::int16_t> rowsRangeReads(std::int16_t row) {
     switch (row) {
         case 4:
             return {2, 3};
+        case 5:
+            return {3};
         case 17:
             return {15};
         case 18:
@@ -101,7 +105,8 @@ std::vector<RatingRow> RatingForm::rows() const {
         const bool shown = layout.shown == Shown::Always ||
                            (layout.shown == Shown::ForPair && catalogue_) ||
                            (layout.shown == Shown::ForTubes && !catalogue_) ||
-                           (layout.shown == Shown::ForTypedMedium && !fluid_);
+                           (layout.shown == Shown::ForTypedMedium && !fluid_) ||
+                           (layout.shown == Shown::ForDiagnosis && diagnosis_);
         if (!shown) {
             continue;
         }
@@ -136,9 +141,20 @@ std::vector<RatingRow> RatingForm::rows() const {
                 row.unit = row_text::kUnitFlow;
                 break;
             case Kind::RequiredT1k:
-                row.label = ft::kRequiredT1k;
+                row.label = diagnosis_ ? ft::kMeasuredT1k : ft::kRequiredT1k;
+                row.unit = rowUnit(layout.designRow);
+                // A diagnosis starts from the measured outlet.
+                row.optional = !diagnosis_;
+                break;
+            case Kind::MeasuredT2k:
+                row.label = ft::kMeasuredT2k;
                 row.unit = rowUnit(layout.designRow);
                 break;
+        }
+        // A diagnosis needs the water's flow or its outlet, not both: the case says which
+        // is missing when neither is given.
+        if (diagnosis_ && layout.kind == Kind::WaterFlow) {
+            row.optional = true;
         }
         if (!row.label.empty() && row.label.front() == ' ') {
             row.label.erase(0, 1);
@@ -217,8 +233,9 @@ std::optional<RatingRow> RatingForm::firstRefusedRow() const {
 }
 
 nlohmann::json RatingForm::object() const {
-    nlohmann::json object{
-        {kTaskKey, "rating"}, {"MEDIUM", code(medium_)}, {"USER_NAME", userName_}};
+    nlohmann::json object{{kTaskKey, diagnosis_ ? "diagnosis" : "rating"},
+                          {"MEDIUM", code(medium_)},
+                          {"USER_NAME", userName_}};
     for (const RatingRow& row : rows()) {
         if (row.value.empty()) {
             continue;
@@ -244,10 +261,9 @@ TaskCase RatingForm::read() const {
 }
 
 void RatingForm::load(const TaskCase& task) {
-    if (!std::holds_alternative<RatingInputs>(task.inputs)) {
-        throw InputError(std::string(kTaskKey), std::string(ft::kNotARatingFile));
-    }
-    const RatingInputs& in = std::get<RatingInputs>(task.inputs);
+    const auto* measured = std::get_if<DiagnosisInputs>(&task.inputs);
+    const RatingInputs& in = measured ? measured->exchanger : std::get<RatingInputs>(task.inputs);
+    diagnosis_ = measured != nullptr;
     catalogue_ = in.exchanger.pair != 0;
     medium_ = in.medium;
     fluid_ = task.fluid;

@@ -24,11 +24,12 @@ struct RatingRow {
     std::string check;
 };
 
-/// The inputs of a rating as a form of rows, without Qt: the exchanger (a catalogue pair or the
-/// user's tubes), its section length and number, the two streams, the medium (a databank fluid,
-/// or its seven properties at the two inlets), the allowed drops and the design margins. A row
-/// is checked against the range of the design's row for the same quantity, as the design run
-/// the rating repeats checks it; the whole is read as the case file's object (readTaskCase).
+/// The inputs of a rating or a diagnosis as a form of rows, without Qt: the exchanger (a catalogue
+/// pair or the user's tubes), its section length and number, the two streams, the medium (a
+/// databank fluid, or its seven properties at the two inlets), the allowed drops and the design
+/// margins. A row is checked against the range of the design's row for the same quantity, as the
+/// design run the rating repeats checks it; the whole is read as the case file's object
+/// (readTaskCase).
 class RatingForm {
   public:
     /// The exchanger is a catalogue pair (true) or the user's tubes.
@@ -39,6 +40,10 @@ class RatingForm {
     /// A databank fluid in place of the seven property rows; none: the rows.
     void setFluid(std::optional<FluidChoice> fluid) { fluid_ = std::move(fluid); }
     const std::optional<FluidChoice>& fluid() const { return fluid_; }
+    /// The diagnosis (the fouling from the measured outlets T1к and T2к) in place of the
+    /// rating: T1к is measured, not required, T2к has a row, and G2 or T2к may stay empty.
+    void setDiagnosis(bool diagnosis) { diagnosis_ = diagnosis; }
+    bool diagnosis() const { return diagnosis_; }
     void setUserName(std::string name) { userName_ = std::move(name); }
     const std::string& userName() const { return userName_; }
 
@@ -55,8 +60,8 @@ class RatingForm {
     /// The inputs the rows give. Throws InputError naming the field: a row not admissible
     /// (firstRefusedRow), else as readTaskCase refuses the object.
     TaskCase read() const;
-    /// Fills the form from a rating case, every row shown as the shortest text that reads back
-    /// to its value. Throws InputError for a diagnosis, which this form does not hold.
+    /// Fills the form from a rating or diagnosis case, every row shown as the shortest text that
+    /// reads back to its value.
     void load(const TaskCase& task);
 
   private:
@@ -64,6 +69,7 @@ class RatingForm {
     std::string checkOf(const RatingRow& row) const;
 
     bool catalogue_ = true;
+    bool diagnosis_ = false;
     Medium medium_ = Medium::Liquid;
     std::optional<FluidChoice> fluid_;
     std::string userName_;

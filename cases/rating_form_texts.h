@@ -11,6 +11,10 @@ inline constexpr std::string_view kSections = "ЧИСЛО СЕКЦИЙ, соед
 inline constexpr std::string_view kWaterFlow = "Массовый расход ВОДЫ";
 inline constexpr std::string_view kRequiredT1k =
     "ТРЕБУЕМАЯ конечная температура охлаждаемой среды (если задана: запас поверхности)";
+inline constexpr std::string_view kMeasuredT1k =
+    "ИЗМЕРЕННАЯ конечная температура охлаждаемой среды";
+inline constexpr std::string_view kMeasuredT2k =
+    "ИЗМЕРЕННАЯ конечная температура воды (можно не задавать, если задан расход воды)";
 inline constexpr std::string_view kUnitPieces = " шт";
 inline constexpr std::string_view kPairRange = "Допустимо: целое число от 1 до 17";
 inline constexpr std::string_view kSectionsRange = "Допустимо: целое число от 1 до 1000";
@@ -20,8 +24,4 @@ inline constexpr std::string_view kOptional = " (можно не задават�
 inline constexpr std::string_view kNotGiven = "Не задано.";
 /// A row's refusal: its key, then what is admissible: "G1: Допустимо: больше .01 и меньше 100".
 inline constexpr std::string_view kRowRefusal = "{key} = {value}: {check}";
-/// A file of another task opened in the rating's window.
-inline constexpr std::string_view kNotARatingFile =
-    "это не поверочный расчет (\"TASK\": \"rating\"); такой файл здесь не открывается.";
-
 }  // namespace hx::rating_form_text

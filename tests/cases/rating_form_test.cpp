@@ -103,7 +103,8 @@ TEST(RatingForm, EachRowIsCheckedAgainstItsRange) {
 }
 
 TEST(RatingForm, GivesTheCaseFilesInputsAndRefusesNamingTheField) {
-    for (const char* name : {"rating-oil-pair8.json", "rating-own-medium.json"}) {
+    for (const char* name :
+         {"rating-oil-pair8.json", "rating-own-medium.json", "rating-diagnosis.json"}) {
         const TaskCase file = readTaskCaseFile(fs::path(EXAMPLES_DIR) / name);
         EXPECT_EQ(taskCaseText(exampleForm(name).read()), taskCaseText(file)) << name;
     }
@@ -121,13 +122,44 @@ TEST(RatingForm, GivesTheCaseFilesInputsAndRefusesNamingTheField) {
     form.setValue("D2", "57");
     form.setValue("DELTAP1", "1");
     EXPECT_THROW(form.read(), InputError);
+}
 
-    try {
-        form.load(readTaskCaseFile(fs::path(EXAMPLES_DIR) / "rating-diagnosis.json"));
-        ADD_FAILURE() << "a diagnosis loaded";
-    } catch (const InputError& error) {
-        EXPECT_EQ(error.field(), "TASK");
-    }
+TEST(RatingForm, TheDiagnosisTakesTheMeasuredOutlets) {
+    RatingForm form = exampleForm("rating-oil-pair8.json");
+    EXPECT_FALSE(form.diagnosis());
+    form.setDiagnosis(true);
+    const auto rowOf = [&form](const std::string& key) {
+        for (const RatingRow& row : form.rows()) {
+            if (row.key == key) {
+                return row;
+            }
+        }
+        RatingRow none;
+        none.key = "(no row)";
+        return none;
+    };
+    // T1к is measured, so given; T2к has its row, above the water's inlet 20.
+    form.setValue("T1k", "");
+    EXPECT_EQ(rowOf("T1k").check, "Не задано.");
+    EXPECT_EQ(rowOf("T2k").check, "");
+    form.setValue("T1k", "82");
+    form.setValue("T2k", "19");
+    EXPECT_NE(rowOf("T2k").check.find("больше 20"), std::string::npos) << rowOf("T2k").check;
+    form.setValue("T2k", "22.1");
+    // The water's flow or its outlet: either may stay empty.
+    form.setValue("G2", "");
+    EXPECT_EQ(rowOf("G2").check, "");
+    const TaskCase task = form.read();
+    const auto& in = std::get<DiagnosisInputs>(task.inputs);
+    EXPECT_EQ(in.T1k, 82.0f);
+    EXPECT_EQ(in.T2k, 22.1f);
+    EXPECT_EQ(in.exchanger.G2, 0.0f);
+
+    // Back to the rating: no T2к row, and T1к is a requirement again.
+    form.setDiagnosis(false);
+    EXPECT_EQ(rowOf("T2k").key, "(no row)");
+    EXPECT_TRUE(
+        std::holds_alternative<RatingInputs>(exampleForm("rating-oil-pair8.json").read().inputs));
 }
 
 }  // namespace

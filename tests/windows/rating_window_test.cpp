@@ -264,6 +264,69 @@ class RatingWindowTest : public QObject {
         QVERIFY(results->reportText() != report);
     }
 
+    // The diagnosis in the same window: its file opens as a diagnosis, and the report, printed,
+    // is the batch tool's for the case the window saves; a fouling below zero is told in words
+    // as the batch tool tells it.
+    void theDiagnosisIsTheBatchTools_data() {
+        QTest::addColumn<QString>("T1k");
+        QTest::addColumn<QString>("T2k");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("the example") << "82"
+                                     << "22.1"
+                                     << "ФАКТИЧЕСКОЕ ТЕРМ. СОПРОТИВЛЕНИЕ";
+        QTest::newRow("better than clean, the water by its flow") << "75"
+                                                                  << ""
+                                                                  << "ПЕРЕДАЕТ БОЛЬШЕ, ЧЕМ ЧИСТЫЙ";
+    }
+
+    void theDiagnosisIsTheBatchTools() {
+        QFETCH(QString, T1k);
+        QFETCH(QString, T2k);
+        QFETCH(QString, says);
+        RatingStart s(false);
+        QVERIFY(s.rating->openFile(examplePath("rating-diagnosis.json")));
+        QCOMPARE(control<QComboBox>(s.rating, "RATING_TASK")->currentIndex(), 1);
+        s.type("T1k", T1k);
+        s.type("T2k", T2k);
+        QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
+        RatingResultsWindow* results = s.rating->resultsWindow();
+        QVERIFY(results != nullptr);
+        QVERIFY(results->windowTitle().startsWith(QStringLiteral("ФАКТИЧЕСКОЕ ЗАГРЯЗНЕНИЕ")));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("diagnosis.json"));
+        QVERIFY(s.rating->saveFile(file));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const std::string text = saved.readAll().toStdString();
+        QVERIFY(text.find("\"diagnosis\"") != std::string::npos);
+        const batch::CaseOutcome batch = batch::runCaseText(text);
+        QVERIFY(batch.task.has_value());
+        if (QTest::currentDataTag() == QByteArray("the example")) {
+            QCOMPARE(batch.task->printout,
+                     batch::runCaseText(exampleText("rating-diagnosis.json")).task->printout);
+        }
+        QTest::mouseClick(control(results, "RATING_PRINT"), Qt::LeftButton);
+        QCOMPARE(s.tk.calls().at(s.tk.calls().size() - 2),
+                 (ScriptedToolkit::Call{ScriptedToolkit::Op::PrintText, batch.task->printout}));
+        QVERIFY2(results->reportText().contains(says), qPrintable(results->reportText()));
+        if (!qEnvironmentVariableIsEmpty("HX_RATING_SCREENSHOTS")) {
+            const QString folder = qEnvironmentVariable("HX_RATING_SCREENSHOTS") + QLatin1Char('/');
+            s.rating->grab().save(folder + QStringLiteral("diagnosis-input.png"));
+            results->grab().save(folder + QString::fromLatin1(QTest::currentDataTag()).left(3) +
+                                 QStringLiteral("-diagnosis.png"));
+        }
+
+        // Back to the rating: the same exchanger rated, its own results.
+        QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
+        control<QComboBox>(s.rating, "RATING_TASK")->setCurrentIndex(0);
+        QCOMPARE(s.rating->model()->rowOf(QStringLiteral("T2k")), -1);
+        QVERIFY(results->isOutOfDate());
+        s.type("T1k", QString());
+        QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
+        QVERIFY(results->windowTitle().startsWith(QStringLiteral("ПОВЕРОЧНЫЙ РАСЧЕТ")));
+        QVERIFY(results->outcome().result.T1k > 20.0f);
+    }
+
     void aRefusalNamesTheFieldAndWhatIsAdmissible_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");

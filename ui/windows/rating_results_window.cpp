@@ -83,20 +83,20 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
     connect(pdfButton_, &QPushButton::clicked, this, [this] {
-        askFileToSave(this, window_text::kSavePdfCaption, printoutFileNameToday(inputs_.userName),
+        askFileToSave(this, window_text::kSavePdfCaption, printoutFileNameToday(userName_),
                       window_text::kPdfFilter, "pdf",
                       [this](const QString& file) { savePdf(file); });
     });
 }
 
 void RatingResultsWindow::print() {
-    toolkit_.setDocumentAuthor(inputs_.userName);
+    toolkit_.setDocumentAuthor(userName_);
     toolkit_.printText(report_);
     toolkit_.endDocument();
 }
 
 bool RatingResultsWindow::savePdf(const QString& file) {
-    if (writeReportPdf(inputs_.userName, report_, file)) {
+    if (writeReportPdf(userName_, report_, file)) {
         return true;
     }
     showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
@@ -108,20 +108,38 @@ void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome
                                      const std::optional<FluidChoice>& fluid) {
     inputs_ = in;
     outcome_ = out;
-    report_ = RatingReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string());
-    const QString report = qtText(report_);
-    reportBox_->setPlainText(report);
+    setWindowTitle(QString::fromUtf8(rwt::kResultsCaption));
+    showReport(RatingReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),
+               out.warnings, in.userName);
+}
+
+void RatingResultsWindow::showDiagnosis(const DiagnosisInputs& in, const DiagnosisOutcome& out,
+                                        const std::optional<FluidChoice>& fluid) {
+    inputs_ = in.exchanger;
+    outcome_ = RatingOutcome{};
+    setWindowTitle(QString::fromUtf8(rwt::kDiagnosisCaption));
+    showReport(
+        DiagnosisReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),
+        out.warnings, in.exchanger.userName);
+}
+
+void RatingResultsWindow::showReport(std::string report, const std::vector<Warning>& warnings,
+                                     const std::string& userName) {
+    report_ = std::move(report);
+    userName_ = userName;
+    const QString text = qtText(report_);
+    reportBox_->setPlainText(text);
     // Wide enough for every line of the report: its columns of blanks stay in sight.
     int widest = 0;
     const QFontMetrics metrics(reportBox_->font());
-    for (const QString& line : report.split(QLatin1Char('\n'))) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     reportBox_->setMinimumWidth(widest + reportBox_->verticalScrollBar()->sizeHint().width() +
                                 2 * reportBox_->frameWidth() +
                                 2 * static_cast<int>(reportBox_->document()->documentMargin()) + 2);
     QStringList lines;
-    for (const Warning& warning : out.warnings) {
+    for (const Warning& warning : warnings) {
         lines << QStringLiteral("! ") + qtText(warning.message);
     }
     warnings_->setText(lines.join(QLatin1Char('\n')));

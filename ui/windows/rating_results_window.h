@@ -6,6 +6,7 @@
 
 #include "core/fluid_choice.h"
 
+#include "rating/diagnosis.h"
 #include "rating/rating_inputs.h"
 #include "rating/rating_outcome.h"
 #include "ui/windows/form_window.h"
@@ -18,10 +19,10 @@ namespace hx {
 
 class Toolkit;
 
-/// The results of a rating: its report as the design's results show theirs (the report's font,
-/// its columns of blanks kept whole), its warnings below it in a box, and the buttons that print
-/// the report, save it as a PDF file and close the window. It shows one rating until the next
-/// replaces it; the printout and the PDF are those of the rating shown.
+/// The results of a rating or a diagnosis: its report as the design's results show theirs (the
+/// report's font, its columns of blanks kept whole), its warnings below it in a box, and the
+/// buttons that print the report, save it as a PDF file and close the window. It shows one rating
+/// until the next replaces it; the printout and the PDF are those of the rating shown.
 class RatingResultsWindow : public FormWindow {
     Q_OBJECT
 
@@ -32,9 +33,12 @@ class RatingResultsWindow : public FormWindow {
     /// is named under the properties as the batch tool's report names it.
     void showRating(const RatingInputs& in, const RatingOutcome& out,
                     const std::optional<FluidChoice>& fluid);
+    /// Shows the diagnosis of `in`, which succeeded, as showRating shows a rating.
+    void showDiagnosis(const DiagnosisInputs& in, const DiagnosisOutcome& out,
+                       const std::optional<FluidChoice>& fluid);
     /// The report shown, as the screen has it.
     QString reportText() const;
-    /// The rating shown.
+    /// The rating shown (a default outcome while a diagnosis is shown).
     const RatingOutcome& outcome() const { return outcome_; }
     /// Marks the report, above it, as no longer the inputs' (they changed after the rating), or
     /// takes the mark away; the report itself stays, as the design's results keep theirs.
@@ -48,7 +52,12 @@ class RatingResultsWindow : public FormWindow {
     bool savePdf(const QString& file);
 
   private:
+    /// The report `report` (CRLF line ends) and its warnings, for `userName`'s printout.
+    void showReport(std::string report, const std::vector<Warning>& warnings,
+                    const std::string& userName);
+
     Toolkit& toolkit_;
+    std::string userName_;  ///< of the case shown: the printout's author and the PDF's name
     RatingInputs inputs_;
     RatingOutcome outcome_;
     std::string report_;  ///< the report of the rating shown, CRLF line ends

@@ -16,6 +16,7 @@
 #include "cases/case_file.h"
 #include "cases/case_file_texts.h"
 #include "fluids/databank.h"
+#include "rating/diagnosis.h"
 #include "rating/rate_exchanger.h"
 #include "session/session.h"
 #include "ui/toolkit.h"
@@ -46,6 +47,7 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
       model_(new RatingTableModel(form_, this)),
       exchanger_(new QLabel(this)),
       medium_(new QLabel(this)),
+      task_(new QComboBox(this)),
       kind_(new QComboBox(this)),
       table_(new QTableView(this)),
       fluidButton_(button(this, "RATING_FLUID", window_text::kFluidButton)),
@@ -65,6 +67,9 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     exchanger_->setObjectName(QStringLiteral("RATING_EXCHANGER"));
     medium_->setObjectName(QStringLiteral("RATING_MEDIUM"));
     medium_->setWordWrap(true);
+    task_->setObjectName(QStringLiteral("RATING_TASK"));
+    task_->addItem(QString::fromUtf8(rwt::kRatingTask));
+    task_->addItem(QString::fromUtf8(rwt::kDiagnosisTask));
     kind_->setObjectName(QStringLiteral("RATING_MEDIUM_KIND"));
     kind_->addItem(QString::fromUtf8(rwt::kLiquid));
     kind_->addItem(QString::fromUtf8(rwt::kGas));
@@ -95,6 +100,7 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     buttons->addStretch(1);
     buttons->addWidget(exitButton_);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(task_, 0, Qt::AlignLeft);
     layout->addWidget(exchanger_);
     layout->addLayout(mediumLine);
     layout->addWidget(table_, 1);
@@ -102,6 +108,10 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     resize(1000, 680);
     setDefaultButton(calculateButton_);
 
+    connect(task_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        form_.setDiagnosis(index == 1);
+        model_->refresh();
+    });
     connect(kind_, &QComboBox::currentIndexChanged, this, [this](int index) {
         form_.setMedium(index == 1 ? Medium::Gas : Medium::Liquid);
         model_->refresh();
@@ -182,6 +192,8 @@ void RatingWindow::showChoices() {
     } else {
         medium_->setText(QString::fromUtf8(rwt::kOwnMedium));
     }
+    const QSignalBlocker quietTask(task_);
+    task_->setCurrentIndex(form_.diagnosis() ? 1 : 0);
     // With a fluid, its kind is the medium's; the choice is the typed properties'.
     const QSignalBlocker quiet(kind_);
     kind_->setCurrentIndex(form_.medium() == Medium::Gas ? 1 : 0);
@@ -234,23 +246,36 @@ void RatingWindow::calculate() {
         refuse(qtText(refused.what()));
         return;
     }
-    const RatingInputs& in = std::get<RatingInputs>(task.inputs);
-    // A rating is a few dozen design runs, well under a millisecond: no need to leave the
-    // window's thread.
-    const RatingOutcome out = rateExchanger(in);
-    if (!out.ok()) {
-        refuse(qtText(out.failure->message));
-        return;
+    // A rating is a few dozen design runs, a diagnosis one: well under a millisecond, no need
+    // to leave the window's thread.
+    if (const auto* measured = std::get_if<DiagnosisInputs>(&task.inputs)) {
+        const DiagnosisOutcome out = diagnoseExchanger(*measured);
+        if (!out.ok()) {
+            refuse(qtText(out.failure->message));
+            return;
+        }
+        showResults()->showDiagnosis(*measured, out, task.fluid);
+    } else {
+        const RatingInputs& in = std::get<RatingInputs>(task.inputs);
+        const RatingOutcome out = rateExchanger(in);
+        if (!out.ok()) {
+            refuse(qtText(out.failure->message));
+            return;
+        }
+        showResults()->showRating(in, out, task.fluid);
     }
+    calculated_ = form_.object();
+    results_->setOutOfDate(false);
+}
+
+RatingResultsWindow* RatingWindow::showResults() {
     if (!results_) {
         results_ = new RatingResultsWindow(toolkit_);
     }
-    results_->showRating(in, out, task.fluid);
-    calculated_ = form_.object();
-    results_->setOutOfDate(false);
     results_->show();
     results_->raise();
     results_->activateWindow();
+    return results_;
 }
 
 bool RatingWindow::openFile(const QString& file) {

@@ -20,7 +20,8 @@ class Toolkit;
 class RatingResultsWindow;
 class RatingTableModel;
 
-/// The input window of a rating, a view of a RatingForm: the exchanger the start window's
+/// The input window of a rating or of a diagnosis (the fouling from the measured outlets), a
+/// view of a RatingForm: the exchanger the start window's
 /// choice makes it (a catalogue pair or the user's tubes), the medium (a databank fluid, or its
 /// properties at the inlets, liquid or gas), a table of the inputs with their checks, and the
 /// buttons РАСЧЕТ (the rating's report in its results window; a refusal names the field and what
@@ -59,6 +60,8 @@ class RatingWindow : public FormWindow {
     /// The lines that say which exchanger and medium the rows are for.
     void showChoices();
     void refuse(const QString& message);
+    /// The results window, made when there is none, shown in front.
+    RatingResultsWindow* showResults();
     /// Enter has committed a value: the next row's value, to type down the column; after the
     /// last row, РАСЧЕТ (a second Enter presses it).
     void moveToNextValue();
@@ -71,6 +74,7 @@ class RatingWindow : public FormWindow {
     RatingTableModel* model_;
     QLabel* exchanger_;
     QLabel* medium_;
+    QComboBox* task_;  ///< the rating, or the diagnosis of the measured outlets
     QComboBox* kind_;  ///< liquid or gas, for the medium's own properties
     QTableView* table_;
     QPushButton* fluidButton_;

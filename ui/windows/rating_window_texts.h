@@ -20,6 +20,9 @@ inline constexpr char kOwnTubes[] =
 inline constexpr char kFluidChosen[] = "Охлаждаемая среда из справочника: %1";
 inline constexpr char kOwnMedium[] =
     "Охлаждаемая среда: свойства заданы при начальных температурах среды T1н и воды T2н";
+inline constexpr char kRatingTask[] = "ПОВЕРОЧНЫЙ РАСЧЕТ: конечные температуры";
+inline constexpr char kDiagnosisTask[] =
+    "ФАКТИЧЕСКОЕ ЗАГРЯЗНЕНИЕ: по измеренным конечным температурам";
 inline constexpr char kLiquid[] = "жидкость";
 inline constexpr char kGas[] = "газ";
 inline constexpr char kOwnMediumButton[] = "СВОЯ СРЕДА";
@@ -40,6 +43,7 @@ inline constexpr char kSaveCaption[] = "Сохранить поверочный 
 
 // --- The rating's results window ---
 inline constexpr char kResultsCaption[] = "ПОВЕРОЧНЫЙ РАСЧЕТ: РЕЗУЛЬТАТЫ";
+inline constexpr char kDiagnosisCaption[] = "ФАКТИЧЕСКОЕ ЗАГРЯЗНЕНИЕ: РЕЗУЛЬТАТЫ";
 inline constexpr char kCloseButton[] = "ЗАКРЫТЬ";
 inline constexpr char kPrintButton[] = "ПЕЧАТЬ";
 
