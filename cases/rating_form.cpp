@@ -250,7 +250,14 @@ nlohmann::json RatingForm::object() const {
         }
         object["FLUID"] = fluid;
     }
+    if (!itemTag_.empty()) {
+        object[kItemTagKey] = itemTag_;
+    }
     return object;
+}
+
+void RatingForm::setItemTag(std::string_view typed) {
+    itemTag_ = itemTagText(typed);
 }
 
 TaskCase RatingForm::read() const {
@@ -269,10 +276,11 @@ void RatingForm::load(const TaskCase& task) {
     fluid_ = task.fluid;
     const nlohmann::json object = parseCaseText(taskCaseText(task));
     userName_ = object["USER_NAME"].get<std::string>();
+    itemTag_ = task.itemTag;
     values_.clear();
     for (const auto& item : object.items()) {
         if (!item.value().is_number()) {
-            continue;  // TASK, USER_NAME, FLUID
+            continue;  // TASK, USER_NAME, ITEM, FLUID
         }
         const double v = item.value().get<double>();
         values_[item.key()] = isWhole(v) && std::abs(v) < 1e7

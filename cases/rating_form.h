@@ -46,6 +46,9 @@ class RatingForm {
     bool diagnosis() const { return diagnosis_; }
     void setUserName(std::string name) { userName_ = std::move(name); }
     const std::string& userName() const { return userName_; }
+    /// The item tag, as a case keeps it (itemTagText); empty: none.
+    void setItemTag(std::string_view typed);
+    const std::string& itemTag() const { return itemTag_; }
 
     /// The rows of the present exchanger and medium, in the order of the case file.
     std::vector<RatingRow> rows() const;
@@ -73,6 +76,7 @@ class RatingForm {
     Medium medium_ = Medium::Liquid;
     std::optional<FluidChoice> fluid_;
     std::string userName_;
+    std::string itemTag_;
     std::map<std::string, std::string, std::less<>> values_;
 };
 
