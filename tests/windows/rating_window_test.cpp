@@ -171,6 +171,10 @@ class RatingWindowTest : public QObject {
         QVERIFY2(text.contains(QStringLiteral("ПОВЕРОЧНЫЙ РАСЧЕТ")), qPrintable(text));
         const nlohmann::json answer = nlohmann::json::parse(batch.task->json)["results"];
         QVERIFY(text.contains(QString::fromStdString(FormatValue(answer["T1k"].get<float>()))));
+        // The data sheet follows, naming the case's file.
+        QVERIFY2(text.contains(QStringLiteral("ЛИСТ ДАННЫХ")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("РЕЗУЛЬТАТ ПОВЕРКИ")));
+        QVERIFY(text.contains(QStringLiteral("rating-oil-pair8.json")));
         // A file that cannot be written is named.
         QVERIFY(!results->savePdf(dir.filePath(QStringLiteral("no/such/folder/rating.pdf"))));
         QVERIFY(results->findChild<QMessageBox*>(QStringLiteral("fileMessage")) != nullptr);

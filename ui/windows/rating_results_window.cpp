@@ -12,6 +12,7 @@
 
 #include "fluids/chosen_fluid.h"
 #include "rating/rating_report.h"
+#include "rating/rating_sheet.h"
 #include "ui/toolkit.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
@@ -92,11 +93,14 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
 void RatingResultsWindow::print() {
     toolkit_.setDocumentAuthor(userName_);
     toolkit_.printText(report_);
+    if (sheet_) {
+        toolkit_.printDataSheet(sheet_->sheet, sheet_->exchanger);
+    }
     toolkit_.endDocument();
 }
 
 bool RatingResultsWindow::savePdf(const QString& file) {
-    if (writeReportPdf(userName_, report_, file)) {
+    if (writeReportPdf(userName_, report_, file, sheet_)) {
         return true;
     }
     showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
@@ -105,18 +109,28 @@ bool RatingResultsWindow::savePdf(const QString& file) {
 }
 
 void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome& out,
-                                     const std::optional<FluidChoice>& fluid) {
+                                     const std::optional<FluidChoice>& fluid,
+                                     const SheetCase& names) {
     inputs_ = in;
     outcome_ = out;
+    sheet_ = DataSheetPage{
+        RatingDataSheet(sheetCaseToday(in.userName, names.caseFile, names.itemTag), in, out,
+                        fluid ? fluids::fluidDescription(*fluid) : std::string()),
+        InstalledProfileCase(out.record, in.exchanger)};
     setWindowTitle(QString::fromUtf8(rwt::kResultsCaption));
     showReport(RatingReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),
                out.warnings, in.userName);
 }
 
 void RatingResultsWindow::showDiagnosis(const DiagnosisInputs& in, const DiagnosisOutcome& out,
-                                        const std::optional<FluidChoice>& fluid) {
+                                        const std::optional<FluidChoice>& fluid,
+                                        const SheetCase& names) {
     inputs_ = in.exchanger;
     outcome_ = RatingOutcome{};
+    sheet_ = DataSheetPage{
+        DiagnosisDataSheet(sheetCaseToday(in.exchanger.userName, names.caseFile, names.itemTag), in,
+                           out, fluid ? fluids::fluidDescription(*fluid) : std::string()),
+        InstalledProfileCase(out.record, in.exchanger.exchanger)};
     setWindowTitle(QString::fromUtf8(rwt::kDiagnosisCaption));
     showReport(
         DiagnosisReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),

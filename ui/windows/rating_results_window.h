@@ -10,6 +10,7 @@
 #include "rating/rating_inputs.h"
 #include "rating/rating_outcome.h"
 #include "ui/windows/form_window.h"
+#include "ui/windows/sheet_page.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -31,11 +32,13 @@ class RatingResultsWindow : public FormWindow {
 
     /// Shows the rating of `in`, which succeeded; `fluid`, the databank fluid the medium is,
     /// is named under the properties as the batch tool's report names it.
+    /// `names`: the case's file (its name without the folder; empty when not saved) and its
+    /// item tag, for the data sheet that follows the report on paper.
     void showRating(const RatingInputs& in, const RatingOutcome& out,
-                    const std::optional<FluidChoice>& fluid);
+                    const std::optional<FluidChoice>& fluid, const SheetCase& names = {});
     /// Shows the diagnosis of `in`, which succeeded, as showRating shows a rating.
     void showDiagnosis(const DiagnosisInputs& in, const DiagnosisOutcome& out,
-                       const std::optional<FluidChoice>& fluid);
+                       const std::optional<FluidChoice>& fluid, const SheetCase& names = {});
     /// The report shown, as the screen has it.
     QString reportText() const;
     /// The rating shown (a default outcome while a diagnosis is shown).
@@ -45,10 +48,10 @@ class RatingResultsWindow : public FormWindow {
     void setOutOfDate(bool outOfDate);
     bool isOutOfDate() const;
 
-    /// ПЕЧАТЬ: the report through the toolkit's printer, as one document.
+    /// ПЕЧАТЬ: the report and its data sheet through the toolkit's printer, as one document.
     void print();
-    /// Writes the report to the PDF file `file`; a file that cannot be written is named in a
-    /// message.
+    /// Writes the report and its data sheet to the PDF file `file`; a file that cannot be
+    /// written is named in a message.
     bool savePdf(const QString& file);
 
   private:
@@ -60,8 +63,9 @@ class RatingResultsWindow : public FormWindow {
     std::string userName_;  ///< of the case shown: the printout's author and the PDF's name
     RatingInputs inputs_;
     RatingOutcome outcome_;
-    std::string report_;  ///< the report of the rating shown, CRLF line ends
-    QLabel* outOfDate_;   ///< above the report while the inputs have changed since
+    std::string report_;                  ///< the report of the rating shown, CRLF line ends
+    std::optional<DataSheetPage> sheet_;  ///< its data sheet
+    QLabel* outOfDate_;                   ///< above the report while the inputs have changed since
     QPlainTextEdit* reportBox_;
     QLabel* warnings_;
     QPushButton* closeButton_;

@@ -20,6 +20,7 @@
 #include "rating/rate_exchanger.h"
 #include "session/session.h"
 #include "ui/toolkit.h"
+#include "ui/windows/case_file_actions.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/fluid_chooser.h"
@@ -126,7 +127,11 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     };
     const auto askToSave = [this] {
         askFileToSave(this, rwt::kSaveCaption, QString(), window_text::kCaseFilter, "json",
-                      [this](const QString& file) { saveFile(file); });
+                      itemTagLine(form_.itemTag()),
+                      [this](const QString& file, const QString& tag) {
+                          form_.setItemTag(tag.toStdString());
+                          saveFile(file);
+                      });
     };
     connect(openButton_, &QPushButton::clicked, this, askToOpen);
     connect(saveButton_, &QPushButton::clicked, this, askToSave);
@@ -254,7 +259,7 @@ void RatingWindow::calculate() {
             refuse(qtText(out.failure->message));
             return;
         }
-        showResults()->showDiagnosis(*measured, out, task.fluid);
+        showResults()->showDiagnosis(*measured, out, task.fluid, {{}, {}, caseFile_, task.itemTag});
     } else {
         const RatingInputs& in = std::get<RatingInputs>(task.inputs);
         const RatingOutcome out = rateExchanger(in);
@@ -262,7 +267,7 @@ void RatingWindow::calculate() {
             refuse(qtText(out.failure->message));
             return;
         }
-        showResults()->showRating(in, out, task.fluid);
+        showResults()->showRating(in, out, task.fluid, {{}, {}, caseFile_, task.itemTag});
     }
     calculated_ = form_.object();
     results_->setOutOfDate(false);
@@ -291,6 +296,7 @@ bool RatingWindow::openFile(const QString& file) {
                                                     notRating.what());
         }
         form_ = loaded;
+        caseFile_ = QFileInfo(file).fileName().toStdString();
     } catch (const InputError& unreadable) {
         showFileMessage(this, qtText(unreadable.what()));
         return false;
@@ -303,7 +309,11 @@ bool RatingWindow::openFile(const QString& file) {
 }
 
 bool RatingWindow::saveFile(const QString& file) {
-    return writeWholeFile(this, file, [this] { return taskCaseText(form_.read()); });
+    if (!writeWholeFile(this, file, [this] { return taskCaseText(form_.read()); })) {
+        return false;
+    }
+    caseFile_ = QFileInfo(file).fileName().toStdString();
+    return true;
 }
 
 void RatingWindow::closeEvent(QCloseEvent* event) {

@@ -85,6 +85,7 @@ class RatingWindow : public FormWindow {
     QPushButton* exitButton_;
     QPointer<RatingResultsWindow> results_;
     nlohmann::json calculated_;  ///< the form's object when the results were calculated
+    std::string caseFile_;       ///< the case file last opened or saved, without its folder
     Subscription subscription_;
 };
 
