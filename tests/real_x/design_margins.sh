@@ -24,19 +24,8 @@ input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
 sleep 0.5
 shot "$input" input-margins.png
 
-# Alt+З opens the dialog; the key again if a loaded machine gave the window its focus too late.
-dialog=""
-for _ in 1 2 3; do
-    xdotool windowfocus --sync "$input"
-    sleep 0.3
-    altKey Cyrillic_ze
-    for _ in $(seq 30); do
-        dialog=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1 || true)
-        [ -n "$dialog" ] && break 2
-        sleep 0.1
-    done
-done
-[ -n "$dialog" ] || fail "Alt+З opened no dialog captioned \"$caption\"; visible: $(visibleCaptions)"
+# Alt+З opens the dialog.
+dialog=$(dialogByAltKey "$input" Cyrillic_ze "$caption")
 alive "Alt+З in the input window"
 shot "$dialog" margins-dialog.png
 
@@ -49,19 +38,14 @@ xdotool type "0.01"
 xdotool key Return
 sleep 1
 alive "a fouling at its bound"
-xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | grep -qx "$dialog" ||
+isShown "$dialog" "$caption" ||
     fail "the dialog closed on a fouling of 0.01 m2*K/W"
 shot "$dialog" margins-refused.png
 xdotool windowfocus --sync "$dialog"
 xdotool key ctrl+a
 xdotool type "0.000176"
 xdotool key Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | grep -qx "$dialog" || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | grep -qx "$dialog" &&
-    fail "the dialog stays open on a fouling within its range"
+closes "$dialog" "$caption" "the dialog stays open on a fouling within its range"
 alive "the dialog's ОК"
 echo "PASS: Alt+З opened the dialog, which refused 0.01 and took 0.000176"
 
