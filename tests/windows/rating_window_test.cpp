@@ -2,11 +2,14 @@
 // filled, РАСЧЕТ, and the report the batch tool writes for the same case; refusals naming the
 // field; the case file saved and opened again.
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -325,6 +328,43 @@ class RatingWindowTest : public QObject {
         QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
         QVERIFY(results->windowTitle().startsWith(QStringLiteral("ПОВЕРОЧНЫЙ РАСЧЕТ")));
         QVERIFY(results->outcome().result.T1k > 20.0f);
+    }
+
+    // ПРОФИЛЬ ТЕМПЕРАТУР: the design's chart, from the inlets to the rated outlets over N·L, and
+    // it follows the next rating.
+    void theProfileRunsFromTheInletsToTheRatedOutlets() {
+        RatingStart s(false);
+        QVERIFY(s.rating->openFile(examplePath("rating-oil-pair8.json")));
+        QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
+        RatingResultsWindow* results = s.rating->resultsWindow();
+        QVERIFY(results != nullptr);
+        QTest::mouseClick(control(results, "RATING_PROFILE"), Qt::LeftButton);
+        auto* window = results->findChild<QWidget*>(QStringLiteral("RATING_PROFILE_WINDOW"));
+        QVERIFY(window != nullptr && window->isVisible());
+        for (const int N : {6, 4}) {
+            if (N != 6) {
+                s.type("N", QString::number(N));
+                QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
+            }
+            const RatingResult& rated = results->outcome().result;
+            const QList<QAbstractSeries*> series =
+                control<QChartView>(window, "profileChart")->chart()->series();
+            QVERIFY(series.size() >= 2);
+            const auto* medium = qobject_cast<QLineSeries*>(series[0]);
+            const auto* water = qobject_cast<QLineSeries*>(series[1]);
+            QVERIFY(medium != nullptr && water != nullptr);
+            QCOMPARE(medium->at(0), QPointF(0, 90));
+            QCOMPARE(static_cast<float>(water->at(0).y()), rated.T2k);
+            QCOMPARE(medium->points().constLast().x(), 6.0 * N);
+            QCOMPARE(static_cast<float>(medium->points().constLast().y()), rated.T1k);
+            QCOMPARE(static_cast<float>(water->points().constLast().y()), 20.0f);
+            if (N == 6 && !qEnvironmentVariableIsEmpty("HX_RATING_SCREENSHOTS")) {
+                const QString folder = qEnvironmentVariable("HX_RATING_SCREENSHOTS");
+                window->grab().save(folder + QStringLiteral("/rating-profile.png"));
+                s.rating->grab().save(folder + QStringLiteral("/rating-window.png"));
+                results->grab().save(folder + QStringLiteral("/rating-oil-results.png"));
+            }
+        }
     }
 
     void aRefusalNamesTheFieldAndWhatIsAdmissible_data() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <optional>
 #include <string>
 
+#include "core/design_case.h"
 #include "core/fluid_choice.h"
 
 #include "rating/diagnosis.h"
@@ -17,6 +19,7 @@ class QPushButton;
 
 namespace hx {
 
+class ProfileView;
 class Toolkit;
 
 /// The results of a rating or a diagnosis: its report as the design's results show theirs (the
@@ -45,6 +48,11 @@ class RatingResultsWindow : public FormWindow {
     void setOutOfDate(bool outOfDate);
     bool isOutOfDate() const;
 
+    /// ПРОФИЛЬ ТЕМПЕРАТУР: the temperatures of both streams along the installed length N·L, from
+    /// the inlets to the outlets shown (rated or measured), in a window of its own that follows
+    /// the results shown; returns it.
+    ProfileView* openProfile();
+
     /// ПЕЧАТЬ: the report through the toolkit's printer, as one document.
     void print();
     /// Writes the report to the PDF file `file`; a file that cannot be written is named in a
@@ -52,21 +60,25 @@ class RatingResultsWindow : public FormWindow {
     bool savePdf(const QString& file);
 
   private:
-    /// The report `report` (CRLF line ends) and its warnings, for `userName`'s printout.
+    /// The report `report` (CRLF line ends) and its warnings, for `userName`'s printout; the
+    /// profile of `profileCase`.
     void showReport(std::string report, const std::vector<Warning>& warnings,
-                    const std::string& userName);
+                    const std::string& userName, const DesignCase& profileCase);
 
     Toolkit& toolkit_;
     std::string userName_;  ///< of the case shown: the printout's author and the PDF's name
     RatingInputs inputs_;
     RatingOutcome outcome_;
-    std::string report_;  ///< the report of the rating shown, CRLF line ends
-    QLabel* outOfDate_;   ///< above the report while the inputs have changed since
+    std::string report_;      ///< the report of the rating shown, CRLF line ends
+    DesignCase profileCase_;  ///< the exchanger at the outlets shown, over N·L
+    QPointer<ProfileView> profile_;
+    QLabel* outOfDate_;  ///< above the report while the inputs have changed since
     QPlainTextEdit* reportBox_;
     QLabel* warnings_;
     QPushButton* closeButton_;
     QPushButton* printButton_;
     QPushButton* pdfButton_;
+    QPushButton* profileButton_;
 };
 
 }  // namespace hx

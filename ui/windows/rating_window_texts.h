@@ -46,5 +46,7 @@ inline constexpr char kResultsCaption[] = "ПОВЕРОЧНЫЙ РАСЧЕТ: Р
 inline constexpr char kDiagnosisCaption[] = "ФАКТИЧЕСКОЕ ЗАГРЯЗНЕНИЕ: РЕЗУЛЬТАТЫ";
 inline constexpr char kCloseButton[] = "ЗАКРЫТЬ";
 inline constexpr char kPrintButton[] = "ПЕЧАТЬ";
+inline constexpr char kProfileButton[] = "ПРОФИЛЬ ТЕМПЕРАТУР";
+inline constexpr char kProfileCaption[] = "ПРОФИЛЬ ТЕМПЕРАТУР ПО ДЛИНЕ СЕКЦИЙ";
 
 }  // namespace hx::rating_window_text
