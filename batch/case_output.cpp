@@ -8,6 +8,7 @@
 #include "core/design_margins.h"
 #include "report/messages.h"
 #include "report/report.h"
+#include "rules/margin_rules.h"
 
 namespace hx::batch {
 namespace {

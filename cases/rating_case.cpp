@@ -15,6 +15,7 @@
 #include "fluids/databank.h"
 #include "fluids/message_fill.h"
 #include "rating/rating_texts.h"
+#include "rules/margin_rules.h"
 
 namespace hx {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/design_case.h"
 #include "core/design_margins.h"
 #include "report/number_text.h"
+#include "rules/margin_rules.h"
 
 namespace hx {
 namespace {

@@ -11,69 +11,55 @@
 #include "core/design_margins.h"
 #include "core/number_reading.h"
 #include "fluids/message_fill.h"
-#include "rating/rating_check.h"
 #include "report/number_text.h"
+#include "rules/input_quantities.h"
 #include "rules/input_rows.h"
 #include "rules/margin_rules.h"
-#include "rules/row_texts.h"
 
 namespace hx {
 namespace {
 
 namespace ft = rating_form_text;
 
-/// Where a row's label, unit and range come from.
-enum class Kind {
-    DesignRow,    ///< the design's input row of the same quantity
-    Margin,       ///< a design margin
-    Pair,         ///< the catalogue's pair number
-    Sections,     ///< the number of sections in series
-    WaterFlow,    ///< the water's flow, which the design finds and the rating is given
-    RequiredT1k,  ///< the medium's outlet the process needs: the design's T1к row's range
-    MeasuredT2k,  ///< the water's outlet a diagnosis measured: the design's T2к row's range
-};
-
 /// Which exchanger or medium shows a row.
 enum class Shown { Always, ForPair, ForTubes, ForTypedMedium, ForDiagnosis };
 
-/// A row of the form: its key, what kind of value it holds, the design row or margin whose texts
-/// and range it takes, when it shows, and whether it may stay empty.
+/// A row of the form: the input quantity it holds (its key, texts and range), when it shows,
+/// and whether it may stay empty.
 struct RowLayout {
-    std::string_view key;
-    Kind kind;
-    std::int16_t designRow = 0;
+    Quantity quantity;
     Shown shown = Shown::Always;
-    Margin margin = Margin::RF1;
     bool optional = false;
 };
 
-/// Every row, in the order of the case file.
+/// Every row, in the order of the case file. T1к is the outlet the process requires, if any, or
+/// the one a diagnosis measured; T2к the water's measured outlet.
 constexpr std::array<RowLayout, 25> kRowLayouts{{
-    {"PAIR", Kind::Pair, 0, Shown::ForPair},
-    {"D1", Kind::DesignRow, 15, Shown::ForTubes},
-    {"DELTA1", Kind::DesignRow, 16, Shown::ForTubes},
-    {"D2", Kind::DesignRow, 17, Shown::ForTubes},
-    {"DELTA2", Kind::DesignRow, 18, Shown::ForTubes},
-    {"L", Kind::DesignRow, 19},
-    {"N", Kind::Sections},
-    {"G1", Kind::DesignRow, 1},
-    {"T1n", Kind::DesignRow, 2},
-    {"G2", Kind::WaterFlow},
-    {"T2n", Kind::DesignRow, 3},
-    {"T1k", Kind::RequiredT1k, 4, Shown::Always, Margin::RF1, true},
-    {"T2k", Kind::MeasuredT2k, 5, Shown::ForDiagnosis, Margin::RF1, true},
-    {"Cp1", Kind::DesignRow, 6, Shown::ForTypedMedium},
-    {"Cp2", Kind::DesignRow, 7, Shown::ForTypedMedium},
-    {"MU1", Kind::DesignRow, 8, Shown::ForTypedMedium},
-    {"MU2", Kind::DesignRow, 9, Shown::ForTypedMedium},
-    {"LAMBDA1", Kind::DesignRow, 10, Shown::ForTypedMedium},
-    {"LAMBDA2", Kind::DesignRow, 11, Shown::ForTypedMedium},
-    {"RO", Kind::DesignRow, 12, Shown::ForTypedMedium},
-    {"DELTAP1", Kind::DesignRow, 13, Shown::Always, Margin::RF1, true},
-    {"DELTAP2", Kind::DesignRow, 14, Shown::Always, Margin::RF1, true},
-    {"RF1", Kind::Margin, 0, Shown::Always, Margin::RF1, true},
-    {"RF2", Kind::Margin, 0, Shown::Always, Margin::RF2, true},
-    {"LAMBDA_WALL", Kind::Margin, 0, Shown::Always, Margin::LAMBDA_WALL, true},
+    {Quantity::PAIR, Shown::ForPair},
+    {Quantity::D1, Shown::ForTubes},
+    {Quantity::DELTA1, Shown::ForTubes},
+    {Quantity::D2, Shown::ForTubes},
+    {Quantity::DELTA2, Shown::ForTubes},
+    {Quantity::L},
+    {Quantity::N},
+    {Quantity::G1},
+    {Quantity::T1n},
+    {Quantity::G2},
+    {Quantity::T2n},
+    {Quantity::T1k, Shown::Always, true},
+    {Quantity::T2k, Shown::ForDiagnosis, true},
+    {Quantity::Cp1, Shown::ForTypedMedium},
+    {Quantity::Cp2, Shown::ForTypedMedium},
+    {Quantity::MU1, Shown::ForTypedMedium},
+    {Quantity::MU2, Shown::ForTypedMedium},
+    {Quantity::LAMBDA1, Shown::ForTypedMedium},
+    {Quantity::LAMBDA2, Shown::ForTypedMedium},
+    {Quantity::RO, Shown::ForTypedMedium},
+    {Quantity::DELTAP1, Shown::Always, true},
+    {Quantity::DELTAP2, Shown::Always, true},
+    {Quantity::RF1, Shown::Always, true},
+    {Quantity::RF2, Shown::Always, true},
+    {Quantity::LAMBDA_WALL, Shown::Always, true},
 }};
 
 /// The rows a design row's range reads, where they are rows of this form: T1к lies between the
@@ -93,6 +79,19 @@ std::vector<std::int16_t> rowsRangeReads(std::int16_t row) {
     }
 }
 
+/// How the form words the range of the rating's own inputs.
+std::string_view ownRangeText(Quantity q) {
+    switch (q) {
+        case Quantity::PAIR:
+            return ft::kPairRange;
+        case Quantity::N:
+            return ft::kSectionsRange;
+        default:
+            break;
+    }
+    return ft::kWaterFlowRange;
+}
+
 bool isWhole(double x) {
     return x == std::trunc(x);
 }
@@ -110,50 +109,25 @@ std::vector<RatingRow> RatingForm::rows() const {
         if (!shown) {
             continue;
         }
-        RatingRow row{std::string(layout.key), {}, {}, value(layout.key), layout.optional, {}};
-        switch (layout.kind) {
-            case Kind::DesignRow: {
-                // A property is given at an inlet, named as the medium's line names it: the
-                // design's prompt would add the inlet's value, with a unit on one row only, while
-                // every unit stands in its own column.
-                const bool property =
-                    layout.designRow >= kFirstPropertyRow && layout.designRow <= kLastPropertyRow;
-                row.label = std::string(row_text::kRows[layout.designRow].prompt);
-                if (property) {
-                    row.label += isPropertyAtTM1(layout.designRow) ? "T1н" : "T2н";
-                }
-                row.unit = rowUnit(layout.designRow);
-                break;
-            }
-            case Kind::Margin:
-                row.label = marginName(layout.margin);
-                row.unit = marginUnit(layout.margin);
-                break;
-            case Kind::Pair:
-                row.label = ft::kPair;
-                break;
-            case Kind::Sections:
-                row.label = ft::kSections;
-                row.unit = ft::kUnitPieces;
-                break;
-            case Kind::WaterFlow:
-                row.label = ft::kWaterFlow;
-                row.unit = row_text::kUnitFlow;
-                break;
-            case Kind::RequiredT1k:
-                row.label = diagnosis_ ? ft::kMeasuredT1k : ft::kRequiredT1k;
-                row.unit = rowUnit(layout.designRow);
-                // A diagnosis starts from the measured outlet.
-                row.optional = !diagnosis_;
-                break;
-            case Kind::MeasuredT2k:
-                row.label = ft::kMeasuredT2k;
-                row.unit = rowUnit(layout.designRow);
-                break;
+        const QuantityText& text = quantityText(layout.quantity);
+        const std::int16_t designRow = rowOfQuantity(layout.quantity);
+        RatingRow row{std::string(text.key), std::string(text.prompt), std::string(text.unit),
+                      value(text.key),       layout.optional,          {}};
+        if (designRow >= kFirstPropertyRow && designRow <= kLastPropertyRow) {
+            // A property is given at an inlet, named as the medium's line names it: the
+            // design's prompt would add the inlet's value, with a unit on one row only, while
+            // every unit stands in its own column.
+            row.label += isPropertyAtTM1(designRow) ? "T1н" : "T2н";
+        } else if (layout.quantity == Quantity::T1k) {
+            row.label = diagnosis_ ? ft::kMeasuredT1k : ft::kRequiredT1k;
+            // A diagnosis starts from the measured outlet.
+            row.optional = !diagnosis_;
+        } else if (layout.quantity == Quantity::T2k) {
+            row.label = ft::kMeasuredT2k;
         }
         // A diagnosis needs the water's flow or its outlet, not both: the case says which
         // is missing when neither is given.
-        if (diagnosis_ && layout.kind == Kind::WaterFlow) {
+        if (diagnosis_ && layout.quantity == Quantity::G2) {
             row.optional = true;
         }
         if (!row.label.empty() && row.label.front() == ' ') {
@@ -175,30 +149,19 @@ std::string RatingForm::checkOf(const RatingRow& row) const {
     const auto withRange = [&typed](std::string_view range) {
         return typed ? std::string(range) : std::string(ft::kNotANumber) + std::string(range);
     };
-    if (row.key == "PAIR") {
-        const bool ok = typed && isWhole(*typed) && *typed >= 1 && *typed <= kCatalogueSize;
-        return ok ? std::string() : withRange(ft::kPairRange);
+    const Quantity q = *quantityOfKey(row.key);
+    if (const std::optional<Margin> m = marginOfQuantity(q)) {
+        return typed && isAdmissibleMargin(*m, static_cast<float>(*typed))
+                   ? std::string()
+                   : withRange(marginRefusal(*m));
     }
-    if (row.key == "N") {
-        const bool ok = typed && isWhole(*typed) && *typed >= 1 && *typed <= kMaxSections;
-        return ok ? std::string() : withRange(ft::kSectionsRange);
-    }
-    if (row.key == "G2") {
-        const bool ok = typed && *typed > 0 && *typed <= kMaxWaterFlow;
-        return ok ? std::string() : withRange(ft::kWaterFlowRange);
-    }
-    for (Margin m : kMargins) {
-        if (row.key == marginKey(m)) {
-            return typed && isAdmissibleMargin(m, static_cast<float>(*typed))
-                       ? std::string()
-                       : withRange(marginRefusal(m));
-        }
+    const std::int16_t designRow = rowOfQuantity(q);
+    if (designRow == 0) {
+        // The rating's own inputs, checked as typed: a count must be whole as written.
+        return typed && quantityRange(q, DesignCase{}).admits(*typed) ? std::string()
+                                                                      : withRange(ownRangeText(q));
     }
     // A design row: its range as the rows it reads make it, once they have values.
-    std::int16_t designRow = kFirstRow;
-    while (rowKey(designRow) != row.key) {
-        ++designRow;
-    }
     DesignCase dc;
     dc.MEDIUM = code(medium_);
     for (std::int16_t read : rowsRangeReads(designRow)) {

@@ -6,16 +6,12 @@
 
 namespace hx::rating_form_text {
 
-inline constexpr std::string_view kPair = "НОМЕР ПАРЫ ТРУБ ПО КАТАЛОГУ";
-inline constexpr std::string_view kSections = "ЧИСЛО СЕКЦИЙ, соединенных последовательно";
-inline constexpr std::string_view kWaterFlow = "Массовый расход ВОДЫ";
 inline constexpr std::string_view kRequiredT1k =
     "ТРЕБУЕМАЯ конечная температура охлаждаемой среды (если задана: запас поверхности)";
 inline constexpr std::string_view kMeasuredT1k =
     "ИЗМЕРЕННАЯ конечная температура охлаждаемой среды";
 inline constexpr std::string_view kMeasuredT2k =
     "ИЗМЕРЕННАЯ конечная температура воды (можно не задавать, если задан расход воды)";
-inline constexpr std::string_view kUnitPieces = " шт";
 inline constexpr std::string_view kPairRange = "Допустимо: целое число от 1 до 17";
 inline constexpr std::string_view kSectionsRange = "Допустимо: целое число от 1 до 1000";
 inline constexpr std::string_view kWaterFlowRange = "Допустимо: больше 0 и не больше 100";

@@ -8,21 +8,14 @@
 #include "core/case_inputs.h"
 #include "core/water.h"
 #include "report/number_text.h"
+#include "rules/input_quantities.h"
 #include "rules/input_rows.h"
 #include "rules/margin_rules.h"
 
 namespace hx {
-namespace {
-
-/// The JSON key of each input row, rows 1..19 (index 0 unused).
-constexpr std::array<std::string_view, 20> kRowKeys{
-    "",        "G1",      "T1n", "T2n",     "T1k",     "T2k", "Cp1",    "Cp2", "MU1",    "MU2",
-    "LAMBDA1", "LAMBDA2", "RO",  "DELTAP1", "DELTAP2", "D1",  "DELTA1", "D2",  "DELTA2", "L"};
-
-}  // namespace
 
 std::string_view rowKey(std::int16_t row) {
-    return kRowKeys.at(static_cast<std::size_t>(row));
+    return quantityText(quantityOfRow(row)).key;
 }
 
 void acceptRowValue(DesignCase& dc, std::int16_t row, float value, std::string_view valueText) {

@@ -2,18 +2,6 @@
 
 namespace hx {
 
-std::string_view marginKey(Margin m) {
-    switch (m) {
-        case Margin::RF1:
-            return "RF1";
-        case Margin::RF2:
-            return "RF2";
-        case Margin::LAMBDA_WALL:
-            break;
-    }
-    return "LAMBDA_WALL";
-}
-
 namespace {
 
 /// The field of a margin in a design case or in a constant one.
@@ -42,19 +30,6 @@ float marginValue(const DesignCase& dc, Margin m) {
 
 float marginDefault(Margin m) {
     return m == Margin::LAMBDA_WALL ? kStainlessWallConductivity : kCleanSurface;
-}
-
-MarginRange marginRange(Margin m) {
-    if (m == Margin::LAMBDA_WALL) {
-        return {kWallConductivityLower, kWallConductivityUpper, false};
-    }
-    return {kCleanSurface, kFoulingLimit, true};
-}
-
-bool isAdmissibleMargin(Margin m, float value) {
-    const MarginRange range = marginRange(m);
-    const bool aboveLower = range.lowerIncluded ? value >= range.lower : value > range.lower;
-    return aboveLower && value < range.upper;
 }
 
 bool differsFromDefault(const DesignCase& dc, Margin m) {

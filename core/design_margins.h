@@ -32,30 +32,12 @@ enum class Margin : int {
 };
 inline constexpr std::array<Margin, 3> kMargins{Margin::RF1, Margin::RF2, Margin::LAMBDA_WALL};
 
-/// The range a margin's value must lie in, in single precision: lower < value < upper, or
-/// lower <= value < upper where the lower bound is included (a clean surface is a fouling of 0).
-struct MarginRange {
-    float lower = 0;
-    float upper = 0;
-    bool lowerIncluded = false;
-};
-
-/// The design-case name of a margin, which is also its key in a design case file: "RF1",
-/// "RF2", "LAMBDA_WALL".
-std::string_view marginKey(Margin m);
-
 /// The design-case field of a margin.
 float& marginField(DesignCase& dc, Margin m);
 float marginValue(const DesignCase& dc, Margin m);
 
 /// The value that leaves the results as they are without the margin: 0, 0 and 20.
 float marginDefault(Margin m);
-
-/// RF1, RF2: 0 <= value < 0.01 m²·K/W; LAMBDA_WALL: 5 < value < 450 W/(m·K).
-MarginRange marginRange(Margin m);
-
-/// True when `value` lies in the margin's range.
-bool isAdmissibleMargin(Margin m, float value);
 
 /// True when a margin holds a value other than its default.
 bool differsFromDefault(const DesignCase& dc, Margin m);

@@ -3,14 +3,10 @@
 #include <optional>
 
 #include "rating/rating_inputs.h"
+#include "rules/input_quantities.h"  // kMaxSections, kMaxWaterFlow
 #include "run/case_run.h"
 
 namespace hx {
-
-/// The most sections in series a rating takes: far beyond any real cooler.
-inline constexpr int kMaxSections = 1000;
-/// The largest water flow a rating takes, as the rows take the medium's [kg/s].
-inline constexpr float kMaxWaterFlow = 100.0f;
 
 /// The inputs of a rating the design run does not check itself: a fluid is given, the pair is
 /// in the catalogue, the section length and the number of sections and the water's flow are

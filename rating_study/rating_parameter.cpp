@@ -4,17 +4,22 @@
 #include <limits>
 
 #include "fluids/message_fill.h"
-#include "rating/rating_check.h"
 #include "rating_study/rating_study_texts.h"
-#include "report/report_texts.h"
 
 namespace hx {
 namespace {
 
 namespace rs = rating_study_text;
 
-constexpr std::array<std::string_view, kRatingParameters.size()> kKeys{"G2", "T2n", "G1",  "T1n",
-                                                                       "N",  "L",   "RF1", "RF2"};
+/// The input quantity of each parameter, in the order of RatingParameter.
+constexpr std::array<Quantity, kRatingParameters.size()> kQuantities{
+    Quantity::G2, Quantity::T2n, Quantity::G1,  Quantity::T1n,
+    Quantity::N,  Quantity::L,   Quantity::RF1, Quantity::RF2,
+};
+
+const QuantityText& textOf(RatingParameter p) {
+    return quantityText(ratingParameterQuantity(p));
+}
 
 }  // namespace
 
@@ -39,11 +44,12 @@ std::optional<StudyParameter> designParameterOf(RatingParameter p) {
     return std::nullopt;
 }
 
+Quantity ratingParameterQuantity(RatingParameter p) {
+    return kQuantities.at(static_cast<std::size_t>(p));
+}
+
 std::string_view ratingParameterKey(RatingParameter p) {
-    if (const std::optional<StudyParameter> d = designParameterOf(p)) {
-        return studyParameterKey(*d);
-    }
-    return kKeys[static_cast<std::size_t>(p)];
+    return textOf(p).key;
 }
 
 std::string ratingParameterKeyList() {
@@ -67,28 +73,19 @@ std::optional<RatingParameter> ratingParameterOfKey(std::string_view key) {
 }
 
 std::string ratingParameterLabel(RatingParameter p) {
-    if (const std::optional<StudyParameter> d = designParameterOf(p)) {
-        return studyParameterLabel(*d);
-    }
-    return std::string(ratingParameterKey(p));
+    return std::string(textOf(p).label);
 }
 
 std::string ratingParameterUnit(RatingParameter p) {
-    if (const std::optional<StudyParameter> d = designParameterOf(p)) {
-        return studyParameterUnit(*d);
-    }
-    return p == RatingParameter::G2 ? std::string(report_text::kUnitKgPerS) : std::string();
+    return std::string(textOf(p).unit);
 }
 
 std::string_view ratingParameterWhat(RatingParameter p) {
-    if (const std::optional<StudyParameter> d = designParameterOf(p)) {
-        return studyParameterWhat(*d);
-    }
-    return p == RatingParameter::G2 ? rs::kWaterFlowWhat : rs::kSectionsWhat;
+    return textOf(p).what;
 }
 
 bool isWholeParameter(RatingParameter p) {
-    return p == RatingParameter::N;
+    return ratingParameterRange(p, Medium::Liquid).wholeOnly;
 }
 
 float ratingParameterValue(const RatingInputs& in, RatingParameter p) {
@@ -148,18 +145,9 @@ void setRatingParameter(RatingInputs& in, RatingParameter p, float value) {
 }
 
 StudyRange ratingParameterRange(RatingParameter p, Medium medium) {
-    if (const std::optional<StudyParameter> d = designParameterOf(p)) {
-        CaseInputs inputs;
-        inputs.medium = medium;
-        return studyParameterRange(*d, designCaseOf(inputs));
-    }
-    if (p == RatingParameter::G2) {
-        return {.lower = 0, .upper = kMaxWaterFlow, .upperIncluded = true};
-    }
-    return {.lower = 1,
-            .upper = static_cast<float>(kMaxSections),
-            .lowerIncluded = true,
-            .upperIncluded = true};
+    CaseInputs inputs;
+    inputs.medium = medium;
+    return quantityRange(ratingParameterQuantity(p), designCaseOf(inputs));
 }
 
 std::optional<std::string> ratingStudyRefusal(const RatingInputs& in, RatingParameter p) {

@@ -34,6 +34,9 @@ inline constexpr std::array<RatingParameter, 8> kRatingParameters{
 /// The design study's parameter that is the same input, if any (all but G2 and N).
 std::optional<StudyParameter> designParameterOf(RatingParameter p);
 
+/// The input quantity a parameter is, which gives its key, texts and range.
+Quantity ratingParameterQuantity(RatingParameter p);
+
 /// The key of a parameter in a rating case object, which names it on the batch tool's command
 /// line too: "G2", "T2n", "G1", "T1n", "N", "L", "RF1", "RF2".
 std::string_view ratingParameterKey(RatingParameter p);

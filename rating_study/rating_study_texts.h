@@ -2,15 +2,10 @@
 
 #include <string_view>
 
-// The texts of a study of a rating, in one place: what its own parameters are, why a study is
-// refused, and the columns of its table. The parameters a design study varies too keep the
-// design's texts.
+// The texts of a study of a rating, in one place: why a study is refused, and the columns of its
+// table. The parameters' own texts are those of the input quantities they are.
 
 namespace hx::rating_study_text {
-
-// --- The rating's own parameters ---
-inline constexpr std::string_view kWaterFlowWhat = "расход воды";
-inline constexpr std::string_view kSectionsWhat = "число секций";
 
 /// A study of an inlet temperature of a medium given by its values at the two inlets. {label}
 /// is the parameter's label ("T1н").

@@ -5,6 +5,8 @@
 #include "core/case_inputs.h"
 #include "core/numeric.h"
 #include "report/number_text.h"
+#include "rules/input_quantities.h"
+#include "rules/quantity_texts.h"
 #include "rules/row_texts.h"
 
 namespace hx {
@@ -21,41 +23,7 @@ constexpr std::int16_t kRowDeltaP2 = 14;         // allowed drop of the water
 constexpr std::int16_t kRowD1 = 15;              // first size row
 constexpr std::int16_t kRowD2 = 17;              // outer tube diameter
 constexpr std::int16_t kRowDelta2 = 18;          // outer tube wall
-constexpr double kMinAnnulusGap = 6.0;           // D2 - D1 must exceed it [mm]
 constexpr double kKgfPerSquareMetrePerAt = 1e4;  // 1 at = 10000 kgf/m²
-
-/// Fixed bounds of a row; rows 8..12 have one pair for a liquid and one for a gas.
-struct FixedBounds {
-    float lower;
-    float upper;
-    float gasLower;
-    float gasUpper;
-};
-
-/// Bounds of rows 1..19 (index 0 unused). Rows 4, 5, 17 and 18 take one bound from the design
-/// case (see rowRange); the entry here is the other one.
-constexpr FixedBounds kBounds[20] = {
-    {0, 0, 0, 0},
-    {0, 100, 0, 100},            // G1 [kg/s]
-    {30, 1000, 30, 1000},        // T1n [°C]
-    {0, 100, 0, 100},            // T2n [°C]
-    {0, 0, 0, 0},                // T1k [°C]: (T2n, T1n)
-    {0, 100, 0, 100},            // T2k [°C]: (T2n, 100)
-    {0, 20, 0, 20},              // Cp1 [kJ/(kg·K)]
-    {0, 20, 0, 20},              // Cp2 [kJ/(kg·K)]
-    {0.02F, 1000000, 0, 0.2F},   // MU1 [cP]
-    {0.02F, 1000000, 0, 0.2F},   // MU2 [cP]
-    {0.01F, 10, 0.0005F, 0.1F},  // LAMBDA1 [W/(m·K)]
-    {0.01F, 10, 0.0005F, 0.1F},  // LAMBDA2 [W/(m·K)]
-    {100, 10000, 0.01F, 100},    // RO [kg/m³]
-    {0, 10, 0, 10},              // DELTAP1 [at]
-    {0, 10, 0, 10},              // DELTAP2 [at]
-    {2, 300, 2, 300},            // D1 [mm]
-    {1, 20, 1, 20},              // DELTA1 [mm]
-    {0, 500, 0, 500},            // D2 [mm]: (D1 + 6, 500)
-    {1, 0, 1, 0},                // DELTA2 [mm]: (1, (D2 - D1) / 2)
-    {0.1F, 30, 0.1F, 30},        // LS(0) [m]
-};
 
 void checkRow(std::int16_t row) {
     if (row < kFirstRow || row > kLastRow) {
@@ -63,9 +31,8 @@ void checkRow(std::int16_t row) {
     }
 }
 
-const row_text::RowTexts& textsOf(std::int16_t row) {
-    checkRow(row);
-    return row_text::kRows[static_cast<std::size_t>(row)];
+const QuantityText& textsOf(std::int16_t row) {
+    return quantityText(quantityOfRow(row));
 }
 
 /// First row of each list, in the order of InputList.
@@ -93,7 +60,7 @@ std::string rowPrompt(std::int16_t row, const DesignCase& dc) {
     }
     prompt += FormatValue(isPropertyAtTM1(row) ? dc.TM1 : dc.TM2);
     if (row == kRowCp1) {
-        prompt += row_text::kUnitTemperature;
+        prompt += quantity_text::kUnitTemperature;
     }
     return prompt;
 }
@@ -114,27 +81,8 @@ float rowValue(const DesignCase& dc, std::int16_t row) {
 }
 
 RowRange rowRange(std::int16_t row, const DesignCase& dc) {
-    checkRow(row);
-    const FixedBounds& b = kBounds[row];
-    const bool liquid = mediumOf(dc) == Medium::Liquid;
-    RowRange r{liquid ? b.lower : b.gasLower, liquid ? b.upper : b.gasUpper};
-    switch (row) {
-        case kRowT1k:  // the medium leaves warmer than the water enters and cooler than it came
-            r = {dc.T2n, dc.T1n};
-            break;
-        case kRowT2k:  // the water leaves warmer than it came
-            r.lower = dc.T2n;
-            break;
-        case kRowD2:  // the outer tube wider than the inner one by more than 6 mm
-            r.lower = single(static_cast<double>(dc.D1) + kMinAnnulusGap);
-            break;
-        case kRowDelta2:  // the outer wall fits in the annulus
-            r.upper = single((static_cast<double>(dc.D2) - dc.D1) / 2.0);
-            break;
-        default:
-            break;
-    }
-    return r;
+    const QuantityRange r = quantityRange(quantityOfRow(row), dc);
+    return {r.lower, r.upper};
 }
 
 bool isAcceptedValue(float value, float lower, float upper) {
@@ -206,7 +154,7 @@ std::int16_t rowOfListPosition(InputList list, int position) {
 }
 
 std::string listEntry(std::int16_t row, float value, const DesignCase& dc) {
-    const row_text::RowTexts& t = textsOf(row);
+    const QuantityText& t = textsOf(row);
     std::string entry(row_text::kEntryLead);
     entry += NumberText(numberInList(row));
     entry += row_text::kEntryNumberEnd;

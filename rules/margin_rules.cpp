@@ -1,26 +1,32 @@
 #include "rules/margin_rules.h"
 
 #include "report/number_text.h"
+#include "rules/input_quantities.h"
 #include "rules/margin_texts.h"
 
 namespace hx {
 
 namespace mt = margin_text;
 
+std::string_view marginKey(Margin m) {
+    return quantityText(quantityOfMargin(m)).key;
+}
+
 std::string_view marginName(Margin m) {
-    switch (m) {
-        case Margin::RF1:
-            return mt::kFoulingMediumName;
-        case Margin::RF2:
-            return mt::kFoulingWaterName;
-        case Margin::LAMBDA_WALL:
-            break;
-    }
-    return mt::kWallConductivityName;
+    return quantityText(quantityOfMargin(m)).prompt;
 }
 
 std::string_view marginUnit(Margin m) {
-    return m == Margin::LAMBDA_WALL ? mt::kUnitConductivity : mt::kUnitFouling;
+    return quantityText(quantityOfMargin(m)).unit;
+}
+
+QuantityRange marginRange(Margin m) {
+    // A margin's range reads no other value of the case.
+    return quantityRange(quantityOfMargin(m), DesignCase{});
+}
+
+bool isAdmissibleMargin(Margin m, float value) {
+    return marginRange(m).admits(value);
 }
 
 std::string marginRefusal(Margin m) {
@@ -54,7 +60,7 @@ std::string typicalValueText(std::string_view name, float value) {
 }
 
 std::string marginRangeText(Margin m) {
-    const MarginRange range = marginRange(m);
+    const QuantityRange range = marginRange(m);
     std::string text(range.lowerIncluded ? mt::kNotBelow : mt::kAbove);
     text += ShortestText(range.lower);
     text += mt::kAndBelow;

@@ -5,12 +5,24 @@
 
 #include "core/design_case.h"
 #include "core/design_margins.h"
+#include "rules/input_quantities.h"
 
 namespace hx {
 
 // The texts of the three design margins (fouling on each side of the inner tube, the wall's
 // conductivity) as the windows, the messages and the design case files show them, and the rule
-// that accepts a typed value. The values themselves, their defaults and ranges are the core's.
+// that accepts a typed value. The values themselves and their defaults are the core's; the keys,
+// texts and ranges are described with every other input quantity (input_quantities.h).
+
+/// The design-case name of a margin, which is also its key in a design case file: "RF1",
+/// "RF2", "LAMBDA_WALL".
+std::string_view marginKey(Margin m);
+
+/// RF1, RF2: 0 <= value < 0.01 m²·K/W; LAMBDA_WALL: 5 < value < 450 W/(m·K).
+QuantityRange marginRange(Margin m);
+
+/// True when `value` lies in the margin's range.
+bool isAdmissibleMargin(Margin m, float value);
 
 /// What a margin is, in a few words: "Загрязнение со стороны охлаждаемой среды".
 std::string_view marginName(Margin m);

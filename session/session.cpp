@@ -8,6 +8,7 @@
 #include "core/fixed_text.h"
 #include "core/water.h"
 #include "fluids/chosen_fluid.h"
+#include "rules/margin_rules.h"
 
 namespace hx {
 namespace {

@@ -1,56 +1,31 @@
 #include "study/study_parameter.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
-#include "cases/row_values.h"
 #include "core/case_inputs.h"
 #include "core/design_margins.h"
 #include "rules/input_rows.h"
-#include "rules/margin_rules.h"
-#include "study/study_texts.h"
 
 namespace hx {
 namespace {
 
-/// Where each parameter stands in a design case, in the order of StudyParameter: an input row,
-/// or one of the design margins.
-struct Source {
-    std::int16_t row = 0;
-    std::optional<Margin> margin;
+/// The input quantity of each parameter, in the order of StudyParameter.
+constexpr std::array<Quantity, kStudyParameters.size()> kQuantities{
+    Quantity::G1,  Quantity::T1n,         Quantity::T1k,     Quantity::T2n,
+    Quantity::T2k, Quantity::DELTAP1,     Quantity::DELTAP2, Quantity::RF1,
+    Quantity::RF2, Quantity::LAMBDA_WALL, Quantity::L,
 };
-constexpr std::array<Source, kStudyParameters.size()> kSources{{
-    {1, {}},
-    {2, {}},
-    {4, {}},
-    {3, {}},
-    {5, {}},
-    {13, {}},
-    {14, {}},
-    {0, Margin::RF1},
-    {0, Margin::RF2},
-    {0, Margin::LAMBDA_WALL},
-    {19, {}},
-}};
 
-std::int16_t rowOf(StudyParameter p) {
-    return kSources.at(static_cast<std::size_t>(p)).row;
+const QuantityText& textOf(StudyParameter p) {
+    return quantityText(studyParameterQuantity(p));
 }
-
-std::optional<Margin> marginOf(StudyParameter p) {
-    return kSources.at(static_cast<std::size_t>(p)).margin;
-}
-
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
+Quantity studyParameterQuantity(StudyParameter p) {
+    return kQuantities.at(static_cast<std::size_t>(p));
+}
+
 std::string_view studyParameterKey(StudyParameter p) {
-    if (const std::optional<Margin> m = marginOf(p)) {
-        return marginKey(*m);
-    }
-    return rowKey(rowOf(p));
+    return textOf(p).key;
 }
 
 std::string studyParameterKeyList() {
@@ -74,21 +49,15 @@ std::optional<StudyParameter> studyParameterOfKey(std::string_view key) {
 }
 
 std::string studyParameterLabel(StudyParameter p) {
-    if (const std::optional<Margin> m = marginOf(p)) {
-        return std::string(marginKey(*m));
-    }
-    return rowLabel(rowOf(p));
+    return std::string(textOf(p).label);
 }
 
 std::string studyParameterUnit(StudyParameter p) {
-    if (const std::optional<Margin> m = marginOf(p)) {
-        return std::string(marginUnit(*m));
-    }
-    return rowUnit(rowOf(p));
+    return std::string(textOf(p).unit);
 }
 
 std::string_view studyParameterWhat(StudyParameter p) {
-    return study_text::kParameters[static_cast<std::size_t>(p)];
+    return textOf(p).what;
 }
 
 bool isStudyParameterOf(StudyParameter p, const DesignCase& dc) {
@@ -101,10 +70,11 @@ bool movesPropertyTemperatures(StudyParameter p) {
 }
 
 float studyParameterValue(const DesignCase& dc, StudyParameter p) {
-    if (const std::optional<Margin> m = marginOf(p)) {
+    const Quantity q = studyParameterQuantity(p);
+    if (const std::optional<Margin> m = marginOfQuantity(q)) {
         return marginValue(dc, *m);
     }
-    return rowValue(dc, rowOf(p));
+    return rowValue(dc, rowOfQuantity(q));
 }
 
 void setStudyParameter(CaseInputs& in, StudyParameter p, float value) {
@@ -145,36 +115,8 @@ void setStudyParameter(CaseInputs& in, StudyParameter p, float value) {
     }
 }
 
-bool StudyRange::admits(float value) const {
-    const bool aboveLower = lowerIncluded ? value >= lower : value > lower;
-    const bool belowUpper = upperIncluded ? value <= upper : value < upper;
-    return aboveLower && belowUpper && (zeroAdmitted || value != 0.0f);
-}
-
-bool StudyRange::contains(float value) const {
-    return value >= lower && value <= upper;
-}
-
-float StudyRange::inside(float value) const {
-    if (admits(value) || !contains(value)) {
-        return value;  // a value beyond the bounds stays as it is, for the row to refuse
-    }
-    // On a bound, or at 0: the next single towards the middle of the range.
-    const float toward = value <= lower ? kInfinity : -kInfinity;
-    float x = std::nextafter(value, toward);
-    while (!admits(x) && contains(x)) {
-        x = std::nextafter(x, toward);
-    }
-    return x;
-}
-
 StudyRange studyParameterRange(StudyParameter p, const DesignCase& dc) {
-    if (const std::optional<Margin> m = marginOf(p)) {
-        const MarginRange r = marginRange(*m);
-        return {r.lower, r.upper, r.lowerIncluded, true};
-    }
-    const RowRange r = rowRange(rowOf(p), dc);
-    return {r.lower, r.upper};
+    return quantityRange(studyParameterQuantity(p), dc);
 }
 
 }  // namespace hx

@@ -7,6 +7,7 @@
 
 #include "core/case_inputs.h"
 #include "core/design_case.h"
+#include "rules/input_quantities.h"
 
 namespace hx {
 
@@ -32,6 +33,9 @@ inline constexpr std::array<StudyParameter, 11> kStudyParameters{
     StudyParameter::T2k, StudyParameter::DELTAP1,     StudyParameter::DELTAP2, StudyParameter::RF1,
     StudyParameter::RF2, StudyParameter::LAMBDA_WALL, StudyParameter::L,
 };
+
+/// The input quantity a parameter is, which gives its key, texts and range.
+Quantity studyParameterQuantity(StudyParameter p);
 
 /// The key of a parameter in a design case object, which names it on the batch tool's command
 /// line too: "G1", "T1n", ..., "RF1", "LAMBDA_WALL", "L".
@@ -64,28 +68,10 @@ float studyParameterValue(const DesignCase& dc, StudyParameter p);
 /// Sets the parameter in the inputs of a case.
 void setStudyParameter(CaseInputs& inputs, StudyParameter p, float value);
 
-/// The values a parameter's row admits, in single precision: lower < value < upper, never 0;
-/// for a margin lower < value < upper, or lower <= value < upper where the lower bound is
-/// included (a clean surface, a fouling of 0). An input outside the rows may include its upper
-/// bound too (a rating's water flow up to 100 kg/s, its sections up to 1000). A study runs from
+/// The values a study may take a parameter to: its input quantity's range. A study runs from
 /// one value to another within the bounds, the bounds included: a point on a bound that is not
-/// admitted is taken at the nearest value inside.
-struct StudyRange {
-    float lower = 0;
-    float upper = 0;
-    bool lowerIncluded = false;  ///< margins only
-    bool zeroAdmitted = false;   ///< margins only: the rows never admit 0
-    bool upperIncluded = false;  ///< never for a row or a margin
-
-    /// True when the row accepts `value`.
-    bool admits(float value) const;
-    /// True when `value` lies within the bounds, the bounds included: a study may begin or end
-    /// there.
-    bool contains(float value) const;
-    /// `value` itself where the row accepts it or where it lies beyond the bounds; on a bound
-    /// (or at 0) the nearest single inside the bounds that the row accepts.
-    float inside(float value) const;
-};
+/// admitted is taken at the nearest value inside (QuantityRange::inside).
+using StudyRange = QuantityRange;
 
 /// The range of the parameter's row with the other values of `dc` as they are (the rows before
 /// it set the bounds of T1k and T2k); a margin's own range.

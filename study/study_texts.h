@@ -10,21 +10,6 @@
 
 namespace hx::study_text {
 
-// --- The parameters: what each is, in the order of StudyParameter ---
-inline constexpr std::string_view kParameters[] = {
-    "расход охлаждаемой среды",
-    "начальная температура среды",
-    "конечная температура среды",
-    "начальная температура воды",
-    "конечная температура воды",
-    "допустимое сопротивление для среды",
-    "допустимое сопротивление для воды",
-    "загрязнение со стороны среды",
-    "загрязнение со стороны воды",
-    "теплопроводность стенки трубы",
-    "длина секции",
-};
-
 // --- The results: a short name, what it is, and its unit ---
 struct QuantityText {
     std::string_view name;  ///< as in the report and the batch tool's fields

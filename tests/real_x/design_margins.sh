@@ -2,41 +2,8 @@
 # Drives the built desktop program on a real X server (its own Xvfb; under the window manager
 # HX_WINDOW_MANAGER names, if any) through the design margins by keyboard: started with a case
 # file of fouling on both sides and a copper wall, the input window shows the three values;
-# Alt+З opens the dialog ЗАГРЯЗНЕНИЯ И МАТЕРИАЛ СТЕНКИ, which refuses a fouling beyond its
-# range (the dialog stays and names the range) and takes one inside it; Enter calculates, and
-# the results show the clean coefficient and the reserve for fouling, the report the batch tool
-# prints for the case.
-#   design_margins.sh PROGRAM [SCREENSHOT_DIR]
-# With SCREENSHOT_DIR it saves input-margins.png, margins-dialog.png, margins-refused.png and
-# results-margins.png there. Needs xvfb, xdotool, xclip and imagemagick.
-set -euo pipefail
-program=$(realpath "$1")
-shots=${2:-}
-
-source "$(dirname "$0")/session.sh"
-
-caption="ЗАГРЯЗНЕНИЯ И МАТЕРИАЛ СТЕНКИ"
-example=$(dirname "$0")/../../examples/standard-fouled-copper.json
-batch=${HXCOOLER_BATCH:-$(dirname "$program")/../batch/hxcooler-batch}
-
-launch "$example"
-input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
-sleep 0.5
-shot "$input" input-margins.png
-
-# Alt+З opens the dialog; the key again if a loaded machine gave the window its focus too late.
-dialog=""
-for _ in 1 2 3; do
-    xdotool windowfocus --sync "$input"
-    sleep 0.3
-    altKey Cyrillic_ze
-    for _ in $(seq 30); do
-        dialog=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1 || true)
-        [ -n "$dialog" ] && break 2
-        sleep 0.1
-    done
-done
-[ -n "$dialog" ] || fail "Alt+З opened no dialog captioned \"$caption\"; visible: $(visibleCaptions)"
+# Alt+З opens the dialog.
+dialog=$(dialogByAltKey "$input" Cyrillic_ze "$caption")
 alive "Alt+З in the input window"
 shot "$dialog" margins-dialog.png
 

@@ -22,19 +22,8 @@ launch "$example"
 input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
 sleep 0.5
 
-# Alt+Д opens the chooser; the key again if a loaded machine gave the window its focus too late.
-dialog=""
-for _ in 1 2 3; do
-    xdotool windowfocus --sync "$input"
-    sleep 0.3
-    altKey Cyrillic_de
-    for _ in $(seq 30); do
-        dialog=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1 || true)
-        [ -n "$dialog" ] && break 2
-        sleep 0.1
-    done
-done
-[ -n "$dialog" ] || fail "Alt+Д opened no dialog captioned \"$caption\"; visible: $(visibleCaptions)"
+# Alt+Д opens the dialog.
+dialog=$(dialogByAltKey "$input" Cyrillic_de "$caption")
 alive "Alt+Д in the input window"
 
 # The kind (масла и топлива) has the focus; Tab goes to its fluids, ISO VG 22 first.

@@ -173,6 +173,27 @@ altKey() {
     setxkbmap -layout "${layouts:-us}"
 }
 
+# The dialog captioned exactly $3 that Alt+$2 (an X keysym such as Cyrillic_de) opens from
+# window $1: its id on stdout. The key again, up to three times, if a loaded machine gave the
+# window its focus too late; fails naming the visible captions when none opened.
+dialogByAltKey() {
+    local dialog=""
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$1"
+        sleep 0.3
+        altKey "$2"
+        for _ in $(seq 30); do
+            dialog=$(xdotool search --onlyvisible --name "^$3\$" 2>/dev/null | head -1 || true)
+            if [ -n "$dialog" ]; then
+                echo "$dialog"
+                return 0
+            fi
+            sleep 0.1
+        done
+    done
+    fail "Alt+$2 opened no dialog captioned \"$3\"; visible: $(visibleCaptions)"
+}
+
 # Enter in window $1, after which the program must still be running ($2 says what it was).
 enter() {
     xdotool windowfocus --sync "$1"
