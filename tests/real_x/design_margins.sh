@@ -2,6 +2,28 @@
 # Drives the built desktop program on a real X server (its own Xvfb; under the window manager
 # HX_WINDOW_MANAGER names, if any) through the design margins by keyboard: started with a case
 # file of fouling on both sides and a copper wall, the input window shows the three values;
+# Alt+З opens the dialog ЗАГРЯЗНЕНИЯ И МАТЕРИАЛ СТЕНКИ, which refuses a fouling beyond its
+# range (the dialog stays and names the range) and takes one inside it; Enter calculates, and
+# the results show the clean coefficient and the reserve for fouling, the report the batch tool
+# prints for the case.
+#   design_margins.sh PROGRAM [SCREENSHOT_DIR]
+# With SCREENSHOT_DIR it saves input-margins.png, margins-dialog.png, margins-refused.png and
+# results-margins.png there. Needs xvfb, xdotool, xclip and imagemagick.
+set -euo pipefail
+program=$(realpath "$1")
+shots=${2:-}
+
+source "$(dirname "$0")/session.sh"
+
+caption="ЗАГРЯЗНЕНИЯ И МАТЕРИАЛ СТЕНКИ"
+example=$(dirname "$0")/../../examples/standard-fouled-copper.json
+batch=${HXCOOLER_BATCH:-$(dirname "$program")/../batch/hxcooler-batch}
+
+launch "$example"
+input=$(windowNamed "ВВОД ИСХОДНЫХ ДАННЫХ")
+sleep 0.5
+shot "$input" input-margins.png
+
 # Alt+З opens the dialog.
 dialog=$(dialogByAltKey "$input" Cyrillic_ze "$caption")
 alive "Alt+З in the input window"
@@ -16,19 +38,14 @@ xdotool type "0.01"
 xdotool key Return
 sleep 1
 alive "a fouling at its bound"
-xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | grep -qx "$dialog" ||
+isShown "$dialog" "$caption" ||
     fail "the dialog closed on a fouling of 0.01 m2*K/W"
 shot "$dialog" margins-refused.png
 xdotool windowfocus --sync "$dialog"
 xdotool key ctrl+a
 xdotool type "0.000176"
 xdotool key Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | grep -qx "$dialog" || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | grep -qx "$dialog" &&
-    fail "the dialog stays open on a fouling within its range"
+closes "$dialog" "$caption" "the dialog stays open on a fouling within its range"
 alive "the dialog's ОК"
 echo "PASS: Alt+З opened the dialog, which refused 0.01 and took 0.000176"
 

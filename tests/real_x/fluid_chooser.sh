@@ -35,12 +35,7 @@ xdotool key Down Down
 sleep 0.5
 shot "$dialog" "fluid-chooser$suffix.png"
 xdotool key Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | grep -qx "$dialog" || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | grep -qx "$dialog" &&
-    fail "the chooser stays open after Enter on ISO VG 46"
+closes "$dialog" "$caption" "the chooser stays open after Enter on ISO VG 46"
 alive "ОК in the chooser"
 shot "$input" "input-fluid$suffix.png"
 

@@ -143,13 +143,24 @@ visibleCaptions() {
     done
 }
 
+# Types $1 into the window that has the focus. xdotool types a letter the layout lacks through
+# a key code it remaps for the moment; typed at its own pace a Cyrillic letter is now and then
+# lost ("ИВАНОВ И.." for "Иванов И.И."), so text beyond ASCII goes at a tenth of a second a key.
+typeText() {
+    local delay=12
+    if LC_ALL=C grep -q '[^ -~]' <<<"$1"; then
+        delay=120
+    fi
+    xdotool type --delay "$delay" "$1"
+}
+
 # Answers one prompt: the real text dialog, captioned with the program title, takes the typed
 # text and Enter.
 answer() {
     local dialog
     dialog=$(windowNamed "$prompt")
     xdotool windowfocus --sync "$dialog"
-    xdotool type "$1"
+    typeText "$1"
     xdotool key Return
     # The next prompt has the same caption: wait until this one is gone, so that the next
     # answer never goes to a dialog that is closing.
@@ -192,6 +203,20 @@ dialogByAltKey() {
         done
     done
     fail "Alt+$2 opened no dialog captioned \"$3\"; visible: $(visibleCaptions)"
+}
+
+# True while window $1 still stands with the caption exactly $2.
+isShown() {
+    xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | grep -qx "$1"
+}
+
+# Waits up to 5 s for window $1, captioned $2, to close; fails with $3 when it stays.
+closes() {
+    for _ in $(seq 50); do
+        isShown "$1" "$2" || return 0
+        sleep 0.1
+    done
+    fail "$3"
 }
 
 # Enter in window $1, after which the program must still be running ($2 says what it was).

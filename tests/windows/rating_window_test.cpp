@@ -188,8 +188,8 @@ class RatingWindowTest : public QObject {
         const nlohmann::json example = nlohmann::json::parse(exampleText("rating-own-medium.json"));
         RatingTableModel* model = s.rating->model();
         auto* table = control<QTableView>(s.rating, "RATING_TABLE");
-        table->setFocus();
-        table->setCurrentIndex(model->index(0, RatingTableModel::Value));
+        // The window opens in the first row's value, its editor open.
+        QCOMPARE(table->currentIndex(), model->index(0, RatingTableModel::Value));
         QPointer<QWidget> last;
         for (int row = 0; row < model->rowCount(); ++row) {
             const std::string key =

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -83,7 +84,9 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(RatingTableModel::Label, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(RatingTableModel::Check, QHeaderView::Stretch);
-    table_->setColumnWidth(RatingTableModel::Key, 90);
+    // The longest key, LAMBDA_WALL, whole.
+    table_->setColumnWidth(RatingTableModel::Key,
+                           table_->fontMetrics().horizontalAdvance(QStringLiteral("LAMBDA_WALL_")));
     table_->setColumnWidth(RatingTableModel::Value, 90);
     table_->setColumnWidth(RatingTableModel::Unit, 90);
     table_->setWordWrap(true);
@@ -151,6 +154,15 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
         }
     });
     followExchanger();
+    table_->setCurrentIndex(model_->index(0, RatingTableModel::Value));
+    table_->setFocus(Qt::OtherFocusReason);
+}
+
+void RatingWindow::showEvent(QShowEvent* event) {
+    FormWindow::showEvent(event);
+    if (table_->currentIndex().column() == RatingTableModel::Value) {
+        table_->edit(table_->currentIndex());
+    }
 }
 
 RatingResultsWindow* RatingWindow::resultsWindow() const {

@@ -51,6 +51,8 @@ class RatingWindow : public FormWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Opens the first row's value for typing: the window is entered by typing at once.
+    void showEvent(QShowEvent* event) override;
 
   private:
     /// The exchanger as the start window's choice makes it.
