@@ -23,6 +23,7 @@
 #include "batch/case_runner.h"
 #include "report/number_text.h"
 #include "session/session.h"
+#include "session/state_file.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -365,6 +366,52 @@ class RatingWindowTest : public QObject {
                 results->grab().save(folder + QStringLiteral("/rating-oil-results.png"));
             }
         }
+    }
+
+    // The rating window keeps its form at every change: after a kill, the next start offers it
+    // back, and yes opens the rating window with the rows as they were typed.
+    void theFormKeptIsOfferedOnTheNextStart() {
+        QTemporaryDir dir;
+        const StateFile state(dir.path().toStdString());
+        {
+            Session session;
+            ScriptedToolkit tk{{"Петров П.П."}};
+            StartWindow start(session, tk, &state);
+            start.show();
+            QTest::mouseClick(control(&start, "F1_O1"), Qt::LeftButton);
+            QTest::mouseClick(control(&start, "F1_TASK_RATING"), Qt::LeftButton);
+            QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
+            RatingTableModel* model = start.ratingWindow()->model();
+            for (const auto& [key, value] : {std::pair{"D1", "38"}, std::pair{"G1", "1,5"}}) {
+                model->setData(
+                    model->index(model->rowOf(QString::fromLatin1(key)), RatingTableModel::Value),
+                    QString::fromLatin1(value), Qt::EditRole);
+            }
+            closeAllWindows();
+        }
+        Session session;
+        ScriptedToolkit tk;
+        StartWindow start(session, tk, &state);
+        start.show();
+        start.offerLastSession();
+        auto* question = start.findChild<QMessageBox*>(QStringLiteral("lastRatingQuestion"));
+        QVERIFY(question != nullptr);
+        QVERIFY(
+            question->informativeText().contains(QStringLiteral("Петров"), Qt::CaseInsensitive));
+        QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+        RatingWindow* rating = start.ratingWindow();
+        QVERIFY(rating != nullptr);
+        QCOMPARE(session.designCase().STANDARD, 0);  // the user's tubes, as kept
+        RatingTableModel* model = rating->model();
+        const auto valueOf = [model](const char* key) {
+            return model
+                ->data(
+                    model->index(model->rowOf(QString::fromLatin1(key)), RatingTableModel::Value),
+                    Qt::DisplayRole)
+                .toString();
+        };
+        QCOMPARE(valueOf("D1"), QStringLiteral("38"));
+        QCOMPARE(valueOf("G1"), QStringLiteral("1,5"));
     }
 
     void aRefusalNamesTheFieldAndWhatIsAdmissible_data() {

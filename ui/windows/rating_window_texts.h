@@ -39,6 +39,8 @@ inline constexpr char kFluidForRating[] =
     "пробы, между начальными температурами воды и среды.";
 inline constexpr char kRefused[] = "Расчет невозможен: ";
 inline constexpr char kOpenCaption[] = "Открыть файл поверочного расчета";
+inline constexpr char kRestoreRatingQuestion[] =
+    "Продолжить поверочный расчет с данными, введенными в прошлый раз?";
 inline constexpr char kSaveCaption[] = "Сохранить поверочный расчет в файл";
 
 // --- The rating's results window ---
