@@ -67,6 +67,14 @@ class RatingForm {
     /// reads back to its value.
     void load(const TaskCase& task);
 
+    /// The form as the rating window keeps it between runs, complete or not: the task, the
+    /// exchanger's kind (STANDARD 1 a catalogue pair, 0 the user's tubes), MEDIUM, USER_NAME,
+    /// FLUID where one is chosen, and ROWS, every row's text as typed, shown or not.
+    nlohmann::json keptObject() const;
+    /// Fills the form from keptObject's object. Throws InputError for an object that is not
+    /// one, and leaves the form as it was.
+    void restore(const nlohmann::json& kept);
+
   private:
     /// Why a row's text is not admissible; empty when it is.
     std::string checkOf(const RatingRow& row) const;

@@ -11,12 +11,14 @@
 #include <algorithm>
 
 #include "fluids/chosen_fluid.h"
+#include "rating/rated_profile.h"
 #include "rating/rating_report.h"
 #include "rating/rating_sheet.h"
 #include "ui/toolkit.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/printout_pdf.h"
+#include "ui/windows/profile_view.h"
 #include "ui/windows/rating_window_texts.h"
 #include "ui/windows/window_texts.h"
 
@@ -41,7 +43,8 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
       warnings_(new QLabel(this)),
       closeButton_(makeTableButton(this, "RATING_RESULTS_CLOSE", rwt::kCloseButton, 0)),
       printButton_(makeTableButton(this, "RATING_PRINT", rwt::kPrintButton, 0)),
-      pdfButton_(makeTableButton(this, "RATING_PDF", window_text::kSavePdfButton, 0)) {
+      pdfButton_(makeTableButton(this, "RATING_PDF", window_text::kSavePdfButton, 0)),
+      profileButton_(makeTableButton(this, "RATING_PROFILE", rwt::kProfileButton, 0)) {
     setObjectName(QStringLiteral("RATING_RESULTS"));
     setWindowFlag(Qt::Window);
     setWindowTitle(QString::fromUtf8(rwt::kResultsCaption));
@@ -68,6 +71,7 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     buttons->addWidget(closeButton_);
     buttons->addWidget(printButton_);
     buttons->addWidget(pdfButton_);
+    buttons->addWidget(profileButton_);
     buttons->addStretch(1);
     outOfDate_->setMargin(4);
     auto* text = new QVBoxLayout;
@@ -83,11 +87,28 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
 
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
+    connect(profileButton_, &QPushButton::clicked, this, [this] { openProfile(); });
     connect(pdfButton_, &QPushButton::clicked, this, [this] {
         askFileToSave(this, window_text::kSavePdfCaption, printoutFileNameToday(userName_),
                       window_text::kPdfFilter, "pdf",
                       [this](const QString& file) { savePdf(file); });
     });
+}
+
+ProfileView* RatingResultsWindow::openProfile() {
+    if (!profile_) {
+        profile_ = new ProfileView(this);
+        profile_->setObjectName(QStringLiteral("RATING_PROFILE_WINDOW"));
+        profile_->setWindowFlag(Qt::Window);
+        profile_->setAttribute(Qt::WA_DeleteOnClose);
+        profile_->setWindowTitle(QString::fromUtf8(rwt::kProfileCaption));
+        profile_->resize(760, 520);
+    }
+    profile_->showExchanger(profileCase_, true);
+    profile_->show();
+    profile_->raise();
+    profile_->activateWindow();
+    return profile_;
 }
 
 void RatingResultsWindow::print() {
@@ -119,7 +140,7 @@ void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome
         InstalledProfileCase(out.record, in.exchanger)};
     setWindowTitle(QString::fromUtf8(rwt::kResultsCaption));
     showReport(RatingReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),
-               out.warnings, in.userName);
+               out.warnings, in.userName, ratedProfileCase(in.exchanger, out.result, out.record));
 }
 
 void RatingResultsWindow::showDiagnosis(const DiagnosisInputs& in, const DiagnosisOutcome& out,
@@ -134,13 +155,18 @@ void RatingResultsWindow::showDiagnosis(const DiagnosisInputs& in, const Diagnos
     setWindowTitle(QString::fromUtf8(rwt::kDiagnosisCaption));
     showReport(
         DiagnosisReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),
-        out.warnings, in.exchanger.userName);
+        out.warnings, in.exchanger.userName,
+        ratedProfileCase(in.exchanger.exchanger, out.diagnosis.state, out.record));
 }
 
 void RatingResultsWindow::showReport(std::string report, const std::vector<Warning>& warnings,
-                                     const std::string& userName) {
+                                     const std::string& userName, const DesignCase& profileCase) {
     report_ = std::move(report);
     userName_ = userName;
+    profileCase_ = profileCase;
+    if (profile_) {
+        profile_->showExchanger(profileCase_, true);
+    }
     const QString text = qtText(report_);
     reportBox_->setPlainText(text);
     // Wide enough for every line of the report: its columns of blanks stay in sight.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <optional>
 #include <string>
 
+#include "core/design_case.h"
 #include "core/fluid_choice.h"
 
 #include "rating/diagnosis.h"
@@ -18,6 +20,7 @@ class QPushButton;
 
 namespace hx {
 
+class ProfileView;
 class Toolkit;
 
 /// The results of a rating or a diagnosis: its report as the design's results show theirs (the
@@ -48,6 +51,11 @@ class RatingResultsWindow : public FormWindow {
     void setOutOfDate(bool outOfDate);
     bool isOutOfDate() const;
 
+    /// ПРОФИЛЬ ТЕМПЕРАТУР: the temperatures of both streams along the installed length N·L, from
+    /// the inlets to the outlets shown (rated or measured), in a window of its own that follows
+    /// the results shown; returns it.
+    ProfileView* openProfile();
+
     /// ПЕЧАТЬ: the report and its data sheet through the toolkit's printer, as one document.
     void print();
     /// Writes the report and its data sheet to the PDF file `file`; a file that cannot be
@@ -55,9 +63,10 @@ class RatingResultsWindow : public FormWindow {
     bool savePdf(const QString& file);
 
   private:
-    /// The report `report` (CRLF line ends) and its warnings, for `userName`'s printout.
+    /// The report `report` (CRLF line ends) and its warnings, for `userName`'s printout; the
+    /// profile of `profileCase`.
     void showReport(std::string report, const std::vector<Warning>& warnings,
-                    const std::string& userName);
+                    const std::string& userName, const DesignCase& profileCase);
 
     Toolkit& toolkit_;
     std::string userName_;  ///< of the case shown: the printout's author and the PDF's name
@@ -65,12 +74,15 @@ class RatingResultsWindow : public FormWindow {
     RatingOutcome outcome_;
     std::string report_;                  ///< the report of the rating shown, CRLF line ends
     std::optional<DataSheetPage> sheet_;  ///< its data sheet
-    QLabel* outOfDate_;                   ///< above the report while the inputs have changed since
+    DesignCase profileCase_;              ///< the exchanger at the outlets shown, over N·L
+    QPointer<ProfileView> profile_;
+    QLabel* outOfDate_;  ///< above the report while the inputs have changed since
     QPlainTextEdit* reportBox_;
     QLabel* warnings_;
     QPushButton* closeButton_;
     QPushButton* printButton_;
     QPushButton* pdfButton_;
+    QPushButton* profileButton_;
 };
 
 }  // namespace hx

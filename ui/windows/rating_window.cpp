@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@
 #include "fluids/databank.h"
 #include "rating/diagnosis.h"
 #include "rating/rate_exchanger.h"
+#include "session/rating_state_file.h"
 #include "session/session.h"
 #include "ui/toolkit.h"
 #include "ui/windows/case_file_actions.h"
@@ -42,9 +44,11 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string& userName)
+RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string& userName,
+                           const RatingStateFile* kept)
     : session_(session),
       toolkit_(toolkit),
+      kept_(kept),
       model_(new RatingTableModel(form_, this)),
       exchanger_(new QLabel(this)),
       medium_(new QLabel(this)),
@@ -84,7 +88,9 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(RatingTableModel::Label, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(RatingTableModel::Check, QHeaderView::Stretch);
-    table_->setColumnWidth(RatingTableModel::Key, 90);
+    // The longest key, LAMBDA_WALL, whole.
+    table_->setColumnWidth(RatingTableModel::Key,
+                           table_->fontMetrics().horizontalAdvance(QStringLiteral("LAMBDA_WALL_")));
     table_->setColumnWidth(RatingTableModel::Value, 90);
     table_->setColumnWidth(RatingTableModel::Unit, 90);
     table_->setWordWrap(true);
@@ -148,14 +154,28 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
                     moveToNextValue();
                 }
             });
-    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { showOutOfDate(); });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { showOutOfDate(); });
+    // Every change of the form passes through its model: a value, or a reset for the rows.
+    const auto formChanged = [this] {
+        showOutOfDate();
+        keepForm();
+    };
+    connect(model_, &QAbstractItemModel::dataChanged, this, formChanged);
+    connect(model_, &QAbstractItemModel::modelReset, this, formChanged);
     subscription_ = session_.subscribe([this](unsigned changes) {
         if ((changes & (SessionChange::kOptions | SessionChange::kCase)) != 0) {
             followExchanger();
         }
     });
     followExchanger();
+    table_->setCurrentIndex(model_->index(0, RatingTableModel::Value));
+    table_->setFocus(Qt::OtherFocusReason);
+}
+
+void RatingWindow::showEvent(QShowEvent* event) {
+    FormWindow::showEvent(event);
+    if (table_->currentIndex().column() == RatingTableModel::Value) {
+        table_->edit(table_->currentIndex());
+    }
 }
 
 RatingResultsWindow* RatingWindow::resultsWindow() const {
@@ -176,6 +196,31 @@ void RatingWindow::showOutOfDate() {
     if (results_) {
         results_->setOutOfDate(form_.object() != calculated_);
     }
+}
+
+void RatingWindow::keepForm() {
+    if (kept_ == nullptr) {
+        return;
+    }
+    try {
+        kept_->write(form_.keptObject());
+    } catch (const std::exception&) {
+        // The kept form is a help against a crash, not a condition of working: the window goes
+        // on, and the case can still be saved by hand.
+    }
+}
+
+bool RatingWindow::restore(const nlohmann::json& kept) {
+    try {
+        form_.restore(kept);
+    } catch (const InputError&) {
+        return false;
+    }
+    // The exchanger kept is the start window's choice from now on.
+    session_.setStandard(code(form_.catalogue() ? Exchanger::Standard : Exchanger::UserOwn));
+    model_->refresh();
+    showChoices();
+    return true;
 }
 
 void RatingWindow::followExchanger() {
