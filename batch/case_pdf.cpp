@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "report/data_sheet.h"
+#include "report/sheet_tables.h"
 #include "session/calculation_snapshot.h"
 #include "ui/windows/printout_pdf.h"
 
@@ -57,9 +58,13 @@ bool writeCasePdf(const CaseOutcome& outcome, const std::string& caseFile,
     return writePrintoutPdf(shown, sheet, QString::fromStdString(file));
 }
 
-bool writeTaskPdf(const TaskOutput& task, const std::string& file) {
+bool writeTaskPdf(const TaskOutput& task, const std::string& caseFile, const std::string& itemTag,
+                  const std::string& file) {
     const OffscreenApplication application;
-    return writeReportPdf(task.userName, task.printout, QString::fromStdString(file));
+    DataSheet sheet = task.sheet;
+    sheet.caseTable = CaseSheetTable(sheetCaseToday(task.userName, caseFile, itemTag));
+    return writeReportPdf(task.userName, task.printout, QString::fromStdString(file),
+                          DataSheetPage{std::move(sheet), task.profile});
 }
 
 }  // namespace hx::batch

@@ -13,8 +13,10 @@ namespace hx::batch {
 /// Returns false when the file cannot be written.
 bool writeCasePdf(const CaseOutcome& outcome, const std::string& caseFile, const std::string& file);
 
-/// Writes the report of a rating or diagnosis case (TASK), as the tool prints it, to the PDF file
-/// `file`, the same way. Returns false when the file cannot be written.
-bool writeTaskPdf(const TaskOutput& task, const std::string& file);
+/// Writes the report of a rating or diagnosis case (TASK), as the tool prints it, and its data
+/// sheet, the case named by `caseFile` and `itemTag`, to the PDF file `file`, the same way.
+/// Returns false when the file cannot be written.
+bool writeTaskPdf(const TaskOutput& task, const std::string& caseFile, const std::string& itemTag,
+                  const std::string& file);
 
 }  // namespace hx::batch

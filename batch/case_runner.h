@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/design_case.h"
 #include "core/fluid_choice.h"
+#include "report/data_sheet.h"
 #include "run/case_run.h"
 
 namespace hx::batch {
@@ -19,11 +21,14 @@ enum class ExitStatus : int {
 };
 
 /// What a finished rating or diagnosis case (TASK) writes: its JSON object and its printout,
-/// the report with its warnings, lines ending with CRLF.
+/// the report with its warnings, lines ending with CRLF; and the data sheet that follows the
+/// report on paper, but for its case table (who, when, which file), which the pages fill in.
 struct TaskOutput {
     std::string json;
     std::string printout;
     std::string userName;  ///< the case's USER_NAME, 30 characters, for the PDF's author
+    DataSheet sheet;
+    DesignCase profile;  ///< the exchanger whose temperature profile the sheet draws
 };
 
 /// What became of one case: the run's outcome, and the exit status it gives.

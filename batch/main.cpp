@@ -137,9 +137,10 @@ ExitStatus runWithPdf(const std::string& input, hx::batch::OutputFormat format,
     }
     const std::string caseFile =
         file == "-" ? std::string() : std::filesystem::path(file).filename().string();
-    // A rating's or a diagnosis's pages are its report, as the tool prints it.
-    const bool written = ran->task ? hx::batch::writeTaskPdf(*ran->task, pdf)
-                                   : hx::batch::writeCasePdf(*ran, caseFile, pdf);
+    // A rating's or a diagnosis's pages are its report, as the tool prints it, and its sheet.
+    const bool written = ran->task
+                             ? hx::batch::writeTaskPdf(*ran->task, caseFile, ran->itemTag, pdf)
+                             : hx::batch::writeCasePdf(*ran, caseFile, pdf);
     if (!written) {
         std::cerr << bt::kCannotWritePdf << pdf << bt::kCannotWritePdfEnd << '\n';
         return ExitStatus::UsageError;

@@ -10,6 +10,7 @@
 #include "fluids/chosen_fluid.h"
 #include "rating/rate_exchanger.h"
 #include "rating/rating_report.h"
+#include "rating/rating_sheet.h"
 
 namespace hx::batch {
 namespace {
@@ -18,6 +19,11 @@ namespace {
 /// printout carries it; none without FLUID.
 std::string reportFluidLine(const std::optional<FluidChoice>& fluid) {
     return fluid ? fluids::fluidReportLine(*fluid) : std::string();
+}
+
+/// The fluid with its parameters and source as the data sheet names it; none without FLUID.
+std::string fluidText(const std::optional<FluidChoice>& fluid) {
+    return fluid ? fluids::fluidDescription(*fluid) : std::string();
 }
 
 CaseOutcome finishedTask(TaskOutput output, std::optional<FluidChoice> fluid) {
@@ -37,6 +43,8 @@ CaseOutcome ratedCase(const RatingInputs& in, const RatingOutcome& out,
     TaskOutput output;
     output.printout = RatingReportText(in, out, reportFluidLine(fluid));
     output.userName = in.userName;
+    output.sheet = RatingDataSheet({}, in, out, fluidText(fluid));
+    output.profile = InstalledProfileCase(out.record, in.exchanger);
     appendRatingJson(out, fluid, output.printout, output.json);
     return finishedTask(std::move(output), std::move(fluid));
 }
@@ -49,7 +57,9 @@ CaseOutcome runTaskCase(const nlohmann::json& input) {
         return failedCase(inputFailure(error));
     }
     if (const auto* rating = std::get_if<RatingInputs>(&task.inputs)) {
-        return ratedCase(*rating, rateExchanger(*rating), std::move(task.fluid));
+        CaseOutcome outcome = ratedCase(*rating, rateExchanger(*rating), std::move(task.fluid));
+        outcome.itemTag = std::move(task.itemTag);
+        return outcome;
     }
     const auto& diagnosis = std::get<DiagnosisInputs>(task.inputs);
     const DiagnosisOutcome out = diagnoseExchanger(diagnosis);
@@ -59,8 +69,12 @@ CaseOutcome runTaskCase(const nlohmann::json& input) {
     TaskOutput output;
     output.printout = DiagnosisReportText(diagnosis, out, reportFluidLine(task.fluid));
     output.userName = diagnosis.exchanger.userName;
+    output.sheet = DiagnosisDataSheet({}, diagnosis, out, fluidText(task.fluid));
+    output.profile = InstalledProfileCase(out.record, diagnosis.exchanger.exchanger);
     appendDiagnosisJson(out, task.fluid, output.printout, output.json);
-    return finishedTask(std::move(output), std::move(task.fluid));
+    CaseOutcome outcome = finishedTask(std::move(output), std::move(task.fluid));
+    outcome.itemTag = std::move(task.itemTag);
+    return outcome;
 }
 
 }  // namespace hx::batch

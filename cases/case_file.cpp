@@ -320,6 +320,21 @@ CaseEntries readEntries(const nlohmann::json& input, CaseExtent extent, const De
 /// The item tag the object gives, taken out of it: it is read before the rows, which allow no
 /// other key.
 std::string readItemTag(nlohmann::json& input) {
+    std::string text = itemTagOf(input);
+    if (input.is_object()) {
+        input.erase(std::string(kItemTagKey));
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string itemTagText(std::string_view typed) {
+    const std::string blanked = blankControls(typed);
+    return std::string(trimmed(fitText(blanked, kItemTagLength), " "));
+}
+
+std::string itemTagOf(const nlohmann::json& input) {
     if (!input.is_object() || !input.contains(kItemTagKey)) {
         return {};
     }
@@ -329,16 +344,7 @@ std::string readItemTag(nlohmann::json& input) {
             std::string(kItemTagKey),
             quoted(kItemTagKey) + std::string(case_text::kMustBeText) + quotedValue(tag));
     }
-    std::string text = itemTagText(tag.get<std::string>());
-    input.erase(std::string(kItemTagKey));
-    return text;
-}
-
-}  // namespace
-
-std::string itemTagText(std::string_view typed) {
-    const std::string blanked = blankControls(typed);
-    return std::string(trimmed(fitText(blanked, kItemTagLength), " "));
+    return itemTagText(tag.get<std::string>());
 }
 
 CaseEntries readCaseEntries(const nlohmann::json& input, CaseExtent extent, const DesignCase& base,

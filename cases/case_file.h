@@ -71,6 +71,10 @@ inline constexpr std::size_t kItemTagLength = 20;
 /// sheet's table), cut to kItemTagLength characters, without blanks at its ends.
 std::string itemTagText(std::string_view typed);
 
+/// The item tag ITEM of a case object (itemTagText); empty when there is none. Throws
+/// InputError naming ITEM for a value that is not a text.
+std::string itemTagOf(const nlohmann::json& input);
+
 /// A design case read from its object, and how far its rows go.
 struct CaseEntries {
     DesignCase dc;

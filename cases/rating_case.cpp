@@ -26,11 +26,11 @@ constexpr std::string_view kRating = "rating";
 constexpr std::string_view kDiagnosis = "diagnosis";
 
 /// Every key a rating or diagnosis case may hold.
-constexpr std::array<std::string_view, 29> kKeys{
-    "TASK",    "MEDIUM",  "USER_NAME", "PAIR", "D1",         "DELTA1",  "D2",      "DELTA2",
-    "L",       "N",       "G1",        "T1n",  "G2",         "T2n",     "T1k",     "T2k",
-    "FLUID",   "Cp1",     "Cp2",       "MU1",  "MU2",        "LAMBDA1", "LAMBDA2", "RO",
-    "DELTAP1", "DELTAP2", "RF1",       "RF2",  "LAMBDA_WALL"};
+constexpr std::array<std::string_view, 30> kKeys{
+    "TASK",   "MEDIUM",  "USER_NAME", "ITEM", "PAIR", "D1",         "DELTA1",  "D2",
+    "DELTA2", "L",       "N",         "G1",   "T1n",  "G2",         "T2n",     "T1k",
+    "T2k",    "FLUID",   "Cp1",       "Cp2",  "MU1",  "MU2",        "LAMBDA1", "LAMBDA2",
+    "RO",     "DELTAP1", "DELTAP2",   "RF1",  "RF2",  "LAMBDA_WALL"};
 constexpr std::array<std::string_view, 7> kPropertyKeys{"Cp1",     "Cp2",     "MU1", "MU2",
                                                         "LAMBDA1", "LAMBDA2", "RO"};
 constexpr std::array<std::string_view, 4> kTubeKeys{"D1", "DELTA1", "D2", "DELTA2"};
@@ -208,6 +208,7 @@ TaskCase readTaskCase(const nlohmann::json& input) {
         }
         in.userName = fitText(c["USER_NAME"].get<std::string>(), kUserNameLength);
     }
+    result.itemTag = itemTagOf(input);
     readExchanger(c, in.exchanger);
     in.G1 = c.number("G1");
     in.T1n = c.number("T1n");

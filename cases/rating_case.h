@@ -17,7 +17,8 @@ namespace hx {
 
 // A rating or diagnosis case as a JSON object: what the batch tool reads and the desktop
 // program opens and saves. TASK ("rating", "diagnosis"); MEDIUM (1 liquid, 2 gas; without it,
-// the kind of the FLUID's medium, else a liquid); USER_NAME; the exchanger — PAIR 1..17, or the
+// the kind of the FLUID's medium, else a liquid); USER_NAME; ITEM, the item tag, optional, a text
+// (itemTagText); the exchanger — PAIR 1..17, or the
 // tubes D1, DELTA1, D2, DELTA2 [mm] —, L [m] and N (a whole number); G1, T1n, G2, T2n; the
 // medium — FLUID, or Cp1, MU1, LAMBDA1 at T1n, Cp2, MU2, LAMBDA2 at T2n and RO at T1n —;
 // DELTAP1 and DELTAP2 together, optional; the design margins RF1, RF2, LAMBDA_WALL, optional,
@@ -33,6 +34,8 @@ struct TaskCase {
     std::variant<RatingInputs, DiagnosisInputs> inputs;
     std::optional<FluidChoice> fluid;
     std::optional<MediumProperties> typed;
+    /// The item tag ITEM gives (itemTagText); empty when there is none.
+    std::string itemTag;
 };
 
 /// True for an object with the key TASK.

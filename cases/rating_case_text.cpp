@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "cases/case_file.h"
 #include "cases/object_text.h"
 #include "cases/rating_case.h"
 #include "core/design_case.h"
@@ -73,6 +74,9 @@ std::string taskCaseText(const TaskCase& task) {
     object.member(kTaskKey, diagnosis ? kDiagnosis : kRating);
     object.member("MEDIUM", std::to_string(static_cast<int>(in.medium)));
     object.member("USER_NAME", userNameText(in.userName));
+    if (!task.itemTag.empty()) {
+        object.member(kItemTagKey, userNameText(task.itemTag));
+    }
     writeExchanger(object, in.exchanger);
     writeNumber(object, "G1", in.G1);
     writeNumber(object, "T1n", in.T1n);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cases/case_file.h"
+#include "cases/fluid_key.h"
 #include "cases/rating_form_texts.h"
 #include "cases/row_values.h"
 #include "core/catalogue.h"
@@ -94,6 +95,14 @@ std::string_view ownRangeText(Quantity q) {
 
 bool isWhole(double x) {
     return x == std::trunc(x);
+}
+
+nlohmann::json fluidObject(const FluidChoice& choice) {
+    nlohmann::json fluid{{"id", choice.id}};
+    for (const auto& [key, v] : choice.parameters) {
+        fluid[key] = v;
+    }
+    return fluid;
 }
 
 }  // namespace
@@ -207,13 +216,58 @@ nlohmann::json RatingForm::object() const {
         object[row.key] = typed ? nlohmann::json(*typed) : nlohmann::json(row.value);
     }
     if (fluid_) {
-        nlohmann::json fluid{{"id", fluid_->id}};
-        for (const auto& [key, v] : fluid_->parameters) {
-            fluid[key] = v;
-        }
-        object["FLUID"] = fluid;
+        object["FLUID"] = fluidObject(*fluid_);
+    }
+    if (!itemTag_.empty()) {
+        object[kItemTagKey] = itemTag_;
     }
     return object;
+}
+
+void RatingForm::setItemTag(std::string_view typed) {
+    itemTag_ = itemTagText(typed);
+}
+
+nlohmann::json RatingForm::keptObject() const {
+    nlohmann::json kept{{kTaskKey, diagnosis_ ? "diagnosis" : "rating"},
+                        {"STANDARD", catalogue_ ? 1 : 0},
+                        {"MEDIUM", code(medium_)},
+                        {"USER_NAME", userName_},
+                        {"ROWS", nlohmann::json::object()}};
+    for (const auto& [key, text] : values_) {
+        if (!text.empty()) {
+            kept["ROWS"][key] = text;
+        }
+    }
+    if (fluid_) {
+        kept["FLUID"] = fluidObject(*fluid_);
+    }
+    if (!itemTag_.empty()) {
+        kept[kItemTagKey] = itemTag_;
+    }
+    return kept;
+}
+
+void RatingForm::restore(const nlohmann::json& kept) {
+    RatingForm form;
+    try {
+        form.diagnosis_ = kept.at(kTaskKey).get<std::string>() == "diagnosis";
+        form.catalogue_ = kept.at("STANDARD").get<int>() != 0;
+        form.medium_ = mediumOf(kept.at("MEDIUM").get<std::int16_t>());
+        form.userName_ = kept.at("USER_NAME").get<std::string>();
+        for (const auto& [key, text] : kept.at("ROWS").items()) {
+            form.values_[key] = text.get<std::string>();
+        }
+    } catch (const nlohmann::json::exception& notKept) {
+        throw InputError(std::string(kTaskKey), notKept.what());
+    }
+    if (kept.contains(kFluidKey)) {
+        form.fluid_ = readFluidChoice(kept[kFluidKey]);
+    }
+    if (const auto item = kept.find(kItemTagKey); item != kept.end() && item->is_string()) {
+        form.itemTag_ = itemTagText(item->get<std::string>());
+    }
+    *this = std::move(form);
 }
 
 TaskCase RatingForm::read() const {
@@ -232,10 +286,11 @@ void RatingForm::load(const TaskCase& task) {
     fluid_ = task.fluid;
     const nlohmann::json object = parseCaseText(taskCaseText(task));
     userName_ = object["USER_NAME"].get<std::string>();
+    itemTag_ = task.itemTag;
     values_.clear();
     for (const auto& item : object.items()) {
         if (!item.value().is_number()) {
-            continue;  // TASK, USER_NAME, FLUID
+            continue;  // TASK, USER_NAME, ITEM, FLUID
         }
         const double v = item.value().get<double>();
         values_[item.key()] = isWhole(v) && std::abs(v) < 1e7

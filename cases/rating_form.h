@@ -46,6 +46,9 @@ class RatingForm {
     bool diagnosis() const { return diagnosis_; }
     void setUserName(std::string name) { userName_ = std::move(name); }
     const std::string& userName() const { return userName_; }
+    /// The item tag, as a case keeps it (itemTagText); empty: none.
+    void setItemTag(std::string_view typed);
+    const std::string& itemTag() const { return itemTag_; }
 
     /// The rows of the present exchanger and medium, in the order of the case file.
     std::vector<RatingRow> rows() const;
@@ -64,6 +67,14 @@ class RatingForm {
     /// reads back to its value.
     void load(const TaskCase& task);
 
+    /// The form as the rating window keeps it between runs, complete or not: the task, the
+    /// exchanger's kind (STANDARD 1 a catalogue pair, 0 the user's tubes), MEDIUM, USER_NAME,
+    /// FLUID where one is chosen, and ROWS, every row's text as typed, shown or not.
+    nlohmann::json keptObject() const;
+    /// Fills the form from keptObject's object. Throws InputError for an object that is not
+    /// one, and leaves the form as it was.
+    void restore(const nlohmann::json& kept);
+
   private:
     /// Why a row's text is not admissible; empty when it is.
     std::string checkOf(const RatingRow& row) const;
@@ -73,6 +84,7 @@ class RatingForm {
     Medium medium_ = Medium::Liquid;
     std::optional<FluidChoice> fluid_;
     std::string userName_;
+    std::string itemTag_;
     std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -113,6 +113,37 @@ std::size_t characterCount(std::string_view utf8) {
     return n;
 }
 
+std::string wrappedLines(std::string_view text, std::string_view lead, std::string_view indent,
+                         std::size_t width) {
+    std::string out(lead);
+    std::size_t used = characterCount(lead);
+    bool lineStarted = false;
+    while (!text.empty()) {
+        const auto blank = text.find(' ');
+        const std::string_view word = text.substr(0, blank);
+        text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+        if (word.empty()) {
+            continue;
+        }
+        const std::size_t wordWidth = characterCount(word);
+        if (lineStarted && used + 1 + wordWidth > width) {
+            out += "\r\n";
+            out += indent;
+            used = characterCount(indent);
+            lineStarted = false;
+        }
+        if (lineStarted) {
+            out += ' ';
+            ++used;
+        }
+        out += word;
+        used += wordWidth;
+        lineStarted = true;
+    }
+    out += "\r\n";
+    return out;
+}
+
 std::string fitText(std::string_view utf8, std::size_t length) {
     std::size_t count = 0;
     std::size_t end = 0;

@@ -18,6 +18,17 @@ std::string fitText(std::string_view utf8, std::size_t length);
 /// U+10FFFF): the whole text's length when all of it is.
 std::size_t validUtf8Length(std::string_view text);
 
+/// The width of a report's running text [characters], that of its title line: the warnings and
+/// the line naming a databank fluid are broken to it, so that they stand within the page the
+/// report's columns set.
+inline constexpr std::size_t kReportTextWidth = 76;
+
+/// A text broken at blanks into lines of at most `width` characters, the first led by `lead`,
+/// the others by `indent`, each ending with CRLF; runs of blanks count as one, the words stay
+/// whole and in order, a word longer than a line stands on a line of its own.
+std::string wrappedLines(std::string_view text, std::string_view lead, std::string_view indent,
+                         std::size_t width);
+
 /// The first `length` characters of a UTF-8 text, with "…" after them when there were more.
 std::string cutText(std::string_view utf8, std::size_t length);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/fixed_text.h"
+
 #include "fluids/databank.h"
 #include "fluids/fluid_check.h"
 #include "fluids/fluid_texts.h"
@@ -47,14 +49,13 @@ std::string validityText(const Fluid& fluid) {
     return text;
 }
 
-std::string fluidReportLine(const FluidChoice& choice) {
+std::string fluidDescription(const FluidChoice& choice) {
     const MadeFluid made = makeDatabankFluid(choice.id, choice.parameters);
     const DatabankEntry* entry = findDatabankEntry(choice.id);
     if (!made.fluid || entry == nullptr) {
         return {};
     }
-    std::string line(text::kReportLine);
-    line += entry->name;
+    std::string line(entry->name);
     for (std::size_t k = 0; k < entry->parameters.size(); ++k) {
         const FluidParameter& p = entry->parameters[k];
         line += k == 0 ? ", " : "; ";
@@ -68,8 +69,16 @@ std::string fluidReportLine(const FluidChoice& choice) {
     }
     line += text::kReportSource;
     line += made.fluid->source();
-    line += "\r\n";
     return line;
+}
+
+std::string fluidReportLine(const FluidChoice& choice) {
+    const std::string description = fluidDescription(choice);
+    if (description.empty()) {
+        return {};
+    }
+    return wrappedLines(std::string(text::kReportLine) + description, text::kReportLead,
+                        text::kReportIndent, kReportTextWidth);
 }
 
 }  // namespace hx::fluids

@@ -30,9 +30,14 @@ TemperatureRange commonRange(const PropertyRanges& ranges);
 /// boils: "; замерзает ниже -13; кипит выше 106".
 std::string validityText(const Fluid& fluid);
 
-/// The report's line naming a databank fluid, every parameter with its value (given or
-/// default) and unit, and its source, with a CRLF line end like the report's own lines; empty
+/// A databank fluid, every parameter with its value (given or default) and unit, and its
+/// source, in one line: "Минеральное масло ISO VG 46, NU40 = 46 мм2/с; ...; источник: ..."; empty
 /// for a choice the databank cannot make.
+std::string fluidDescription(const FluidChoice& choice);
+
+/// The report's lines naming a databank fluid (fluidDescription after its label): one text broken
+/// at blanks into lines of the report's width (kReportTextWidth), the further ones indented, each
+/// ending with CRLF like the report's own lines; empty for a choice the databank cannot make.
 std::string fluidReportLine(const FluidChoice& choice);
 
 }  // namespace hx::fluids

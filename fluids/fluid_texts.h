@@ -75,8 +75,11 @@ inline constexpr std::string_view kOwnMediumSource =
     "абсолютной температуры, плотность жидкости постоянна, газа - обратно пропорциональна T.";
 
 // --- A case's medium from the databank ---
-/// The report's line under the input data: the fluid, its parameters and its source.
-inline constexpr std::string_view kReportLine = "   СРЕДА ИЗ СПРАВОЧНИКА: ";
+/// The report's lines under the input data: the fluid, its parameters and its source, broken
+/// into lines of the report's width, the further ones indented as a warning's are.
+inline constexpr std::string_view kReportLead = "   ";
+inline constexpr std::string_view kReportIndent = "     ";
+inline constexpr std::string_view kReportLine = "СРЕДА ИЗ СПРАВОЧНИКА: ";
 inline constexpr std::string_view kReportSource = "; источник: ";
 /// After a fluid's range of temperatures: where it freezes and boils.
 inline constexpr std::string_view kFreezesBelow = "; замерзает ниже ";

@@ -13,6 +13,7 @@
 #include "report/data_sheet_texts.h"
 #include "report/number_text.h"
 #include "report/report.h"
+#include "report/sheet_tables.h"
 #include "report/variants_table.h"
 
 namespace hx {
@@ -20,47 +21,17 @@ namespace {
 
 namespace st = sheet_text;
 
-/// Joins the pieces of one cell's text.
-template <typename... Pieces>
-std::string cat(const Pieces&... pieces) {
-    std::string text;
-    (text.append(pieces), ...);
-    return text;
-}
-
-std::string number(float x) {
-    return FormatValue(x);
-}
-
-std::string number(double x) {
-    return FormatValue(static_cast<float>(x));
-}
-
-std::string orNone(const std::string& text) {
-    return text.empty() ? std::string(st::kNone) : text;
-}
-
-SheetTable caseTable(const SheetCase& c) {
-    SheetTable table{std::string(st::kCaseHeading),
-                     {std::string(st::kUserColumn), std::string(st::kDateColumn),
-                      std::string(st::kFileColumn), std::string(st::kItemColumn)},
-                     {}};
-    table.rows.push_back({orNone(c.userName), orNone(c.date),
-                          c.caseFile.empty() ? std::string(st::kNotSaved) : c.caseFile,
-                          orNone(c.itemTag)});
-    return table;
-}
-
 /// Catalogue pair or the user's exchanger, and whether it was found suitable.
 std::string pairText(const DesignCase& dc, bool result) {
     if (isStandard(dc)) {
         if (!result) {
             return std::string(st::kNoStandardPair);
         }
-        return cat(st::kCataloguePairLead, std::to_string(dc.VARIANT_IDX), st::kCataloguePairEnd);
+        return sheetCell(st::kCataloguePairLead, std::to_string(dc.VARIANT_IDX),
+                         st::kCataloguePairEnd);
     }
     return result ? std::string(st::kUserPair)
-                  : cat(st::kUserPair, std::string_view(", "), st::kUserPairUnsuitable);
+                  : sheetCell(st::kUserPair, std::string_view(", "), st::kUserPairUnsuitable);
 }
 
 SheetTable exchangerTable(const DesignCase& dc, bool result) {
@@ -73,14 +44,14 @@ SheetTable exchangerTable(const DesignCase& dc, bool result) {
         row(st::kInnerTube, TubeText(dc.D1, dc.DELTA1));
         row(st::kOuterTube, TubeText(dc.D2, dc.DELTA2));
     }
-    row(st::kHeatLoad, number(dc.Q));
-    row(st::kWaterFlow, number(dc.G2));
-    row(st::kMeanDifference, number(dc.DT_MEAN));
+    row(st::kHeatLoad, sheetNumber(dc.Q));
+    row(st::kWaterFlow, sheetNumber(dc.G2));
+    row(st::kMeanDifference, sheetNumber(dc.DT_MEAN));
     if (result) {
-        row(st::kOverall, number(dc.KT));
-        row(st::kOverallClean, number(dc.KT_CLEAN));
-        row(st::kRequiredArea, number(dc.F_REQ));
-        row(st::kRequiredLength, number(dc.L_REQ));
+        row(st::kOverall, sheetNumber(dc.KT));
+        row(st::kOverallClean, sheetNumber(dc.KT_CLEAN));
+        row(st::kRequiredArea, sheetNumber(dc.F_REQ));
+        row(st::kRequiredLength, sheetNumber(dc.L_REQ));
     }
     return table;
 }
@@ -100,106 +71,35 @@ SheetTable sectionsTable(const DesignCase& dc) {
         const float installed = single(double{dc.LS(k)} * dc.NSEC(k));          // [m]
         const float area = InstalledArea(dc, k);                                // [m²]
         const float reserve = single((double{area} / dc.F_REQ - 1.0) * 100.0);  // [%]
-        table.rows.push_back({number(dc.LS(k)), std::to_string(dc.NSEC(k)), number(installed),
-                              number(area), number(reserve)});
+        table.rows.push_back({sheetNumber(dc.LS(k)), std::to_string(dc.NSEC(k)),
+                              sheetNumber(installed), sheetNumber(area), sheetNumber(reserve)});
     }
     return table;
 }
 
-SheetTable streamsTable(const DesignCase& dc) {
-    SheetTable table{std::string(st::kStreamsHeading),
-                     {std::string(), std::string(st::kMediumColumn), std::string(st::kWaterColumn)},
-                     {}};
-    auto row = [&table](std::string_view name, float medium, float water) {
-        table.rows.push_back({std::string(name), number(medium), number(water)});
-    };
-    row(st::kVelocity, dc.W1, dc.W2);
-    row(st::kReynolds, dc.RE1, dc.RE2);
-    row(st::kFilm, dc.ALFA1, dc.ALFA2);
-    row(st::kWall, dc.T_ST1, dc.T_ST2);
-    row(st::kDrop, dc.DP1, dc.DP2);
-    table.rows.push_back(
-        {std::string(st::kDropAllowed),
-         cat(number(halfAllowedDrop(dc.DELTAP1)), st::kOutOf, number(dc.DELTAP1)),
-         cat(number(halfAllowedDrop(dc.DELTAP2)), st::kOutOf, number(dc.DELTAP2))});
-    return table;
-}
-
-/// The correlation of a stream's film coefficient at the Reynolds number RE: laminar up to the
-/// laminar limit, Gnielinski's beyond it, with a power law competing in full turbulence.
-std::string filmCorrelation(float RE, std::string_view laminar, std::string_view turbulent,
-                            std::string_view powerLaw) {
-    if (RE <= kLaminarLimit) {
-        return cat(laminar, st::kWallCorrection);
-    }
-    if (RE > kFullyTurbulentLimit) {
-        return cat(turbulent, st::kRuleSeparator, powerLaw, st::kWallCorrection);
-    }
-    return cat(turbulent, st::kWallCorrection);
-}
-
-/// The same for a run without a result, whose pairs were in every regime.
-std::string filmCorrelations(std::string_view laminar, std::string_view turbulent,
-                             std::string_view powerLaw) {
-    return cat(st::kForLaminar, laminar, st::kForTurbulent, turbulent, st::kRuleSeparator, powerLaw,
-               st::kWallCorrection);
-}
-
-/// The friction factor's form at the Reynolds number RE.
-std::string_view frictionForm(float RE, std::string_view laminar) {
-    if (RE < kLaminarLimit) {
-        return laminar;
-    }
-    return RE < kTurbulentLimit ? st::kTransitionFriction : st::kTurbulentFriction;
-}
-
+/// The design's own rules, the screening's drop criterion and the section count's allowance,
+/// then those of the run.
 SheetTable basisTable(const DesignCase& dc, bool result) {
-    SheetTable table{std::string(st::kBasisHeading),
-                     {std::string(st::kRuleColumn), std::string(st::kAppliedColumn)},
-                     {}};
-    auto row = [&table](std::string rule, std::string applied) {
-        table.rows.push_back({std::move(rule), std::move(applied)});
-    };
-    row(std::string(st::kDropRule),
-        cat(st::kDropRuleLead, number(kAllowedDropShare), st::kDropRuleMiddle,
-            number(halfAllowedDrop(dc.DELTAP1)), st::kDropRuleWater,
-            number(halfAllowedDrop(dc.DELTAP2)), st::kAt));
-    row(std::string(st::kSectionRule),
-        cat(st::kSectionRuleLead, number(kLengthAllowance), st::kSectionRuleMiddle,
-            number((kLengthAllowance - 1.0) * 100.0), st::kPercentClose));
-    row(std::string(st::kLossRule), cat(number(kLocalLossFactor), st::kLossRuleEnd));
-    row(std::string(st::kVelocityRule),
-        cat(mediumOf(dc) == Medium::Liquid ? st::kLiquid : st::kGas, number(W1_MAX(dc.MEDIUM)),
-            st::kWaterAtMost, number(kWaterVelocityLimit), st::kMetresPerSecond));
-    row(std::string(st::kRegimeRule),
-        cat(st::kRegimeLaminar, number(kLaminarLimit), st::kRegimeTransition,
-            number(kTurbulentLimit), st::kRegimeFullyTurbulent, number(kFullyTurbulentLimit)));
-    if (result) {
-        row(cat(st::kMediumFilmRule, st::kRE1Lead, number(dc.RE1)),
-            filmCorrelation(dc.RE1, st::kAnnulusLaminar, st::kAnnulusTurbulent,
-                            st::kAnnulusPowerLaw));
-        row(cat(st::kWaterFilmRule, st::kRE2Lead, number(dc.RE2)),
-            filmCorrelation(dc.RE2, st::kTubeLaminar, st::kTubeTurbulent, st::kTubePowerLaw));
-        row(std::string(st::kFrictionRule),
-            cat(st::kFrictionMedium, frictionForm(dc.RE1, st::kAnnulusLaminarFriction),
-                st::kFrictionWater, frictionForm(dc.RE2, st::kTubeLaminarFriction)));
-    } else {
-        row(std::string(st::kMediumFilmRule),
-            filmCorrelations(st::kAnnulusLaminar, st::kAnnulusTurbulent, st::kAnnulusPowerLaw));
-        row(std::string(st::kWaterFilmRule),
-            filmCorrelations(st::kTubeLaminar, st::kTubeTurbulent, st::kTubePowerLaw));
-        row(std::string(st::kFrictionRule), std::string(st::kFrictionByRegime));
-    }
-    row(std::string(st::kWaterRule),
-        cat(st::kWaterTable, number(kWaterTableFirst), st::kRangeDots, number(kWaterTableLast),
-            st::kWaterTableEnd, number(dc.TM2), st::kCelsius));
-    row(std::string(st::kMediumRule),
-        cat(mediumOf(dc) == Medium::Liquid ? st::kLiquidMedium : st::kGasMedium, st::kGivenAt,
-            number(dc.TM1), st::kAndAt, number(dc.TM2), st::kLinearBetween));
-    row(std::string(st::kMarginsRule),
-        cat(st::kRF1, number(dc.RF1), st::kFouling, st::kRF2, number(dc.RF2), st::kFouling,
-            st::kWallConductivity, number(dc.LAMBDA_WALL), st::kConductivity));
+    SheetTable table = BasisSheetTable();
+    table.rows.push_back(
+        {std::string(st::kDropRule),
+         sheetCell(st::kDropRuleLead, sheetNumber(kAllowedDropShare), st::kDropRuleMiddle,
+                   sheetNumber(halfAllowedDrop(dc.DELTAP1)), st::kDropRuleWater,
+                   sheetNumber(halfAllowedDrop(dc.DELTAP2)), st::kAt)});
+    table.rows.push_back(
+        {std::string(st::kSectionRule),
+         sheetCell(st::kSectionRuleLead, sheetNumber(kLengthAllowance), st::kSectionRuleMiddle,
+                   sheetNumber((kLengthAllowance - 1.0) * 100.0), st::kPercentClose)});
+    AppendRunRules(table, dc, result);
     return table;
+}
+
+/// The streams with the drops the screening allows, half those given: "0.5 из 1".
+SheetTable streamsTable(const DesignCase& dc) {
+    return StreamsSheetTable(
+        {dc.W1, dc.RE1, dc.ALFA1, dc.T_ST1, dc.DP1}, {dc.W2, dc.RE2, dc.ALFA2, dc.T_ST2, dc.DP2},
+        sheetCell(sheetNumber(halfAllowedDrop(dc.DELTAP1)), st::kOutOf, sheetNumber(dc.DELTAP1)),
+        sheetCell(sheetNumber(halfAllowedDrop(dc.DELTAP2)), st::kOutOf, sheetNumber(dc.DELTAP2)));
 }
 
 SheetTable screeningTable(const DesignCase& dc, const std::vector<VariantOutcome>& trace) {
@@ -220,17 +120,6 @@ SheetTable screeningTable(const DesignCase& dc, const std::vector<VariantOutcome
     return table;
 }
 
-SheetTable warningsTable(const std::vector<Warning>& warnings) {
-    SheetTable table{std::string(st::kWarningsHeading), {}, {}};
-    for (const Warning& w : warnings) {
-        table.rows.push_back({w.message});
-    }
-    if (warnings.empty()) {
-        table.rows.push_back({std::string(st::kNoWarnings)});
-    }
-    return table;
-}
-
 }  // namespace
 
 DataSheet DesignDataSheet(const SheetCase& sheetCase, const DesignCase& dc,
@@ -239,7 +128,7 @@ DataSheet DesignDataSheet(const SheetCase& sheetCase, const DesignCase& dc,
     const bool result = HasResult(dc);
     DataSheet sheet;
     sheet.title = st::kTitle;
-    sheet.caseTable = caseTable(sheetCase);
+    sheet.caseTable = CaseSheetTable(sheetCase);
     sheet.beside.push_back(exchangerTable(dc, result));
     if (result) {
         sheet.beside.push_back(streamsTable(dc));
@@ -247,7 +136,7 @@ DataSheet DesignDataSheet(const SheetCase& sheetCase, const DesignCase& dc,
     }
     sheet.below.push_back(basisTable(dc, result));
     sheet.below.push_back(screeningTable(dc, trace));
-    sheet.below.push_back(warningsTable(warnings));
+    sheet.below.push_back(WarningsSheetTable(warnings));
     sheet.profile = result;
     return sheet;
 }

@@ -53,38 +53,6 @@ float foulingReserve(const DesignCase& dc) {
     return single((double{dc.KT_CLEAN} / dc.KT - 1.0) * 100.0);
 }
 
-/// A warning's text in lines of at most kWarningWidth code points, lead included, broken at
-/// blanks; a word longer than a line stands on a line of its own.
-void appendWarningBlock(Lines& l, std::string_view message) {
-    std::string_view lead = rt::kWarningLead;
-    std::size_t width = rt::codePoints(lead);
-    bool lineStarted = false;
-    l << lead;
-    while (!message.empty()) {
-        const auto blank = message.find(' ');
-        const std::string_view word = message.substr(0, blank);
-        message = blank == std::string_view::npos ? std::string_view() : message.substr(blank + 1);
-        if (word.empty()) {
-            continue;
-        }
-        const std::size_t wordWidth = rt::codePoints(word);
-        if (lineStarted && width + 1 + wordWidth > rt::kWarningWidth) {
-            l.end();
-            l << rt::kWarningIndent;
-            width = rt::codePoints(rt::kWarningIndent);
-            lineStarted = false;
-        }
-        if (lineStarted) {
-            l << " ";
-            ++width;
-        }
-        l << word;
-        width += wordWidth;
-        lineStarted = true;
-    }
-    l.end();
-}
-
 std::string buildPiece1(const DesignCase& dc) {
     Lines l;
     l.end();
@@ -303,7 +271,7 @@ std::string WarningsText(const std::vector<Warning>& warnings) {
     l.end();
     for (const Warning& warning : warnings) {
         l.end();
-        appendWarningBlock(l, warning.message);
+        l << wrappedLines(warning.message, rt::kWarningLead, rt::kWarningIndent, rt::kWarningWidth);
     }
     return l.take();
 }

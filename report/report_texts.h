@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/fixed_text.h"
+
 // Every text of the results report, in one place. The blanks are part of the layout: the
 // report is laid out in columns of blanks, and each text's character count (code points, not
 // bytes) is checked below against the width its column needs.
@@ -252,7 +254,7 @@ inline constexpr std::string_view kWarningIndent = "     ";
 static_assert(codePoints(kWarningIndent) == 5);
 /// The widest a warning's line may be, its lead included: the title line's width.
 inline constexpr std::size_t kWarningWidth = codePoints(kTitle) + codePoints(kTitleTail);
-static_assert(kWarningWidth == 76);
+static_assert(kWarningWidth == kReportTextWidth);
 
 // --- The variants table: one row per examined tube pair ---
 /// The name of its sheet in a workbook.

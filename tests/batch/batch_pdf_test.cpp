@@ -151,25 +151,62 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExamplePdf,
                          ::testing::Values("standard-liquid", "standard-fouled-copper",
                                            "standard-gas", "nonstandard-accepted"));
 
-TEST_F(PdfPages, ARatingAndADiagnosisFileTheirReport) {
+// A rating and a diagnosis: their report, then their data sheet with their
+// answer's figures as the tool's JSON gives them, the case's file and its item tag.
+TEST_F(PdfPages, ARatingAndADiagnosisFileTheirReportThenTheirDataSheet) {
     struct Case {
         const char* name;
         const char* title;
+        const char* answer;  ///< the heading of the answer's table
+        std::vector<std::string> fields;
     };
-    for (const Case c :
-         {Case{"rating-oil-pair8", "ПОВЕРОЧНЫЙ"}, Case{"rating-diagnosis", "ФАКТИЧЕСКОЕ"}}) {
+    const std::vector<std::string> streams{"W1",    "W2",      "RE1",   "RE2", "ALFA1",
+                                           "ALFA2", "T_ST1",   "T_ST2", "DP1", "DP2",
+                                           "F",     "DT_MEAN", "T1k",   "T2k", "KT_CLEAN"};
+    for (const Case& c :
+         {Case{"rating-oil-pair8", "ПОВЕРОЧНЫЙ", "ПОВЕРКИ", {"Q", "EPSILON", "NTU", "KT"}},
+          Case{"rating-diagnosis",
+               "ФАКТИЧЕСКОЕ",
+               "СОСТОЯНИЕ",
+               {"Q1", "Q2", "KT_MEASURED", "RF_MEASURED", "RF_DESIGN"}}}) {
+        SCOPED_TRACE(c.name);
+        std::ifstream in(std::string(EXAMPLES_DIR) + "/" + c.name + ".json");
+        nlohmann::json object = nlohmann::json::parse(in);
+        object["ITEM"] = "Т-7";
+        const fs::path input = dir_ / (std::string(c.name) + ".json");
+        std::ofstream(input) << object.dump();
         const fs::path pdf = dir_ / (std::string(c.name) + ".pdf");
-        const ToolRun run = runTool("--json --pdf '" + pdf.string() + "' " + example(c.name));
+        const ToolRun run = runTool("--json --pdf '" + pdf.string() + "' '" + input.string() + "'");
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out, runTool("--json " + example(c.name)).out);
+        EXPECT_EQ(run.out, runTool("--json '" + input.string() + "'").out);
         const std::string info = pdfInfo(pdf);
-        EXPECT_EQ(infoField(info, "Pages"), "1") << info;
+        EXPECT_EQ(infoField(info, "Pages"), "2") << info;
         EXPECT_TRUE(infoField(info, "Page size").ends_with("(A4)")) << info;
         const std::vector<std::string> page = words(pageText(pdf, 1, true));
-        EXPECT_TRUE(hasWord(page, c.title)) << c.name;
-        const float T1k = nlohmann::json::parse(run.out).at("results").at("T1k").get<float>();
-        EXPECT_TRUE(hasWord(page, hx::FormatValue(T1k))) << c.name << ": " << hx::FormatValue(T1k);
+        EXPECT_TRUE(hasWord(page, c.title));
+
+        const std::vector<std::string> sheet = words(pageText(pdf, 2));
+        for (const char* heading : {"ЛИСТ", "ДАННЫХ", "РАСЧЕТ", "ТЕПЛООБМЕННИК", "ПОТОКИ",
+                                    "ОСНОВАНИЯ", "ПРЕДУПРЕЖДЕНИЯ", c.answer}) {
+            EXPECT_TRUE(hasWord(sheet, heading)) << heading;
+        }
+        EXPECT_TRUE(hasWord(sheet, "Т-7"));
+        EXPECT_TRUE(hasWord(sheet, std::string(c.name) + ".json"));
+        const nlohmann::json results = nlohmann::json::parse(run.out).at("results");
+        std::vector<std::string> fields = streams;
+        fields.insert(fields.end(), c.fields.begin(), c.fields.end());
+        for (const std::string& field : fields) {
+            const std::string shown = hx::FormatValue(results.at(field).get<float>());
+            EXPECT_TRUE(hasWord(sheet, shown)) << field << " = " << shown;
+        }
+        if (results.contains("REQUIRED")) {
+            for (const char* field : {"T1k", "F_REQ", "RESERVE", "RF_AVAILABLE"}) {
+                const std::string shown =
+                    hx::FormatValue(results.at("REQUIRED").at(field).get<float>());
+                EXPECT_TRUE(hasWord(sheet, shown)) << field << " = " << shown;
+            }
+        }
     }
 }
 

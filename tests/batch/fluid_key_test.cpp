@@ -44,12 +44,23 @@ TEST(FluidKey, ComputesTheSevenPropertiesAndRunsAsIfTyped) {
     ASSERT_TRUE(byHand.ok());
     EXPECT_EQ(byFluid.record.MU2, p.MU2);
     EXPECT_EQ(byFluid.record.KT, byHand.record.KT);
-    // The same report, but for one line under the input data naming the fluid.
+    // The same report, but for the lines under the input data naming the fluid: its name,
+    // parameters and source broken at blanks into lines of the report's width.
     EXPECT_EQ(byFluid.report.piece(1), byHand.report.piece(1));
-    EXPECT_EQ(byFluid.report.piece(2),
-              byHand.report.piece(2) +
-                  "   СРЕДА ИЗ СПРАВОЧНИКА: Минеральное масло по данным паспорта, NU40 = 46 "
-                  "мм2/с; NU100 = 6.8 мм2/с; RO15 = 870 кг/м3; источник: " +
+    const std::string& piece2 = byFluid.report.piece(2);
+    ASSERT_TRUE(piece2.starts_with(byHand.report.piece(2)));
+    std::string named = piece2.substr(byHand.report.piece(2).size());
+    EXPECT_TRUE(
+        named.starts_with("   СРЕДА ИЗ СПРАВОЧНИКА: Минеральное масло по данным паспорта, "
+                          "NU40 = 46\r\n     мм2/с; NU100 = 6.8 мм2/с; RO15 = 870 кг/м3; "))
+        << named;
+    EXPECT_TRUE(named.ends_with("\r\n"));
+    for (std::size_t at; (at = named.find("\r\n     ")) != std::string::npos;) {
+        named.replace(at, 7, " ");
+    }
+    EXPECT_EQ(named,
+              "   СРЕДА ИЗ СПРАВОЧНИКА: Минеральное масло по данным паспорта, NU40 = 46 "
+              "мм2/с; NU100 = 6.8 мм2/с; RO15 = 870 кг/м3; источник: " +
                   made.fluid->source() + "\r\n");
     for (int k = 3; k <= 5; ++k) {
         EXPECT_EQ(byFluid.report.piece(k), byHand.report.piece(k));

@@ -8,6 +8,7 @@
 
 #include "cases/case_file.h"
 #include "cases/rating_case.h"
+#include "cases/rating_form.h"
 
 namespace hx {
 namespace {
@@ -53,6 +54,7 @@ void expectSameInputs(const TaskCase& a, const TaskCase& b) {
     EXPECT_EQ(x.margins.LAMBDA_WALL, y.margins.LAMBDA_WALL);
     EXPECT_EQ(x.requiredT1k, y.requiredT1k);
     EXPECT_EQ(a.fluid, b.fluid);
+    EXPECT_EQ(a.itemTag, b.itemTag);
     ASSERT_EQ(a.typed.has_value(), b.typed.has_value());
     if (a.typed && b.typed) {
         const MediumProperties& p = *a.typed;
@@ -97,6 +99,7 @@ TEST(RatingCaseFile, WrittenAndReadBackGivesTheSameInputs) {
     nlohmann::json noG2 = cases[2];
     noG2.erase("G2");
     noG2["USER_NAME"] = "";
+    noG2["ITEM"] = "Х-101";
     cases.push_back(noG2);
 
     for (const nlohmann::json& object : cases) {
@@ -128,6 +131,45 @@ TEST(RatingCaseFile, KeysInTheirFixedOrder) {
               "  \"DELTAP1\": 1,\n"
               "  \"DELTAP2\": 1\n"
               "}\n");
+}
+
+// The item tag, as a design case file carries it: after the name only when there is one, read
+// from anywhere in the object and cleaned; kept by the rating form from file to file; a number
+// is refused by name.
+TEST(RatingCaseFile, TheItemTagStandsAfterTheNameAndReadsBack) {
+    for (const char* name : {"rating-oil-pair8", "rating-diagnosis"}) {
+        nlohmann::json object =
+            parseCaseText(fileText(fs::path(EXAMPLES_DIR) / (std::string(name) + ".json")));
+        EXPECT_EQ(taskCaseText(readTaskCase(object)).find("ITEM"), std::string::npos) << name;
+        object["ITEM"] = " Х-101\t\"А\"\n";
+        const TaskCase read = readTaskCase(object);
+        EXPECT_EQ(read.itemTag, "Х-101 \"А\"") << name;
+        const std::string text = taskCaseText(read);
+        const std::string user = object["USER_NAME"].get<std::string>();
+        EXPECT_NE(text.find("\"USER_NAME\": \"" + user + "\",\n  \"ITEM\": \"Х-101 \\\"А\\\"\",\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(readTaskCase(parseCaseText(text)).itemTag, read.itemTag) << name;
+
+        object["ITEM"] = 101;
+        try {
+            readTaskCase(object);
+            FAIL() << name << ": a number for ITEM was read";
+        } catch (const InputError& refused) {
+            EXPECT_EQ(refused.field(), "ITEM");
+            EXPECT_NE(std::string(refused.what()).find("«ITEM» должно быть строкой"),
+                      std::string::npos)
+                << refused.what();
+        }
+    }
+    RatingForm form;
+    form.load(readTaskCaseFile(fs::path(EXAMPLES_DIR) / "rating-oil-pair8.json"));
+    EXPECT_EQ(form.read().itemTag, "");
+    form.setItemTag(" Т-7\n");
+    EXPECT_EQ(form.itemTag(), "Т-7");
+    RatingForm reopened;
+    reopened.load(readTaskCase(parseCaseText(taskCaseText(form.read()))));
+    EXPECT_EQ(reopened.itemTag(), "Т-7");
 }
 
 TEST(RatingCaseFile, AFileThatCannotBeReadIsNamed) {

@@ -162,5 +162,39 @@ TEST(RatingForm, TheDiagnosisTakesTheMeasuredOutlets) {
         std::holds_alternative<RatingInputs>(exampleForm("rating-oil-pair8.json").read().inputs));
 }
 
+TEST(RatingForm, KeptAsTypedAndRestored) {
+    // A form half typed, with a text that is no number, as a kill may leave it.
+    RatingForm form;
+    form.setCatalogue(false);
+    form.setDiagnosis(true);
+    form.setMedium(Medium::Gas);
+    form.setUserName("Иванов И.И.");
+    form.setValue("D1", "38");
+    form.setValue("G1", "1,5");
+    form.setValue("T1n", "abc");
+    form.setValue("RF1", "0.0004");
+    RatingForm back;
+    back.restore(form.keptObject());
+    EXPECT_EQ(back.keptObject(), form.keptObject());
+    EXPECT_EQ(back.value("RF1"), "0.0004");
+    ASSERT_EQ(back.rows().size(), form.rows().size());
+    for (std::size_t i = 0; i < form.rows().size(); ++i) {
+        EXPECT_EQ(back.rows()[i].label, form.rows()[i].label);
+        EXPECT_EQ(back.rows()[i].check, form.rows()[i].check);
+    }
+    // With a databank fluid.
+    RatingForm oil = exampleForm("rating-oil-pair8.json");
+    back.restore(oil.keptObject());
+    EXPECT_EQ(back.object(), oil.object());
+
+    // What is not a kept form is refused, and the form stays as it was.
+    for (const char* notKept : {"[]", R"({"TASK": "rating"})",
+                                R"({"TASK": "rating", "STANDARD": 1, "MEDIUM": 1,
+                                    "USER_NAME": "", "ROWS": {"G1": 1.5}})"}) {
+        EXPECT_THROW(back.restore(nlohmann::json::parse(notKept)), InputError) << notKept;
+        EXPECT_EQ(back.object(), oil.object());
+    }
+}
+
 }  // namespace
 }  // namespace hx

@@ -1,8 +1,12 @@
 // The databank: every entry makes a fluid within its own ranges; parameters are checked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <sstream>
 
+#include "core/fixed_text.h"
+#include "fluids/chosen_fluid.h"
 #include "fluids/databank.h"
 #include "fluids/fluid_check.h"
 
@@ -105,6 +109,46 @@ TEST(Databank, RefusalsNameTheProblem) {
         const MadeFluid made = makeDatabankFluid(c.id, c.given);
         EXPECT_FALSE(made.fluid) << c.id;
         EXPECT_EQ(made.error, c.expected);
+    }
+}
+
+/// The words of a text, in order, whatever the blanks and line ends between them.
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string word; in >> word;) {
+        out.push_back(word);
+    }
+    return out;
+}
+
+// The report's lines naming a fluid stand within the report's width on screen, on paper and in
+// the batch tool's text: a long source is broken at blanks, the further lines indented, no word
+// lost, cut or moved.
+TEST(Databank, TheReportLinesOfEveryFluidFitTheReport) {
+    for (const DatabankEntry& entry : databank()) {
+        const MadeFluid made = makeDatabankFluid(entry.id, {});
+        ASSERT_TRUE(made.fluid) << entry.id;
+        const std::string text = fluidReportLine({std::string(entry.id), {}});
+        ASSERT_TRUE(text.ends_with("\r\n")) << entry.id;
+        const std::string head = "   СРЕДА ИЗ СПРАВОЧНИКА: " + std::string(entry.name);
+        EXPECT_TRUE(text.starts_with(head)) << text;
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2) {
+            const std::string line = text.substr(start, end - start);
+            EXPECT_LE(characterCount(line), kReportTextWidth) << entry.id << ": " << line;
+            EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << entry.id;
+            if (start > 0) {
+                EXPECT_EQ(line.find_first_not_of(' '), 5u) << entry.id << ": " << line;
+            }
+        }
+        const std::vector<std::string> all = words(text);
+        const std::vector<std::string> source = words(made.fluid->source());
+        ASSERT_GT(all.size(), source.size());
+        EXPECT_TRUE(std::equal(source.begin(), source.end(), all.end() - source.size()))
+            << entry.id;
+        EXPECT_EQ(all[all.size() - source.size() - 1], "источник:") << entry.id;
     }
 }
 

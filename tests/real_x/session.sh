@@ -143,13 +143,24 @@ visibleCaptions() {
     done
 }
 
+# Types $1 into the window that has the focus. xdotool types a letter the layout lacks through
+# a key code it remaps for the moment; typed at its own pace a Cyrillic letter is now and then
+# lost ("ИВАНОВ И.." for "Иванов И.И."), so text beyond ASCII goes at a tenth of a second a key.
+typeText() {
+    local delay=12
+    if LC_ALL=C grep -q '[^ -~]' <<<"$1"; then
+        delay=120
+    fi
+    xdotool type --delay "$delay" "$1"
+}
+
 # Answers one prompt: the real text dialog, captioned with the program title, takes the typed
 # text and Enter.
 answer() {
     local dialog
     dialog=$(windowNamed "$prompt")
     xdotool windowfocus --sync "$dialog"
-    xdotool type "$1"
+    typeText "$1"
     xdotool key Return
     # The next prompt has the same caption: wait until this one is gone, so that the next
     # answer never goes to a dialog that is closing.

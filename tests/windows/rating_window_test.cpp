@@ -2,11 +2,14 @@
 // filled, РАСЧЕТ, and the report the batch tool writes for the same case; refusals naming the
 // field; the case file saved and opened again.
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -20,6 +23,7 @@
 #include "batch/case_runner.h"
 #include "report/number_text.h"
 #include "session/session.h"
+#include "session/state_file.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -171,6 +175,10 @@ class RatingWindowTest : public QObject {
         QVERIFY2(text.contains(QStringLiteral("ПОВЕРОЧНЫЙ РАСЧЕТ")), qPrintable(text));
         const nlohmann::json answer = nlohmann::json::parse(batch.task->json)["results"];
         QVERIFY(text.contains(QString::fromStdString(FormatValue(answer["T1k"].get<float>()))));
+        // The data sheet follows, naming the case's file.
+        QVERIFY2(text.contains(QStringLiteral("ЛИСТ ДАННЫХ")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("РЕЗУЛЬТАТ ПОВЕРКИ")));
+        QVERIFY(text.contains(QStringLiteral("rating-oil-pair8.json")));
         // A file that cannot be written is named.
         QVERIFY(!results->savePdf(dir.filePath(QStringLiteral("no/such/folder/rating.pdf"))));
         QVERIFY(results->findChild<QMessageBox*>(QStringLiteral("fileMessage")) != nullptr);
@@ -185,8 +193,8 @@ class RatingWindowTest : public QObject {
         const nlohmann::json example = nlohmann::json::parse(exampleText("rating-own-medium.json"));
         RatingTableModel* model = s.rating->model();
         auto* table = control<QTableView>(s.rating, "RATING_TABLE");
-        table->setFocus();
-        table->setCurrentIndex(model->index(0, RatingTableModel::Value));
+        // The window opens in the first row's value, its editor open.
+        QCOMPARE(table->currentIndex(), model->index(0, RatingTableModel::Value));
         QPointer<QWidget> last;
         for (int row = 0; row < model->rowCount(); ++row) {
             const std::string key =
@@ -325,6 +333,89 @@ class RatingWindowTest : public QObject {
         QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
         QVERIFY(results->windowTitle().startsWith(QStringLiteral("ПОВЕРОЧНЫЙ РАСЧЕТ")));
         QVERIFY(results->outcome().result.T1k > 20.0f);
+    }
+
+    // ПРОФИЛЬ ТЕМПЕРАТУР: the design's chart, from the inlets to the rated outlets over N·L, and
+    // it follows the next rating.
+    void theProfileRunsFromTheInletsToTheRatedOutlets() {
+        RatingStart s(false);
+        QVERIFY(s.rating->openFile(examplePath("rating-oil-pair8.json")));
+        QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
+        RatingResultsWindow* results = s.rating->resultsWindow();
+        QVERIFY(results != nullptr);
+        QTest::mouseClick(control(results, "RATING_PROFILE"), Qt::LeftButton);
+        auto* window = results->findChild<QWidget*>(QStringLiteral("RATING_PROFILE_WINDOW"));
+        QVERIFY(window != nullptr && window->isVisible());
+        for (const int N : {6, 4}) {
+            if (N != 6) {
+                s.type("N", QString::number(N));
+                QTest::mouseClick(control(s.rating, "RATING_CALC"), Qt::LeftButton);
+            }
+            const RatingResult& rated = results->outcome().result;
+            const QList<QAbstractSeries*> series =
+                control<QChartView>(window, "profileChart")->chart()->series();
+            QVERIFY(series.size() >= 2);
+            const auto* medium = qobject_cast<QLineSeries*>(series[0]);
+            const auto* water = qobject_cast<QLineSeries*>(series[1]);
+            QVERIFY(medium != nullptr && water != nullptr);
+            QCOMPARE(medium->at(0), QPointF(0, 90));
+            QCOMPARE(static_cast<float>(water->at(0).y()), rated.T2k);
+            QCOMPARE(medium->points().constLast().x(), 6.0 * N);
+            QCOMPARE(static_cast<float>(medium->points().constLast().y()), rated.T1k);
+            QCOMPARE(static_cast<float>(water->points().constLast().y()), 20.0f);
+            if (N == 6 && !qEnvironmentVariableIsEmpty("HX_RATING_SCREENSHOTS")) {
+                const QString folder = qEnvironmentVariable("HX_RATING_SCREENSHOTS");
+                window->grab().save(folder + QStringLiteral("/rating-profile.png"));
+                s.rating->grab().save(folder + QStringLiteral("/rating-window.png"));
+                results->grab().save(folder + QStringLiteral("/rating-oil-results.png"));
+            }
+        }
+    }
+
+    // The rating window keeps its form at every change: after a kill, the next start offers it
+    // back, and yes opens the rating window with the rows as they were typed.
+    void theFormKeptIsOfferedOnTheNextStart() {
+        QTemporaryDir dir;
+        const StateFile state(dir.path().toStdString());
+        {
+            Session session;
+            ScriptedToolkit tk{{"Петров П.П."}};
+            StartWindow start(session, tk, &state);
+            start.show();
+            QTest::mouseClick(control(&start, "F1_O1"), Qt::LeftButton);
+            QTest::mouseClick(control(&start, "F1_TASK_RATING"), Qt::LeftButton);
+            QTest::mouseClick(control(&start, "F1_K3"), Qt::LeftButton);
+            RatingTableModel* model = start.ratingWindow()->model();
+            for (const auto& [key, value] : {std::pair{"D1", "38"}, std::pair{"G1", "1,5"}}) {
+                model->setData(
+                    model->index(model->rowOf(QString::fromLatin1(key)), RatingTableModel::Value),
+                    QString::fromLatin1(value), Qt::EditRole);
+            }
+            closeAllWindows();
+        }
+        Session session;
+        ScriptedToolkit tk;
+        StartWindow start(session, tk, &state);
+        start.show();
+        start.offerLastSession();
+        auto* question = start.findChild<QMessageBox*>(QStringLiteral("lastRatingQuestion"));
+        QVERIFY(question != nullptr);
+        QVERIFY(
+            question->informativeText().contains(QStringLiteral("Петров"), Qt::CaseInsensitive));
+        QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+        RatingWindow* rating = start.ratingWindow();
+        QVERIFY(rating != nullptr);
+        QCOMPARE(session.designCase().STANDARD, 0);  // the user's tubes, as kept
+        RatingTableModel* model = rating->model();
+        const auto valueOf = [model](const char* key) {
+            return model
+                ->data(
+                    model->index(model->rowOf(QString::fromLatin1(key)), RatingTableModel::Value),
+                    Qt::DisplayRole)
+                .toString();
+        };
+        QCOMPARE(valueOf("D1"), QStringLiteral("38"));
+        QCOMPARE(valueOf("G1"), QStringLiteral("1,5"));
     }
 
     void aRefusalNamesTheFieldAndWhatIsAdmissible_data() {

@@ -33,6 +33,11 @@ QString caseFileStart(const Session& session) {
 
 }  // namespace
 
+SaveDialogLine itemTagLine(const std::string& itemTag) {
+    return {qtText(sheet_text::kItemColumn) + QStringLiteral(":"), qtText(itemTag),
+            static_cast<int>(kItemTagLength)};
+}
+
 bool openCaseFile(QWidget* parent, Session& session, const QString& file) {
     try {
         session.openCase(readCaseFile(file.toStdString(), session.designCase()), CaseOrigin::File);
@@ -60,12 +65,9 @@ bool saveCaseFile(QWidget* parent, Session& session, const QString& file) {
 }
 
 void askToSaveCase(QWidget* parent, Session& session, std::function<void()> saved) {
-    // The item tag is typed where the case is named: the data sheet shows it.
-    const SaveDialogLine itemTag{qtText(sheet_text::kItemColumn) + QStringLiteral(":"),
-                                 qtText(session.itemTag()), static_cast<int>(kItemTagLength)};
     askFileToSave(
         parent, window_text::kSaveCaption, caseFileStart(session), window_text::kCaseFilter, "json",
-        itemTag,
+        itemTagLine(session.itemTag()),
         [parent, &session, saved = std::move(saved)](const QString& file, const QString& tag) {
             session.setItemTag(tag.toStdString());
             if (saveCaseFile(parent, session, file) && saved) {

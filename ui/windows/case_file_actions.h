@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <functional>
+#include <string>
+
+#include "ui/windows/file_dialogs.h"
 
 class QWidget;
 
@@ -13,6 +16,10 @@ class Toolkit;
 // ОТКРЫТЬ and СОХРАНИТЬ of the input window, and a design case file given at the start: the
 // session read from a file and written to one, with the file dialogs and messages over
 // `parent`. None of them blocks.
+
+/// The line of the item tag in a case's save dialog ("Позиция:"), starting at `itemTag`: the
+/// item is typed where the case is named, and the data sheet shows it.
+SaveDialogLine itemTagLine(const std::string& itemTag);
 
 /// Opens a design case file into the session as a new case. A file that does not parse as a
 /// design case changes nothing and shows a message naming the file, the key, the value and what

@@ -30,20 +30,21 @@ SheetCase sheetCaseToday(const std::string& userName, std::string caseFile, std:
             std::move(caseFile), std::move(itemTag)};
 }
 
-bool writeReportPdf(const std::string& userName, const std::string& report, const QString& file) {
+bool writeReportPdf(const std::string& userName, const std::string& report, const QString& file,
+                    std::optional<DataSheetPage> sheet) {
     const std::unique_ptr<QPrinter> printer = pdfPrinter(file);
     PageWriter page(*printer, printoutInfo(userName));
     page.write(qtText(report));
+    if (sheet) {
+        page.addSheet(std::move(*sheet));
+    }
     return page.finish();
 }
 
 bool writePrintoutPdf(const CalculationSnapshot& shown, const DataSheet& sheet,
                       const QString& file) {
-    const std::unique_ptr<QPrinter> printer = pdfPrinter(file);
-    PageWriter page(*printer, printoutInfo(shown.result.USER_NAME));
-    page.write(qtText(PrintoutText(shown.report, shown.warnings)));
-    page.addSheet({sheet, shown.result});
-    return page.finish();
+    return writeReportPdf(shown.result.USER_NAME, PrintoutText(shown.report, shown.warnings), file,
+                          DataSheetPage{sheet, shown.result});
 }
 
 }  // namespace hx

@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "report/data_sheet.h"
 #include "report/messages.h"
+#include "ui/windows/sheet_page.h"
 
 class QPrinter;
 
@@ -25,8 +27,10 @@ QString printoutFileNameToday(const std::string& userName);
 SheetCase sheetCaseToday(const std::string& userName, std::string caseFile, std::string itemTag);
 
 /// Writes a report's text, as the printer gets it, to the PDF file `file`, its document
-/// information naming `userName`. Returns false when the file cannot be written.
-bool writeReportPdf(const std::string& userName, const std::string& report, const QString& file);
+/// information naming `userName`, and the data sheet `sheet`, where there is one, on a page of
+/// its own after it. Returns false when the file cannot be written.
+bool writeReportPdf(const std::string& userName, const std::string& report, const QString& file,
+                    std::optional<DataSheetPage> sheet = std::nullopt);
 
 /// Writes the printout of a calculation, its report pieces 1 to 5 and its warnings, and the
 /// data sheet `sheet` on a second page, to the PDF file `file`: the same pages the printer

@@ -11,11 +11,14 @@
 #include <algorithm>
 
 #include "fluids/chosen_fluid.h"
+#include "rating/rated_profile.h"
 #include "rating/rating_report.h"
+#include "rating/rating_sheet.h"
 #include "ui/toolkit.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/printout_pdf.h"
+#include "ui/windows/profile_view.h"
 #include "ui/windows/rating_study_window.h"
 #include "ui/windows/rating_window_texts.h"
 #include "ui/windows/study_window_texts.h"
@@ -44,6 +47,7 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
       closeButton_(makeTableButton(this, "RATING_RESULTS_CLOSE", rwt::kCloseButton, 0)),
       printButton_(makeTableButton(this, "RATING_PRINT", rwt::kPrintButton, 0)),
       pdfButton_(makeTableButton(this, "RATING_PDF", window_text::kSavePdfButton, 0)),
+      profileButton_(makeTableButton(this, "RATING_PROFILE", rwt::kProfileButton, 0)),
       studyButton_(makeTableButton(this, "RATING_STUDY", study_window_text::kStudyButton, 0)) {
     setObjectName(QStringLiteral("RATING_RESULTS"));
     setWindowFlag(Qt::Window);
@@ -71,6 +75,7 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     buttons->addWidget(closeButton_);
     buttons->addWidget(printButton_);
     buttons->addWidget(pdfButton_);
+    buttons->addWidget(profileButton_);
     buttons->addWidget(studyButton_);
     buttons->addStretch(1);
     outOfDate_->setMargin(4);
@@ -88,6 +93,7 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(studyButton_, &QPushButton::clicked, this, [this] { showStudy(); });
     connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
+    connect(profileButton_, &QPushButton::clicked, this, [this] { openProfile(); });
     connect(pdfButton_, &QPushButton::clicked, this, [this] {
         askFileToSave(this, window_text::kSavePdfCaption, printoutFileNameToday(userName_),
                       window_text::kPdfFilter, "pdf",
@@ -95,14 +101,33 @@ RatingResultsWindow::RatingResultsWindow(Toolkit& toolkit, QWidget* parent)
     });
 }
 
+ProfileView* RatingResultsWindow::openProfile() {
+    if (!profile_) {
+        profile_ = new ProfileView(this);
+        profile_->setObjectName(QStringLiteral("RATING_PROFILE_WINDOW"));
+        profile_->setWindowFlag(Qt::Window);
+        profile_->setAttribute(Qt::WA_DeleteOnClose);
+        profile_->setWindowTitle(QString::fromUtf8(rwt::kProfileCaption));
+        profile_->resize(760, 520);
+    }
+    profile_->showExchanger(profileCase_, true);
+    profile_->show();
+    profile_->raise();
+    profile_->activateWindow();
+    return profile_;
+}
+
 void RatingResultsWindow::print() {
     toolkit_.setDocumentAuthor(userName_);
     toolkit_.printText(report_);
+    if (sheet_) {
+        toolkit_.printDataSheet(sheet_->sheet, sheet_->exchanger);
+    }
     toolkit_.endDocument();
 }
 
 bool RatingResultsWindow::savePdf(const QString& file) {
-    if (writeReportPdf(userName_, report_, file)) {
+    if (writeReportPdf(userName_, report_, file, sheet_)) {
         return true;
     }
     showFileMessage(this, QString::fromUtf8(window_text::kCannotWrite) + file +
@@ -111,12 +136,17 @@ bool RatingResultsWindow::savePdf(const QString& file) {
 }
 
 void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome& out,
-                                     const std::optional<FluidChoice>& fluid) {
+                                     const std::optional<FluidChoice>& fluid,
+                                     const SheetCase& names) {
     inputs_ = in;
     outcome_ = out;
+    sheet_ = DataSheetPage{
+        RatingDataSheet(sheetCaseToday(in.userName, names.caseFile, names.itemTag), in, out,
+                        fluid ? fluids::fluidDescription(*fluid) : std::string()),
+        InstalledProfileCase(out.record, in.exchanger)};
     setWindowTitle(QString::fromUtf8(rwt::kResultsCaption));
     showReport(RatingReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),
-               out.warnings, in.userName);
+               out.warnings, in.userName, ratedProfileCase(in.exchanger, out.result, out.record));
     studyButton_->show();
     if (study_) {
         study_->showRating(inputs_, outcome_);
@@ -124,13 +154,19 @@ void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome
 }
 
 void RatingResultsWindow::showDiagnosis(const DiagnosisInputs& in, const DiagnosisOutcome& out,
-                                        const std::optional<FluidChoice>& fluid) {
+                                        const std::optional<FluidChoice>& fluid,
+                                        const SheetCase& names) {
     inputs_ = in.exchanger;
     outcome_ = RatingOutcome{};
+    sheet_ = DataSheetPage{
+        DiagnosisDataSheet(sheetCaseToday(in.exchanger.userName, names.caseFile, names.itemTag), in,
+                           out, fluid ? fluids::fluidDescription(*fluid) : std::string()),
+        InstalledProfileCase(out.record, in.exchanger.exchanger)};
     setWindowTitle(QString::fromUtf8(rwt::kDiagnosisCaption));
     showReport(
         DiagnosisReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),
-        out.warnings, in.exchanger.userName);
+        out.warnings, in.exchanger.userName,
+        ratedProfileCase(in.exchanger.exchanger, out.diagnosis.state, out.record));
     // A diagnosis is one measured state: nothing to study.
     studyButton_->hide();
     if (study_) {
@@ -139,9 +175,13 @@ void RatingResultsWindow::showDiagnosis(const DiagnosisInputs& in, const Diagnos
 }
 
 void RatingResultsWindow::showReport(std::string report, const std::vector<Warning>& warnings,
-                                     const std::string& userName) {
+                                     const std::string& userName, const DesignCase& profileCase) {
     report_ = std::move(report);
     userName_ = userName;
+    profileCase_ = profileCase;
+    if (profile_) {
+        profile_->showExchanger(profileCase_, true);
+    }
     const QString text = qtText(report_);
     reportBox_->setPlainText(text);
     // Wide enough for every line of the report: its columns of blanks stay in sight.

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -18,8 +19,10 @@
 #include "fluids/databank.h"
 #include "rating/diagnosis.h"
 #include "rating/rate_exchanger.h"
+#include "session/rating_state_file.h"
 #include "session/session.h"
 #include "ui/toolkit.h"
+#include "ui/windows/case_file_actions.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/fluid_chooser.h"
@@ -41,9 +44,11 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string& userName)
+RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string& userName,
+                           const RatingStateFile* kept)
     : session_(session),
       toolkit_(toolkit),
+      kept_(kept),
       model_(new RatingTableModel(form_, this)),
       exchanger_(new QLabel(this)),
       medium_(new QLabel(this)),
@@ -83,7 +88,9 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(RatingTableModel::Label, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(RatingTableModel::Check, QHeaderView::Stretch);
-    table_->setColumnWidth(RatingTableModel::Key, 90);
+    // The longest key, LAMBDA_WALL, whole.
+    table_->setColumnWidth(RatingTableModel::Key,
+                           table_->fontMetrics().horizontalAdvance(QStringLiteral("LAMBDA_WALL_")));
     table_->setColumnWidth(RatingTableModel::Value, 90);
     table_->setColumnWidth(RatingTableModel::Unit, 90);
     table_->setWordWrap(true);
@@ -126,7 +133,11 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
     };
     const auto askToSave = [this] {
         askFileToSave(this, rwt::kSaveCaption, QString(), window_text::kCaseFilter, "json",
-                      [this](const QString& file) { saveFile(file); });
+                      itemTagLine(form_.itemTag()),
+                      [this](const QString& file, const QString& tag) {
+                          form_.setItemTag(tag.toStdString());
+                          saveFile(file);
+                      });
     };
     connect(openButton_, &QPushButton::clicked, this, askToOpen);
     connect(saveButton_, &QPushButton::clicked, this, askToSave);
@@ -143,14 +154,28 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
                     moveToNextValue();
                 }
             });
-    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { showOutOfDate(); });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { showOutOfDate(); });
+    // Every change of the form passes through its model: a value, or a reset for the rows.
+    const auto formChanged = [this] {
+        showOutOfDate();
+        keepForm();
+    };
+    connect(model_, &QAbstractItemModel::dataChanged, this, formChanged);
+    connect(model_, &QAbstractItemModel::modelReset, this, formChanged);
     subscription_ = session_.subscribe([this](unsigned changes) {
         if ((changes & (SessionChange::kOptions | SessionChange::kCase)) != 0) {
             followExchanger();
         }
     });
     followExchanger();
+    table_->setCurrentIndex(model_->index(0, RatingTableModel::Value));
+    table_->setFocus(Qt::OtherFocusReason);
+}
+
+void RatingWindow::showEvent(QShowEvent* event) {
+    FormWindow::showEvent(event);
+    if (table_->currentIndex().column() == RatingTableModel::Value) {
+        table_->edit(table_->currentIndex());
+    }
 }
 
 RatingResultsWindow* RatingWindow::resultsWindow() const {
@@ -171,6 +196,31 @@ void RatingWindow::showOutOfDate() {
     if (results_) {
         results_->setOutOfDate(form_.object() != calculated_);
     }
+}
+
+void RatingWindow::keepForm() {
+    if (kept_ == nullptr) {
+        return;
+    }
+    try {
+        kept_->write(form_.keptObject());
+    } catch (const std::exception&) {
+        // The kept form is a help against a crash, not a condition of working: the window goes
+        // on, and the case can still be saved by hand.
+    }
+}
+
+bool RatingWindow::restore(const nlohmann::json& kept) {
+    try {
+        form_.restore(kept);
+    } catch (const InputError&) {
+        return false;
+    }
+    // The exchanger kept is the start window's choice from now on.
+    session_.setStandard(code(form_.catalogue() ? Exchanger::Standard : Exchanger::UserOwn));
+    model_->refresh();
+    showChoices();
+    return true;
 }
 
 void RatingWindow::followExchanger() {
@@ -254,7 +304,7 @@ void RatingWindow::calculate() {
             refuse(qtText(out.failure->message));
             return;
         }
-        showResults()->showDiagnosis(*measured, out, task.fluid);
+        showResults()->showDiagnosis(*measured, out, task.fluid, {{}, {}, caseFile_, task.itemTag});
     } else {
         const RatingInputs& in = std::get<RatingInputs>(task.inputs);
         const RatingOutcome out = rateExchanger(in);
@@ -262,7 +312,7 @@ void RatingWindow::calculate() {
             refuse(qtText(out.failure->message));
             return;
         }
-        showResults()->showRating(in, out, task.fluid);
+        showResults()->showRating(in, out, task.fluid, {{}, {}, caseFile_, task.itemTag});
     }
     calculated_ = form_.object();
     results_->setOutOfDate(false);
@@ -291,6 +341,7 @@ bool RatingWindow::openFile(const QString& file) {
                                                     notRating.what());
         }
         form_ = loaded;
+        caseFile_ = QFileInfo(file).fileName().toStdString();
     } catch (const InputError& unreadable) {
         showFileMessage(this, qtText(unreadable.what()));
         return false;
@@ -303,7 +354,11 @@ bool RatingWindow::openFile(const QString& file) {
 }
 
 bool RatingWindow::saveFile(const QString& file) {
-    return writeWholeFile(this, file, [this] { return taskCaseText(form_.read()); });
+    if (!writeWholeFile(this, file, [this] { return taskCaseText(form_.read()); })) {
+        return false;
+    }
+    caseFile_ = QFileInfo(file).fileName().toStdString();
+    return true;
 }
 
 void RatingWindow::closeEvent(QCloseEvent* event) {

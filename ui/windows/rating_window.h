@@ -18,6 +18,7 @@ namespace hx {
 class Session;
 class Toolkit;
 class RatingResultsWindow;
+class RatingStateFile;
 class RatingTableModel;
 
 /// The input window of a rating or of a diagnosis (the fouling from the measured outlets), a
@@ -31,7 +32,13 @@ class RatingWindow : public FormWindow {
     Q_OBJECT
 
   public:
-    RatingWindow(Session& session, Toolkit& toolkit, const std::string& userName);
+    /// `kept`, when not null, keeps the form after every change, for the next run.
+    RatingWindow(Session& session, Toolkit& toolkit, const std::string& userName,
+                 const RatingStateFile* kept = nullptr);
+
+    /// Fills the form from what an earlier run kept (RatingForm::keptObject); false, and the
+    /// form as it was, for an object that is not one.
+    bool restore(const nlohmann::json& kept);
 
     /// Fills the form from a rating case file; a file that cannot be read, or is no rating,
     /// shows a message naming it and leaves the form as it was.
@@ -51,6 +58,8 @@ class RatingWindow : public FormWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Opens the first row's value for typing: the window is entered by typing at once.
+    void showEvent(QShowEvent* event) override;
 
   private:
     /// The exchanger as the start window's choice makes it.
@@ -67,9 +76,12 @@ class RatingWindow : public FormWindow {
     void moveToNextValue();
     /// The results window marked while the inputs differ from those it shows.
     void showOutOfDate();
+    /// The form written to the kept state, when there is one.
+    void keepForm();
 
     Session& session_;
     Toolkit& toolkit_;
+    const RatingStateFile* kept_;
     RatingForm form_;
     RatingTableModel* model_;
     QLabel* exchanger_;
@@ -85,6 +97,7 @@ class RatingWindow : public FormWindow {
     QPushButton* exitButton_;
     QPointer<RatingResultsWindow> results_;
     nlohmann::json calculated_;  ///< the form's object when the results were calculated
+    std::string caseFile_;       ///< the case file last opened or saved, without its folder
     Subscription subscription_;
 };
 

@@ -39,6 +39,8 @@ inline constexpr char kFluidForRating[] =
     "пробы, между начальными температурами воды и среды.";
 inline constexpr char kRefused[] = "Расчет невозможен: ";
 inline constexpr char kOpenCaption[] = "Открыть файл поверочного расчета";
+inline constexpr char kRestoreRatingQuestion[] =
+    "Продолжить поверочный расчет с данными, введенными в прошлый раз?";
 inline constexpr char kSaveCaption[] = "Сохранить поверочный расчет в файл";
 
 // --- The rating's results window ---
@@ -46,5 +48,7 @@ inline constexpr char kResultsCaption[] = "ПОВЕРОЧНЫЙ РАСЧЕТ: Р
 inline constexpr char kDiagnosisCaption[] = "ФАКТИЧЕСКОЕ ЗАГРЯЗНЕНИЕ: РЕЗУЛЬТАТЫ";
 inline constexpr char kCloseButton[] = "ЗАКРЫТЬ";
 inline constexpr char kPrintButton[] = "ПЕЧАТЬ";
+inline constexpr char kProfileButton[] = "ПРОФИЛЬ ТЕМПЕРАТУР";
+inline constexpr char kProfileCaption[] = "ПРОФИЛЬ ТЕМПЕРАТУР ПО ДЛИНЕ СЕКЦИЙ";
 
 }  // namespace hx::rating_window_text

@@ -42,6 +42,8 @@ StartWindow::StartWindow(Session& session, Toolkit& toolkit, const StateFile* st
     : session_(session),
       toolkit_(toolkit),
       state_(state),
+      ratingState_(state != nullptr ? std::optional<RatingStateFile>(state->path().parent_path())
+                                    : std::nullopt),
       stateNotice_(stateNotice),
       startButton_(makeButton(this, "F1_K3", window_text::kStartButton)),
       exitButton_(makeButton(this, "F1_K1", window_text::kStartExitButton)),
@@ -205,12 +207,16 @@ void StartWindow::showInputWindow() {
 
 void StartWindow::showRatingWindow(const std::string& name) {
     if (!rating_) {
-        rating_ = new RatingWindow(session_, toolkit_, name);
+        rating_ = new RatingWindow(session_, toolkit_, name, ratingState());
         connect(rating_, &RatingWindow::windowClosed, this, [this] { comeBack(); });
     }
     rating_->show();
     rating_->raise();
     rating_->activateWindow();
+}
+
+const RatingStateFile* StartWindow::ratingState() const {
+    return ratingState_ ? &*ratingState_ : nullptr;
 }
 
 void StartWindow::showExchanger() {
@@ -235,6 +241,7 @@ bool StartWindow::startWithFile(const QString& file) {
 
 void StartWindow::offerLastSession() {
     if (state_ == nullptr || !state_->exists()) {
+        offerLastRating();
         return;
     }
     CaseEntries saved;
@@ -266,6 +273,38 @@ void StartWindow::offerLastSession() {
         if (question->standardButton(question->clickedButton()) == QMessageBox::Yes) {
             session_.openCase(saved, CaseOrigin::KeptSession);
             showInputWindow();
+        } else {
+            offerLastRating();
+        }
+    });
+    question->open();
+}
+
+void StartWindow::offerLastRating() {
+    if (!ratingState_ || !ratingState_->exists()) {
+        return;
+    }
+    nlohmann::json kept;
+    RatingForm form;
+    try {
+        kept = ratingState_->read();
+        form.restore(kept);
+    } catch (const InputError&) {
+        return;  // the next rating replaces it
+    }
+    auto* question =
+        new QMessageBox(QMessageBox::Question, QString::fromUtf8(window_text::kProgramTitle),
+                        QString::fromUtf8(rating_window_text::kRestoreRatingQuestion),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    question->setObjectName(QStringLiteral("lastRatingQuestion"));
+    question->setDefaultButton(QMessageBox::Yes);
+    question->setInformativeText(qtText(form.userName()).trimmed());
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QMessageBox::finished, this, [this, question, kept, form] {
+        if (question->standardButton(question->clickedButton()) == QMessageBox::Yes) {
+            ratingOption_->setChecked(true);
+            showRatingWindow(form.userName());
+            rating_->restore(kept);
         }
     });
     question->open();

@@ -2,8 +2,10 @@
 
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <string>
 
+#include "session/rating_state_file.h"
 #include "session/session_observers.h"
 #include "ui/windows/form_window.h"
 
@@ -54,8 +56,13 @@ class StartWindow : public FormWindow {
     /// with that data; yes takes it back into the input window, no leaves it for the first
     /// change of the new session to replace (after a dated copy). A state file that does not
     /// parse is set aside (renamed, never deleted) with a message, and the program starts
-    /// clean.
+    /// clean. Where no design is taken back and the rating window kept its form, asks the same
+    /// for the rating (offerLastRating).
     void offerLastSession();
+    /// If the rating window kept its form in the last session, asks once, without blocking,
+    /// whether to continue the rating; yes opens the rating window with it, no leaves it for
+    /// the next rating to replace. A kept form that does not read is not offered.
+    void offerLastRating();
 
   private:
     void open();
@@ -65,6 +72,8 @@ class StartWindow : public FormWindow {
     void showInputWindow();
     /// Shows the rating's input window, opened for `name` if it is not, in front.
     void showRatingWindow(const std::string& name);
+    /// Where the rating window keeps its form: beside the state file, when there is one.
+    const RatingStateFile* ratingState() const;
     /// The option that says STANDARD.
     void showExchanger();
     /// Back from the end of a calculation: this window in front, whether it was open or not.
@@ -79,6 +88,7 @@ class StartWindow : public FormWindow {
     Session& session_;
     Toolkit& toolkit_;
     const StateFile* state_;
+    std::optional<RatingStateFile> ratingState_;
     QString stateNotice_;
     QString stateProblem_;
     QString earlierCaseKept_;  ///< the copy of the case a new one replaced, until it is said
