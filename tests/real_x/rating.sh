@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Drives the built desktop program on a real X server (its own Xvfb; under the window manager
 # HX_WINDOW_MANAGER names, if any) through the rating of an existing exchanger by keyboard only:
-# Alt+4 in the start window chooses ПОВЕРОЧНЫЙ РАСЧЕТ, Enter and a name open the rating's input
-# window; the values are typed down the value column, each ended by Enter; Alt+Д opens the
-# databank, where ISO VG 46 is taken; Alt+Р rates the exchanger. The results window must show
+# Alt+4 in the start window chooses ПОВЕРОЧНЫЙ РАСЧЕТ, Enter and a name typed on the Latin
+# layout open the rating's input window, captioned with the name in Cyrillic; the values are
+# typed down the value column, each ended by Enter; Alt+Д opens the databank, where ISO VG 46 is
+# taken; Alt+Р rates the exchanger. The results window must show
 # the report the batch tool prints for the same rating case. A value changed afterwards marks
 # the results as no longer those of the inputs until Alt+Р rates again.
 #   rating.sh PROGRAM [SCREENSHOT_DIR] [WINDOW_MANAGER]
@@ -18,12 +19,12 @@ suffix=${HX_WINDOW_MANAGER:+-$HX_WINDOW_MANAGER}
 source "$(dirname "$0")/session.sh"
 
 batch=${HXCOOLER_BATCH:-$(dirname "$program")/../batch/hxcooler-batch}
-caption="ПОВЕРОЧНЫЙ РАСЧЕТ: ИСХОДНЫЕ ДАННЫЕ — ИВАНОВ И.И."
+caption="ПОВЕРОЧНЫЙ РАСЧЕТ: ИСХОДНЫЕ ДАННЫЕ — ИВАНОВ"
 resultsCaption="ПОВЕРОЧНЫЙ РАСЧЕТ: РЕЗУЛЬТАТЫ"
 # The oil cooler of examples/rating-oil-pair8.json, with the name as the windows write it.
 ratingCase() {
     cat <<JSON
-{"TASK": "rating", "USER_NAME": "ИВАНОВ И.И.", "PAIR": 8, "L": 6, "N": 6, "G1": 1.5,
+{"TASK": "rating", "USER_NAME": "ИВАНОВ", "PAIR": 8, "L": 6, "N": 6, "G1": 1.5,
  "T1n": 90, "G2": $1, "T2n": 20, "FLUID": {"id": "iso_vg_46"}, "T1k": 85}
 JSON
 }
@@ -36,7 +37,10 @@ sleep 0.3
 altKey 4
 sleep 0.3
 enter "$start" "Enter in the start window with ПОВЕРОЧНЫЙ РАСЧЕТ"
-answer "Иванов И.И."
+# The name typed on the Latin layout, as a user who forgot to switch would: the name rule repairs
+# it to Cyrillic capitals. (xdotool types Cyrillic through key codes it remaps for the moment,
+# which a loaded machine can lose a letter of.)
+answer "Bdfyjd"
 rating=$(windowNamed "$caption")
 sleep 0.5
 alive "the rating's input window"
