@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "fluids/chosen_fluid.h"
 #include "report/data_sheet.h"
 #include "report/sheet_tables.h"
 #include "session/calculation_snapshot.h"
@@ -54,7 +55,8 @@ bool writeCasePdf(const CaseOutcome& outcome, const std::string& caseFile,
     shown.warnings = outcome.warnings;
     const DataSheet sheet =
         DesignDataSheet(sheetCaseToday(shown.result.USER_NAME, caseFile, outcome.itemTag),
-                        shown.result, shown.variants, shown.warnings);
+                        shown.result, shown.variants, shown.warnings,
+                        outcome.fluid ? fluids::fluidDescription(*outcome.fluid) : std::string());
     return writePrintoutPdf(shown, sheet, QString::fromStdString(file));
 }
 

@@ -69,7 +69,7 @@ SheetTable basisTable(std::string_view method, const RatingInputs& in, const Des
         {std::string(rs::kDropRule),
          sheetCell(rs::kDropOverLength, in.drops ? rs::kDropAgainstAllowed : rs::kDropNotChecked)});
     AppendRunRules(table, record, true);
-    table.rows.push_back({std::string(rs::kFluidRule), fluidText.empty()
+    table.rows.push_back({std::string(st::kFluidRule), fluidText.empty()
                                                            ? std::string(rs::kTypedMedium)
                                                            : std::string(fluidText)});
     return table;

@@ -50,7 +50,6 @@ inline constexpr std::string_view kDropOverLength =
 inline constexpr std::string_view kDropAgainstAllowed =
     "сравнивается с допустимой DELTAP (выше нее — предупреждение)";
 inline constexpr std::string_view kDropNotChecked = "допустимая не задана, не проверяется";
-inline constexpr std::string_view kFluidRule = "Среда";
 inline constexpr std::string_view kTypedMedium =
     "свойства, заданные пользователем при T1н и T2н; между ними по кривой своего рода";
 

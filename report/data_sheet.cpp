@@ -78,8 +78,8 @@ SheetTable sectionsTable(const DesignCase& dc) {
 }
 
 /// The design's own rules, the screening's drop criterion and the section count's allowance,
-/// then those of the run.
-SheetTable basisTable(const DesignCase& dc, bool result) {
+/// then those of the run, and the databank fluid where the medium is one.
+SheetTable basisTable(const DesignCase& dc, bool result, std::string_view fluidText) {
     SheetTable table = BasisSheetTable();
     table.rows.push_back(
         {std::string(st::kDropRule),
@@ -91,6 +91,9 @@ SheetTable basisTable(const DesignCase& dc, bool result) {
          sheetCell(st::kSectionRuleLead, sheetNumber(kLengthAllowance), st::kSectionRuleMiddle,
                    sheetNumber((kLengthAllowance - 1.0) * 100.0), st::kPercentClose)});
     AppendRunRules(table, dc, result);
+    if (!fluidText.empty()) {
+        table.rows.push_back({std::string(st::kFluidRule), std::string(fluidText)});
+    }
     return table;
 }
 
@@ -124,7 +127,7 @@ SheetTable screeningTable(const DesignCase& dc, const std::vector<VariantOutcome
 
 DataSheet DesignDataSheet(const SheetCase& sheetCase, const DesignCase& dc,
                           const std::vector<VariantOutcome>& trace,
-                          const std::vector<Warning>& warnings) {
+                          const std::vector<Warning>& warnings, std::string_view fluidText) {
     const bool result = HasResult(dc);
     DataSheet sheet;
     sheet.title = st::kTitle;
@@ -134,7 +137,7 @@ DataSheet DesignDataSheet(const SheetCase& sheetCase, const DesignCase& dc,
         sheet.beside.push_back(streamsTable(dc));
         sheet.beside.push_back(sectionsTable(dc));
     }
-    sheet.below.push_back(basisTable(dc, result));
+    sheet.below.push_back(basisTable(dc, result, fluidText));
     sheet.below.push_back(screeningTable(dc, trace));
     sheet.below.push_back(WarningsSheetTable(warnings));
     sheet.profile = result;

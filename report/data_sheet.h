@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/calculation.h"
@@ -53,9 +54,11 @@ struct DataSheet {
 /// margins. The exchanger: the pair and its tubes, the required and installed areas with the
 /// reserve for each section length, the coefficients, and per stream the velocity, Reynolds
 /// number, film coefficient, wall temperature and pressure drop against the drop allowed. The
-/// screening is the variants table with its verdicts.
+/// screening is the variants table with its verdicts. `fluidText`: the databank fluid the
+/// medium's properties were computed for, with its parameters and source
+/// (fluids::fluidDescription), named in the basis; empty for properties the user typed.
 DataSheet DesignDataSheet(const SheetCase& sheetCase, const DesignCase& dc,
                           const std::vector<VariantOutcome>& trace,
-                          const std::vector<Warning>& warnings);
+                          const std::vector<Warning>& warnings, std::string_view fluidText = {});
 
 }  // namespace hx

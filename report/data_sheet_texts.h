@@ -141,6 +141,8 @@ inline constexpr std::string_view kWaterTableEnd = " гр.Ц, линейная �
 inline constexpr std::string_view kCelsius = " гр.Ц";
 
 inline constexpr std::string_view kMediumRule = "Свойства среды";
+/// The databank fluid the properties came from, with its parameters and its source.
+inline constexpr std::string_view kFluidRule = "Среда";
 /// "жидкость, заданы при TM1 = 65 и TM2 = 27.5 гр.Ц, между ними линейно".
 inline constexpr std::string_view kLiquidMedium = "жидкость";
 inline constexpr std::string_view kGasMedium = "газ";

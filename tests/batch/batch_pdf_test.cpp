@@ -231,6 +231,23 @@ TEST_F(PdfPages, TheItemTagOfTheCaseNamesTheItem) {
     EXPECT_EQ(run.out, runTool("", object.dump()).out);  // the report does not change
 }
 
+// A medium from the databank: the basis names the fluid and the source of its properties.
+TEST_F(PdfPages, TheBasisNamesTheDatabankFluidAndItsSource) {
+    std::ifstream in(std::string(EXAMPLES_DIR) + "/standard-liquid.json");
+    nlohmann::json object = nlohmann::json::parse(in);
+    for (const char* typed : {"Cp1", "Cp2", "MU1", "MU2", "LAMBDA1", "LAMBDA2", "RO"}) {
+        object.erase(typed);
+    }
+    object["FLUID"] = {{"id", "iso_vg_46"}};
+    const fs::path pdf = dir_ / "fluid.pdf";
+    const ToolRun run = runTool("--pdf '" + pdf.string() + "'", object.dump());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> sheet = words(pageText(pdf, 2));
+    for (const char* word : {"Среда", "VG", "источник:"}) {
+        EXPECT_TRUE(hasWord(sheet, word)) << word;
+    }
+}
+
 struct Refusal {
     const char* what;
     const char* arguments;  ///< before the PDF's name

@@ -143,6 +143,18 @@ TEST(DataSheet, BasisStatesTheRulesWithTheirValues) {
     EXPECT_EQ(valueOf(basis, "Запасы"), "RF1 = 0 м2*К/Вт, RF2 = 0 м2*К/Вт, стенка 20 Вт/(м*К)");
 }
 
+TEST(DataSheet, BasisNamesTheDatabankFluidOnlyWhereTheMediumIsOne) {
+    const Calculated c = calculated(standardLiquid());
+    const std::string fluid = "Минеральное масло ISO VG 46; источник: Cragoe";
+    const SheetTable named = tableNamed(
+        DesignDataSheet({}, c.dc, c.trace, c.warnings, fluid).below, "ОСНОВАНИЯ РАСЧЕТА");
+    EXPECT_EQ(named.rows.back(), (std::vector<std::string>{"Среда", fluid}));
+    const SheetTable typed =
+        tableNamed(DesignDataSheet({}, c.dc, c.trace, c.warnings).below, "ОСНОВАНИЯ РАСЧЕТА");
+    EXPECT_EQ(typed.rows.size() + 1, named.rows.size());
+    EXPECT_NE(typed.rows.back().front(), "Среда");
+}
+
 TEST(DataSheet, ScreeningIsTheVariantsTable) {
     const Calculated c = calculated(standardLiquid());
     const SheetTable screening =

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fluids/chosen_fluid.h"
 #include "report/messages.h"
 #include "session/session.h"
 #include "ui/windows/controls.h"
@@ -322,7 +323,8 @@ DataSheet ResultsWindow::dataSheet(const CalculationSnapshot& snapshot) const {
     const std::string file =
         QFileInfo(QString::fromStdString(session_.caseFile())).fileName().toStdString();
     return DesignDataSheet(sheetCaseToday(snapshot.result.USER_NAME, file, session_.itemTag()),
-                           snapshot.result, snapshot.variants, snapshot.warnings);
+                           snapshot.result, snapshot.variants, snapshot.warnings,
+                           snapshot.fluid ? fluids::fluidDescription(*snapshot.fluid) : std::string());
 }
 
 void ResultsWindow::savePdf() {
