@@ -9,6 +9,7 @@
 #include "cases/rating_case.h"
 #include "fluids/chosen_fluid.h"
 #include "rating/rate_exchanger.h"
+#include "rating/rated_profile.h"
 #include "rating/rating_report.h"
 #include "rating/rating_sheet.h"
 
@@ -44,7 +45,7 @@ CaseOutcome ratedCase(const RatingInputs& in, const RatingOutcome& out,
     output.printout = RatingReportText(in, out, reportFluidLine(fluid));
     output.userName = in.userName;
     output.sheet = RatingDataSheet({}, in, out, fluidText(fluid));
-    output.profile = InstalledProfileCase(out.record, in.exchanger);
+    output.profile = ratedProfileCase(in.exchanger, out.result, out.record);
     appendRatingJson(out, fluid, output.printout, output.json);
     return finishedTask(std::move(output), std::move(fluid));
 }
@@ -70,7 +71,8 @@ CaseOutcome runTaskCase(const nlohmann::json& input) {
     output.printout = DiagnosisReportText(diagnosis, out, reportFluidLine(task.fluid));
     output.userName = diagnosis.exchanger.userName;
     output.sheet = DiagnosisDataSheet({}, diagnosis, out, fluidText(task.fluid));
-    output.profile = InstalledProfileCase(out.record, diagnosis.exchanger.exchanger);
+    output.profile =
+        ratedProfileCase(diagnosis.exchanger.exchanger, out.diagnosis.state, out.record);
     appendDiagnosisJson(out, task.fluid, output.printout, output.json);
     CaseOutcome outcome = finishedTask(std::move(output), std::move(task.fluid));
     outcome.itemTag = std::move(task.itemTag);

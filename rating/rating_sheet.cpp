@@ -139,10 +139,4 @@ DataSheet DiagnosisDataSheet(const SheetCase& sheetCase, const DiagnosisInputs& 
                    basisTable(rs::kDiagnosisMethod, x, out.record, fluidText), out.warnings);
 }
 
-DesignCase InstalledProfileCase(const DesignCase& record, const InstalledExchanger& x) {
-    DesignCase profile = record;
-    profile.L_REQ = installedLength(x);
-    return profile;
-}
-
 }  // namespace hx

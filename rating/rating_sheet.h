@@ -27,8 +27,4 @@ DataSheet RatingDataSheet(const SheetCase& sheetCase, const RatingInputs& in,
 DataSheet DiagnosisDataSheet(const SheetCase& sheetCase, const DiagnosisInputs& in,
                              const DiagnosisOutcome& out, std::string_view fluidText = {});
 
-/// The design run's record as the installed exchanger's temperature profile is drawn from it:
-/// over the installed length N·L.
-DesignCase InstalledProfileCase(const DesignCase& record, const InstalledExchanger& x);
-
 }  // namespace hx

@@ -146,8 +146,8 @@ TEST(DataSheet, BasisStatesTheRulesWithTheirValues) {
 TEST(DataSheet, BasisNamesTheDatabankFluidOnlyWhereTheMediumIsOne) {
     const Calculated c = calculated(standardLiquid());
     const std::string fluid = "Минеральное масло ISO VG 46; источник: Cragoe";
-    const SheetTable named = tableNamed(
-        DesignDataSheet({}, c.dc, c.trace, c.warnings, fluid).below, "ОСНОВАНИЯ РАСЧЕТА");
+    const SheetTable named = tableNamed(DesignDataSheet({}, c.dc, c.trace, c.warnings, fluid).below,
+                                        "ОСНОВАНИЯ РАСЧЕТА");
     EXPECT_EQ(named.rows.back(), (std::vector<std::string>{"Среда", fluid}));
     const SheetTable typed =
         tableNamed(DesignDataSheet({}, c.dc, c.trace, c.warnings).below, "ОСНОВАНИЯ РАСЧЕТА");

@@ -143,7 +143,7 @@ void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome
     sheet_ = DataSheetPage{
         RatingDataSheet(sheetCaseToday(in.userName, names.caseFile, names.itemTag), in, out,
                         fluid ? fluids::fluidDescription(*fluid) : std::string()),
-        InstalledProfileCase(out.record, in.exchanger)};
+        ratedProfileCase(in.exchanger, out.result, out.record)};
     setWindowTitle(QString::fromUtf8(rwt::kResultsCaption));
     showReport(RatingReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),
                out.warnings, in.userName, ratedProfileCase(in.exchanger, out.result, out.record));
@@ -161,7 +161,7 @@ void RatingResultsWindow::showDiagnosis(const DiagnosisInputs& in, const Diagnos
     sheet_ = DataSheetPage{
         DiagnosisDataSheet(sheetCaseToday(in.exchanger.userName, names.caseFile, names.itemTag), in,
                            out, fluid ? fluids::fluidDescription(*fluid) : std::string()),
-        InstalledProfileCase(out.record, in.exchanger.exchanger)};
+        ratedProfileCase(in.exchanger.exchanger, out.diagnosis.state, out.record)};
     setWindowTitle(QString::fromUtf8(rwt::kDiagnosisCaption));
     showReport(
         DiagnosisReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),

@@ -322,9 +322,10 @@ DataSheet ResultsWindow::dataSheet(const CalculationSnapshot& snapshot) const {
     // The sheet names the case file without its folder: the folder says nothing to a colleague.
     const std::string file =
         QFileInfo(QString::fromStdString(session_.caseFile())).fileName().toStdString();
-    return DesignDataSheet(sheetCaseToday(snapshot.result.USER_NAME, file, session_.itemTag()),
-                           snapshot.result, snapshot.variants, snapshot.warnings,
-                           snapshot.fluid ? fluids::fluidDescription(*snapshot.fluid) : std::string());
+    return DesignDataSheet(
+        sheetCaseToday(snapshot.result.USER_NAME, file, session_.itemTag()), snapshot.result,
+        snapshot.variants, snapshot.warnings,
+        snapshot.fluid ? fluids::fluidDescription(*snapshot.fluid) : std::string());
 }
 
 void ResultsWindow::savePdf() {
