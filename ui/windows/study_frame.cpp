@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "study/study_run.h"
 #include "study/study_span.h"
@@ -25,6 +24,7 @@
 #include "ui/windows/study_chart.h"
 #include "ui/windows/study_model.h"
 #include "ui/windows/study_window_texts.h"
+#include "ui/windows/tab_order.h"
 #include "ui/windows/table_pane.h"
 #include "ui/windows/window_manners.h"
 
@@ -70,33 +70,6 @@ int decimalsFor(const StudyRange& range) {
 int leastHeight(const QWidget* widget) {
     return widget->minimumHeight() > 0 ? widget->minimumHeight()
                                        : widget->minimumSizeHint().height();
-}
-
-/// The widgets that take the focus by Tab in `layout`, in the order they stand: a row from left
-/// to right, rows from top to bottom, a splitter's panes in their order.
-void collectTabStops(const QLayout* layout, std::vector<QWidget*>& stops);
-
-void collectTabStops(QWidget* widget, std::vector<QWidget*>& stops) {
-    if (auto* split = qobject_cast<QSplitter*>(widget)) {
-        for (int i = 0; i < split->count(); ++i) {
-            collectTabStops(split->widget(i), stops);
-        }
-    } else if ((widget->focusPolicy() & Qt::TabFocus) != 0) {
-        stops.push_back(widget);
-    } else if (widget->layout() != nullptr) {
-        collectTabStops(widget->layout(), stops);
-    }
-}
-
-void collectTabStops(const QLayout* layout, std::vector<QWidget*>& stops) {
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->widget() != nullptr) {
-            collectTabStops(item->widget(), stops);
-        } else if (item->layout() != nullptr) {
-            collectTabStops(item->layout(), stops);
-        }
-    }
 }
 
 }  // namespace
@@ -290,11 +263,7 @@ void StudyFrame::addShownResult(const QString& name, const QString& tip, bool ch
 }
 
 void StudyFrame::orderTabs() {
-    std::vector<QWidget*> stops;
-    collectTabStops(layout_, stops);
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        setTabOrder(stops[i - 1], stops[i]);
-    }
+    orderTabsAsLaidOut(layout_);
 }
 
 bool StudyFrame::shownResult(std::size_t i) const {
