@@ -15,10 +15,6 @@ std::size_t at(std::int16_t row) {
     return static_cast<std::size_t>(row);
 }
 
-bool isBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
-
 /// A text without the blanks it begins with: units and prompts are kept with a leading blank
 /// for the line they stand in.
 std::string withoutLeadingBlanks(std::string_view text) {
@@ -52,23 +48,6 @@ bool isProperty(std::int16_t row) {
     return row > kLastTemperatureRow && row <= kLastPropertyRow;
 }
 
-void addLabel(std::string& labels, std::int16_t row) {
-    if (!labels.empty()) {
-        labels += form_text::kBetweenRows;
-    }
-    labels += rowLabel(row);
-}
-
-/// " Вне диапазона: T1к, T2к." for a non-empty list.
-void addSentence(std::string& text, std::string_view lead, const std::string& labels) {
-    if (labels.empty()) {
-        return;
-    }
-    text += lead;
-    text += labels;
-    text += form_text::kSentenceEnd;
-}
-
 /// Marks the form as the one changing the session for as long as it lives.
 class Acting {
   public:
@@ -82,54 +61,6 @@ class Acting {
 };
 
 }  // namespace
-
-std::vector<std::string> pastedValues(std::string_view text) {
-    std::vector<std::string> values(1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        // A line ends with LF, CR LF or, from older spreadsheets, a lone CR.
-        const bool lineEnd =
-            c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
-        if (lineEnd || c == '\t') {
-            values.emplace_back();
-        } else if (c != '\r') {
-            values.back() += c;
-        }
-    }
-    while (!values.empty() && isBlank(values.back())) {
-        values.pop_back();
-    }
-    return values;
-}
-
-std::string pasteSummary(const PasteOutcome& outcome) {
-    std::string outOfRange;
-    std::string notANumber;
-    std::string waiting;
-    for (const auto& [row, state] : outcome.refused) {
-        addLabel(state == FormRowState::NotANumber ? notANumber
-                 : state == FormRowState::Waiting  ? waiting
-                                                   : outOfRange,
-                 row);
-    }
-    std::string text(form_text::kPasted);
-    text += std::to_string(outcome.values);
-    text += form_text::kAcceptedCount;
-    text += std::to_string(outcome.accepted.size());
-    text += form_text::kSentenceEnd;
-    addSentence(text, form_text::kOutOfRangeRows, outOfRange);
-    addSentence(text, form_text::kNotANumberRows, notANumber);
-    if (!waiting.empty()) {
-        addSentence(text,
-                    std::string(form_text::kWaitingRows) + rowLabel(outcome.waitingFor) +
-                        std::string(form_text::kWaitingRowsColon),
-                    waiting);
-    }
-    if (outcome.beyondLastRow > 0) {
-        addSentence(text, form_text::kBeyondLastRow, std::to_string(outcome.beyondLastRow));
-    }
-    return text;
-}
 
 InputForm::InputForm(Session& session, std::function<void()> shown)
     : session_(session), shown_(std::move(shown)) {
@@ -249,7 +180,7 @@ bool InputForm::readyToCalculate() const {
 }
 
 void InputForm::type(std::int16_t row, const std::string& text) {
-    if (isBlank(text)) {
+    if (isBlankCell(text)) {
         restore(row);
         return;
     }
@@ -265,7 +196,7 @@ PasteOutcome InputForm::paste(std::int16_t row, std::string_view text) {
     // hold any number of cells. Past the last row nothing is typed, only counted.
     int target = row;
     for (const std::string& value : pastedValues(text)) {
-        const bool blank = isBlank(value);
+        const bool blank = isBlankCell(value);
         if (!blank) {
             ++outcome.values;
         }
@@ -339,7 +270,7 @@ std::string InputForm::marginStateText(Margin m) const {
 void InputForm::typeMargin(Margin m, const std::string& text) {
     std::optional<std::string>& typed = typedMargins_[static_cast<std::size_t>(m)];
     typed.reset();
-    if (!isBlank(text)) {
+    if (!isBlankCell(text)) {
         const std::optional<float> value = readTypedValue(text);
         if (value && isAdmissibleMargin(m, *value)) {
             const Acting acting(acting_);

@@ -42,6 +42,10 @@ struct PasteOutcome {
     int beyondLastRow = 0;
 };
 
+/// True for a cell's text of nothing but blanks (or nothing): an empty cell, which leaves its
+/// row as it is.
+bool isBlankCell(std::string_view text);
+
 /// The values of a text pasted from a spreadsheet, in order: a column (lines) or a row (tabs)
 /// or both, line ends of any system (LF, CR LF, a lone CR). Empty trailing values (the line end a
 /// spreadsheet adds) are dropped; a blank one inside stays, as "" (an empty cell: its row is left

@@ -10,16 +10,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <initializer_list>
-#include <iterator>
-#include <string>
 
 #include "core/case_inputs.h"
-#include "rules/margin_rules.h"
 #include "session/session.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/form_cell.h"
+#include "ui/windows/input_form_grid.h"
 #include "ui/windows/window_manners.h"
 #include "ui/windows/window_texts.h"
 
@@ -37,34 +34,8 @@ constexpr int kNonStandard = code(Exchanger::UserOwn);
 constexpr int kLiquid = code(Medium::Liquid);
 constexpr int kGas = code(Medium::Gas);
 
-/// The grid's columns.
-enum Column { kLabelColumn, kValueColumn, kUnitColumn, kRangeColumn, kStateColumn, kColumns };
-
 /// The lines the window keeps room for below its rows, for the line after a paste.
 constexpr int kSummaryLines = 3;
-
-/// The first row of each group, its heading and the next group's first row.
-struct Group {
-    std::int16_t first;
-    const char* heading;
-};
-constexpr Group kGroups[] = {
-    {kFirstRow, window_text::kFormMainGroup},
-    {kLastTemperatureRow + 1, window_text::kFormPropertiesGroup},
-    {kLastPropertyRow + 1, window_text::kFormPressureGroup},
-    {kFirstSizeRow, window_text::kFormSizesGroup},
-};
-
-QString nameOf(const char* kind, int row) {
-    return QString::fromLatin1(kind) + QString::number(row);
-}
-
-QLabel* makeCellLabel(QWidget* parent, const char* kind, int row) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(nameOf(kind, row));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 void setTextColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
     QPalette p = control->palette();
@@ -182,42 +153,12 @@ QWidget* InputFormWindow::makeOptions() {
 }
 
 QWidget* InputFormWindow::makeGrid() {
-    auto* grid = new QWidget;
-    grid->setObjectName(QStringLiteral("FORM_GRID"));
-    auto* layout = new QGridLayout(grid);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(fontMetrics().horizontalAdvance(QStringLiteral("00")));
-    layout->setVerticalSpacing(1);
-    int line = 0;
-    const char* const columns[kColumns] = {
-        window_text::kFormLabelColumn, window_text::kFormValueColumn, window_text::kFormUnitColumn,
-        window_text::kFormRangeColumn, window_text::kFormStateColumn};
-    for (int c = 0; c < kColumns; ++c) {
-        QLabel* heading = makeLabel(grid, "", columns[c]);
-        heading->setWordWrap(false);
-        heading->setFont(arialFont(8.25, false, true));
-        layout->addWidget(heading, line, c);
-    }
-    ++line;
-
-    // The widest texts a column shows: the cell holds a number of seven digits with its sign,
-    // point and exponent; a state of two reasons wraps into lines.
-    const int valueWidth = fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000E-00"));
-    const int stateWidth =
-        fontMetrics().horizontalAdvance(QStringLiteral("ввести снова: отмечено в файле  "));
-    std::size_t group = 0;
+    FormGrid grid = makeFormGrid(fontMetrics(), form_);
+    rows_ = grid.rows;
+    margins_ = grid.margins;
+    sizesHeading_ = grid.sizesHeading;
     for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
-        if (group < std::size(kGroups) && kGroups[group].first == row) {
-            QLabel* heading = addHeading(layout, line++, kGroups[group].heading);
-            if (row == kFirstSizeRow) {
-                sizesHeading_ = heading;
-            }
-            ++group;
-        }
-        Row& r = rowAt(row);
-        r = addRow(layout, line++, "", row, valueWidth);
-        r.state->setMinimumWidth(stateWidth);
-
+        const Row& r = rowAt(row);
         connect(r.value, &FormCell::moveAsked, this,
                 [this, row](int step) { moveFrom(row, step); });
         connect(r.value, &FormCell::left, this, [this, row] { confirm(row); });
@@ -227,16 +168,8 @@ QWidget* InputFormWindow::makeGrid() {
         connect(r.value, &FormCell::focused, this,
                 [this, row] { scroll_->ensureWidgetVisible(rowAt(row).value); });
     }
-
-    addHeading(layout, line++, window_text::kFormMarginsGroup);
     for (Margin m : kMargins) {
-        Row& r = margins_[static_cast<std::size_t>(m)];
-        r = addRow(layout, line++, "M", static_cast<int>(m), valueWidth);
-        r.label->setText(qtText(marginKey(m)));
-        r.label->setToolTip(qtText(marginName(m)));
-        r.unit->setText(qtText(form_.marginUnitText(m)));
-        r.range->setText(qtText(marginRangeText(m)));
-
+        const Row& r = margins_[static_cast<std::size_t>(m)];
         connect(r.value, &FormCell::moveAsked, this,
                 [this, m](int step) { moveFromMargin(m, step); });
         connect(r.value, &FormCell::left, this, [this, m] { confirmMargin(m); });
@@ -250,39 +183,7 @@ QWidget* InputFormWindow::makeGrid() {
             scroll_->ensureWidgetVisible(margins_[static_cast<std::size_t>(m)].value);
         });
     }
-    layout->setColumnStretch(kStateColumn, 1);
-    layout->setRowStretch(line, 1);
-    return grid;
-}
-
-QLabel* InputFormWindow::addHeading(QGridLayout* layout, int line, const char* caption) {
-    QLabel* heading = makeLabel(layout->parentWidget(), "", caption);
-    heading->setWordWrap(false);
-    heading->setFont(arialFont(8.25, true, true));
-    heading->setContentsMargins(0, fontMetrics().height() / 2, 0, 0);
-    layout->addWidget(heading, line, 0, 1, kColumns);
-    return heading;
-}
-
-InputFormWindow::Row InputFormWindow::addRow(QGridLayout* layout, int line, const char* group,
-                                             int index, int valueWidth) {
-    QWidget* grid = layout->parentWidget();
-    const auto name = [group](const char* column) { return std::string("FORM_") + group + column; };
-    Row r;
-    r.label = makeCellLabel(grid, name("L").c_str(), index);
-    r.value = new FormCell(grid);
-    r.value->setObjectName(nameOf(name("V").c_str(), index));
-    r.value->setFixedWidth(valueWidth);
-    r.unit = makeCellLabel(grid, name("U").c_str(), index);
-    r.range = makeCellLabel(grid, name("R").c_str(), index);
-    r.state = makeCellLabel(grid, name("S").c_str(), index);
-    r.state->setWordWrap(true);
-    layout->addWidget(r.label, line, kLabelColumn);
-    layout->addWidget(r.value, line, kValueColumn);
-    layout->addWidget(r.unit, line, kUnitColumn);
-    layout->addWidget(r.range, line, kRangeColumn);
-    layout->addWidget(r.state, line, kStateColumn);
-    return r;
+    return grid.widget;
 }
 
 InputFormWindow::Row& InputFormWindow::rowAt(std::int16_t row) {

@@ -6,9 +6,9 @@
 
 #include "rules/input_rows.h"
 #include "ui/input_form.h"
+#include "ui/windows/input_form_grid.h"
 
 class QButtonGroup;
-class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -48,21 +48,10 @@ class InputFormWindow : public QWidget {
     void fluidRequested();
 
   private:
-    /// The controls of one row.
-    struct Row {
-        QLabel* label = nullptr;
-        FormCell* value = nullptr;
-        QLabel* unit = nullptr;
-        QLabel* range = nullptr;
-        QLabel* state = nullptr;
-    };
+    using Row = FormGridLine;
 
+    /// The grid of the rows (makeFormGrid), its cells connected to the form.
     QWidget* makeGrid();
-    /// A group's heading on `line` of the grid, across every column.
-    QLabel* addHeading(QGridLayout* layout, int line, const char* caption);
-    /// The controls of one line of the grid, named FORM_L<index>, FORM_V<index>, ... (with
-    /// `group` "M", FORM_ML<index>, ...), placed on `line`.
-    Row addRow(QGridLayout* layout, int line, const char* group, int index, int valueWidth);
     QWidget* makeOptions();
     /// Shows what the form says: every row, the options, РАСЧЕТ.
     void showForm();
