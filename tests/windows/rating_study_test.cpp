@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineSeries>
 #include <QSignalSpy>
@@ -20,9 +21,11 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/sweep_tool.h"
+#include "rating/rate_exchanger.h"
 #include "rating_study/rating_parameter.h"
 #include "report/number_text.h"
 #include "session/session.h"
+#include "tests/rating/rating_cases.h"
 #include "tests/ui/scripted_toolkit.h"
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
@@ -181,6 +184,39 @@ class RatingStudyTest : public QObject {
             QApplication::processEvents();
             w->grab().save(qEnvironmentVariable("HX_RATING_SCREENSHOTS") +
                            QStringLiteral("/rating-study.png"));
+        }
+    }
+
+    // At the size it opens at, and in a window as low as a small screen leaves it, the chart has
+    // the height its axes need: each vertical axis' title whole along the plot, not cut to "…".
+    void theChartKeepsItsAxesWholeInALowWindow() {
+        const RatingInputs in = oilCooler();
+        const RatingOutcome out = rateExchanger(in);
+        for (const QSize size : {RatingStudyWindow().size(), QSize(900, 600)}) {
+            RatingStudyWindow w;
+            w.resize(size);
+            QSignalSpy shown(&w, &RatingStudyWindow::studyShown);
+            w.showRating(in, out);
+            QVERIFY(shown.wait(10000));
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(w.size(), size);
+            auto* view = control<StudyChart>(&w, "studyChart");
+            QChart* chart = view->currentChart();
+            QTRY_VERIFY(chart->plotArea().height() > 0);
+            const QList<QAbstractAxis*> axes = chart->axes(Qt::Vertical);
+            QCOMPARE(axes.size(), 2);  // the temperatures and the duty
+            for (QAbstractAxis* axis : axes) {
+                const int title =
+                    QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
+                QVERIFY2(chart->plotArea().height() >= title,
+                         qPrintable(QStringLiteral("%1 × %2: %3 of %4 px for \"%5\"")
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(chart->plotArea().height())
+                                        .arg(title)
+                                        .arg(axis->titleText())));
+            }
         }
     }
 

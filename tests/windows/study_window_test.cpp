@@ -301,6 +301,40 @@ class StudyWindowTest : public QObject {
         QTRY_VERIFY(table->height() * 3 >= w->height());
     }
 
+    // Tab walks the controls in the order they stand: the range's row, then the results to draw
+    // and the section length beside them, then the chart, the table and its buttons.
+    void tabFollowsTheControlsOnTheScreen() {
+        ScriptedToolkit tk;
+        Session session;
+        StudyWindow* w = openStudy(session, tk, "standard-liquid.json");
+        QVERIFY(w != nullptr);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        control(w, "studyParameter")->setFocus();
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        const auto tab = [&walked] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        };
+        while (walked.back() != QStringLiteral("studyTable") && walked.size() < 30) {
+            tab();
+        }
+        // Tab moves between the table's cells; its buttons follow it.
+        control(w, "studyCopy")->setFocus();
+        walked << QApplication::focusWidget()->objectName();
+        for (int i = 0; i < 4; ++i) {
+            tab();
+        }
+        const QStringList expected{"studyParameter",  "studyFrom",          "studyTo",
+                                   "studyPoints",     "studyWholeRange",    "studyShow_L_REQ",
+                                   "studyShow_F_REQ", "studyShow_G2",       "studyShow_KT",
+                                   "studyShow_DP1",   "studyShow_DP2",      "studyShow_DT_MEAN",
+                                   "studyShow_NSEC",  "studySectionLength", "studyChart",
+                                   "studyTable",      "studyCopy",          "studySaveCsv",
+                                   "studySaveXlsx",   "studySavePng",       "studyParameter"};
+        QCOMPARE(walked, expected);
+    }
+
     // The table: one row per point with the headings and units, the failure's whole message as
     // the tooltip of its verdict.
     void tableListsEveryPoint() {

@@ -62,12 +62,12 @@ RatingStudyWindow::RatingStudyWindow(QWidget* parent)
         parameter_->addItem(entryText(p), static_cast<int>(p));
     }
     for (RatingQuantity q : kRatingQuantities) {
-        show_[static_cast<std::size_t>(q)] =
-            addShownResult(qtText(ratingQuantityName(q)),
-                           qtText(ratingQuantityWhat(q)) + QStringLiteral(", ") + bareUnit(q),
-                           std::find(std::begin(kShownAtFirst), std::end(kShownAtFirst), q) !=
-                               std::end(kShownAtFirst));
+        addShownResult(qtText(ratingQuantityName(q)),
+                       qtText(ratingQuantityWhat(q)) + QStringLiteral(", ") + bareUnit(q),
+                       std::find(std::begin(kShownAtFirst), std::end(kShownAtFirst), q) !=
+                           std::end(kShownAtFirst));
     }
+    orderTabs();
     parameter_->setFocus();
 }
 
@@ -84,8 +84,16 @@ void RatingStudyWindow::showRating(const RatingInputs& in, const RatingOutcome& 
     setParameter(chosenParameter());
 }
 
+bool RatingStudyWindow::hasCase() const {
+    return shownAny_;
+}
+
 RatingParameter RatingStudyWindow::chosenParameter() const {
-    return static_cast<RatingParameter>(parameter_->currentData().toInt());
+    return static_cast<RatingParameter>(chosenCode());
+}
+
+StudyRange RatingStudyWindow::chosenRange() const {
+    return ratingParameterRange(chosenParameter(), inputs_.medium);
 }
 
 void RatingStudyWindow::parameterChosen() {
@@ -96,42 +104,29 @@ void RatingStudyWindow::setParameter(RatingParameter p) {
     if (!shownAny_) {
         return;
     }
-    updating_ = true;
-    parameter_->setCurrentIndex(parameter_->findData(static_cast<int>(p)));
+    chooseCode(static_cast<int>(p));
     fitRangeControls(ratingParameterRange(p, inputs_.medium), qtText(ratingParameterUnit(p)),
                      isWholeParameter(p));
-    const RoundSpan span = defaultRatingSpan(inputs_, p, count_->value());
-    from_->setValue(span.from);
-    to_->setValue(span.to);
-    updating_ = false;
+    const RoundSpan span = defaultRatingSpan(inputs_, p, pointCount());
+    setRangeControls(span.from, span.to, pointCount());
     restudy();
 }
 
-void RatingStudyWindow::showWholeRange() {
-    if (!shownAny_) {
-        return;
-    }
-    const StudyRange range = ratingParameterRange(chosenParameter(), inputs_.medium);
-    const RoundSpan span = admittedRoundSpan(range, range.lower, range.upper, count_->value());
-    setRange(span.from, span.to, count_->value());
-}
-
-void RatingStudyWindow::setRange(double from, double to, int count) {
+bool RatingStudyWindow::refusesRange(double from, double to) {
     const RatingParameter p = chosenParameter();
-    const StudyRange range = ratingParameterRange(p, inputs_.medium);
-    if (!range.contains(static_cast<float>(from)) || !range.contains(static_cast<float>(to))) {
-        const QString unit = qtText(ratingParameterUnit(p));
-        stopThread();
-        status_->setText(qtText(sw::kRangeRefused)
-                             .arg(qtText(ratingParameterLabel(p)),
-                                  qtText(ShortestFixedText(static_cast<float>(from))),
-                                  qtText(ShortestFixedText(static_cast<float>(to))),
-                                  qtText(ShortestFixedText(range.lower)),
-                                  qtText(ShortestFixedText(range.upper)), unit));
-        return;
+    const StudyRange range = chosenRange();
+    if (range.contains(static_cast<float>(from)) && range.contains(static_cast<float>(to))) {
+        return false;
     }
-    setRangeControls(from, to, count);
-    restudy();
+    stopThread();
+    status_->setText(qtText(sw::kRangeRefused)
+                         .arg(qtText(ratingParameterLabel(p)),
+                              qtText(ShortestFixedText(static_cast<float>(from))),
+                              qtText(ShortestFixedText(static_cast<float>(to))),
+                              qtText(ShortestFixedText(range.lower)),
+                              qtText(ShortestFixedText(range.upper)),
+                              qtText(ratingParameterUnit(p))));
+    return true;
 }
 
 void RatingStudyWindow::restudy() {
@@ -140,10 +135,7 @@ void RatingStudyWindow::restudy() {
     }
     RatingStudySettings settings;
     settings.parameter = chosenParameter();
-    settings.from = static_cast<float>(from_->value());
-    settings.to = static_cast<float>(to_->value());
-    settings.count = count_->value();
-    settings.roundValues = true;
+    readRangeControls(settings);
     if (const std::optional<std::string> refusal =
             ratingStudyRefusal(inputs_, settings.parameter)) {
         shownSettings_ = settings;
@@ -169,7 +161,6 @@ void RatingStudyWindow::refuse(const QString& why) {
 void RatingStudyWindow::showStudy(const RatingStudyRun& run, const RatingStudySettings& settings) {
     shownSettings_ = settings;
     points_ = run.points;
-    complete_ = run.complete;
     std::vector<StudyRowMark> marks;
     marks.reserve(points_.size());
     for (const RatingStudyPoint& p : points_) {
@@ -182,11 +173,9 @@ void RatingStudyWindow::showStudy(const RatingStudyRun& run, const RatingStudySe
     model_->setRows(std::move(table), std::move(marks), verdict);
     QStringList status;
     if (!run.complete && !run.points.empty()) {
-        status << qtText(sw::kStopped)
-                      .arg(static_cast<qsizetype>(run.points.size()))
-                      .arg(settings.count);
+        status << stoppedNote(run.points.size(), settings.count);
     }
-    finishShowing(status);
+    finishShowing(status, run.complete);
 }
 
 void RatingStudyWindow::redraw() {
@@ -202,10 +191,11 @@ void RatingStudyWindow::redraw() {
     }
     // One axis per unit, in the order each unit first appears among the chosen results.
     std::vector<std::string_view> units;
-    for (RatingQuantity q : kRatingQuantities) {
-        if (!show_[static_cast<std::size_t>(q)]->isChecked()) {
+    for (std::size_t i = 0; i < kRatingQuantities.size(); ++i) {
+        if (!shownResult(i)) {
             continue;
         }
+        const RatingQuantity q = kRatingQuantities[i];
         const auto at = static_cast<std::size_t>(
             std::find(units.begin(), units.end(), ratingQuantityUnit(q)) - units.begin());
         if (at == units.size()) {
@@ -237,10 +227,8 @@ void RatingStudyWindow::redraw() {
     chart_->showChart(chart);
 }
 
-/// The file name offered for a table or chart of the study: "Исследование G2.csv".
-QString RatingStudyWindow::offeredName(const char* suffix) const {
-    return qtText(sw::kFileName).arg(qtText(ratingParameterKey(shownSettings_.parameter))) +
-           QLatin1Char('.') + QLatin1String(suffix);
+QString RatingStudyWindow::shownKey() const {
+    return qtText(ratingParameterKey(shownSettings_.parameter));
 }
 
 }  // namespace hx

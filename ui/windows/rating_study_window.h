@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "rating/rating_inputs.h"
@@ -8,8 +7,6 @@
 #include "rating_study/rating_quantity.h"
 #include "rating_study/rating_study.h"
 #include "ui/windows/study_frame.h"
-
-class QCheckBox;
 
 namespace hx {
 
@@ -36,26 +33,26 @@ class RatingStudyWindow : public StudyFrame {
     /// chosen before stays chosen, G2 at first.
     void showRating(const RatingInputs& in, const RatingOutcome& out);
 
-    /// The study shown: its settings, its points and whether it ran to its end.
+    /// The study shown: its settings and its points.
     const RatingStudySettings& settings() const { return shownSettings_; }
     const std::vector<RatingStudyPoint>& points() const { return points_; }
-    bool complete() const { return complete_; }
 
     /// Chooses the parameter; the range becomes a span around its rated value, on round values
     /// inside what the parameter admits, and the study runs. A parameter the rating cannot be
     /// studied along (an inlet of a medium given by its values at the inlets) is refused in the
     /// status line, which says why.
     void setParameter(RatingParameter p);
-    void showWholeRange() override;
-    /// Sets the range and the number of points, and the study runs; a range beyond what the
-    /// parameter admits is refused in the status line, naming the parameter and its bounds.
-    void setRange(double from, double to, int count);
 
   protected:
+    bool hasCase() const override;
     void parameterChosen() override;
     void restudy() override;
     void redraw() override;
-    QString offeredName(const char* suffix) const override;
+    StudyRange chosenRange() const override;
+    QString shownKey() const override;
+    /// A range beyond what the parameter admits is refused in the status line, naming the
+    /// parameter and its bounds.
+    bool refusesRange(double from, double to) override;
 
   private:
     void showStudy(const RatingStudyRun& run, const RatingStudySettings& settings);
@@ -68,8 +65,6 @@ class RatingStudyWindow : public StudyFrame {
     bool shownAny_ = false;  ///< a rating has been given
     RatingStudySettings shownSettings_;
     std::vector<RatingStudyPoint> points_;
-    bool complete_ = false;
-    std::array<QCheckBox*, kRatingQuantities.size()> show_{};
 };
 
 }  // namespace hx

@@ -18,11 +18,13 @@
 #include <cmath>
 
 #include "study/study_run.h"
+#include "study/study_span.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/windows/study_chart.h"
 #include "ui/windows/study_model.h"
 #include "ui/windows/study_window_texts.h"
+#include "ui/windows/tab_order.h"
 #include "ui/windows/table_pane.h"
 #include "ui/windows/window_manners.h"
 
@@ -33,8 +35,15 @@ namespace sw = study_window_text;
 
 const QColor kGrey(128, 128, 128);  // the results window's background
 
-/// The lowest the chart is made to leave the table its third of the window [px].
-constexpr int kSmallestChart = 240;
+/// The lowest the chart is made to leave the table its third of the window [px]: its title, the
+/// parameter's axis and the legend take some 165 px at 9 pt, and the plot between them must hold
+/// the longest title of a vertical axis ("T1k, T2k, гр.Цельс.", 111 px) and a few ticks; in less,
+/// the axis draws its title and labels as "…".
+constexpr int kSmallestChart = 300;
+/// The chart's share of the height the chart and the table have together when the window opens:
+/// three fifths, as the splitter's stretch gives them anything the window gains.
+constexpr int kChartShare = 3;
+constexpr int kTableShare = 2;
 /// How often the progress bar of a study on its thread is brought up to date [ms].
 constexpr int kProgressInterval = 50;
 /// The least height of the window's buttons [px].
@@ -69,15 +78,16 @@ StudyFrame::StudyFrame(const char* name, const char* caption, QWidget* parent)
     : QWidget(parent),
       layout_(new QVBoxLayout(this)),
       parameter_(new QComboBox(this)),
+      chart_(new StudyChart),
+      model_(new StudyModel(this)),
+      status_(new QLabel(this)),
       from_(new QDoubleSpinBox(this)),
       to_(new QDoubleSpinBox(this)),
       count_(new QSpinBox(this)),
-      chart_(new StudyChart),
-      model_(new StudyModel(this)),
       table_(nullptr),
-      status_(new QLabel(this)),
       shownRow_(new QHBoxLayout),
       wholeRange_(button(this, "studyWholeRange", sw::kWholeRange)),
+      split_(new QSplitter(Qt::Vertical)),
       pane_(new TablePane({"studyTable", "studyCopy", "studySaveCsv", "studySaveXlsx",
                            sw::kSaveCsvCaption, sw::kSaveXlsxCaption, kButtonHeight})),
       pngButton_(button(this, "studySavePng", sw::kSavePng)),
@@ -134,11 +144,10 @@ StudyFrame::StudyFrame(const char* name, const char* caption, QWidget* parent)
     QHBoxLayout* buttons = pane_->buttons();
     buttons->addWidget(pngButton_);
 
-    auto* split = new QSplitter(Qt::Vertical);
-    split->addWidget(chart_);
-    split->addWidget(pane_);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split_->addWidget(chart_);
+    split_->addWidget(pane_);
+    split_->setStretchFactor(0, kChartShare);
+    split_->setStretchFactor(1, kTableShare);
     // The chart gives way to the table (see resizeEvent) down to a height that still reads.
     chart_->setMinimumHeight(kSmallestChart);
 
@@ -155,7 +164,7 @@ StudyFrame::StudyFrame(const char* name, const char* caption, QWidget* parent)
 
     layout_->addLayout(settingsRow);
     layout_->addLayout(shownRow_);
-    layout_->addWidget(split, 1);
+    layout_->addWidget(split_, 1);
 
     connect(parameter_, &QComboBox::currentIndexChanged, this, [this] {
         if (!updating_) {
@@ -203,31 +212,105 @@ void StudyFrame::resizeEvent(QResizeEvent* event) {
     table_->setMinimumHeight(std::max(1, std::min(third, room - chart)));
 }
 
+void StudyFrame::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shared_) {
+        return;
+    }
+    // At first the splitter gives the table all its size hint asks and the chart only its least
+    // height; the window opens with the chart on its share instead. Later the user's dragging
+    // of the splitter stands.
+    shared_ = true;
+    const QList<int> sizes = split_->sizes();
+    const int both = sizes.value(0) + sizes.value(1);
+    const int chart = both * kChartShare / (kChartShare + kTableShare);
+    split_->setSizes({chart, both - chart});
+}
+
 bool StudyFrame::studying() const {
     return runner_->running();
 }
 
-QCheckBox* StudyFrame::addShownResult(const QString& name, const QString& tip, bool checked) {
+void StudyFrame::showWholeRange() {
+    if (!hasCase()) {
+        return;
+    }
+    const StudyRange range = chosenRange();
+    const RoundSpan span = admittedRoundSpan(range, range.lower, range.upper, pointCount());
+    setRange(span.from, span.to, pointCount());
+}
+
+void StudyFrame::setRange(double from, double to, int count) {
+    if (refusesRange(from, to)) {
+        return;
+    }
+    setRangeControls(from, to, count);
+    restudy();
+}
+
+QString StudyFrame::offeredName(const char* suffix) const {
+    return qtText(sw::kFileName).arg(shownKey()) + QLatin1Char('.') + QLatin1String(suffix);
+}
+
+void StudyFrame::addShownResult(const QString& name, const QString& tip, bool checked) {
     auto* box = new QCheckBox(name, this);
     box->setObjectName(QStringLiteral("studyShow_") + name);
     box->setToolTip(tip);
     box->setChecked(checked);
     addToShownRow(box);
     connect(box, &QCheckBox::toggled, this, [this] { redraw(); });
-    return box;
+    shownResults_.push_back(box);
+}
+
+void StudyFrame::orderTabs() {
+    orderTabsAsLaidOut(layout_);
+}
+
+bool StudyFrame::shownResult(std::size_t i) const {
+    return shownResults_.at(i)->isChecked();
 }
 
 void StudyFrame::addToShownRow(QWidget* widget) {
     shownRow_->insertWidget(shownRow_->count() - 1, widget);  // before the stretch
 }
 
+int StudyFrame::chosenCode() const {
+    return parameter_->currentData().toInt();
+}
+
+void StudyFrame::chooseCode(int code) {
+    const int index = parameter_->findData(code);
+    if (index < 0) {
+        return;
+    }
+    const bool before = updating_;
+    updating_ = true;
+    parameter_->setCurrentIndex(index);
+    updating_ = before;
+}
+
 void StudyFrame::fitRangeControls(const StudyRange& range, const QString& unit, bool whole) {
+    const bool before = updating_;
+    updating_ = true;  // a value clamped to the new range is not a change of the user's
     for (QDoubleSpinBox* box : {from_, to_}) {
         box->setDecimals(whole ? 0 : decimalsFor(range));
         box->setRange(range.lower, range.upper);
         box->setSingleStep(whole ? 1.0 : (double{range.upper} - range.lower) / 100.0);
         box->setSuffix(unit);
     }
+    updating_ = before;
+}
+
+int StudyFrame::pointCount() const {
+    return count_->value();
+}
+
+double StudyFrame::rangeFrom() const {
+    return from_->value();
+}
+
+double StudyFrame::rangeTo() const {
+    return to_->value();
 }
 
 void StudyFrame::setRangeControls(double from, double to, int count) {
@@ -264,7 +347,12 @@ void StudyFrame::showProgress() {
     progress_->setValue(runner_->done());
 }
 
-void StudyFrame::finishShowing(const QStringList& status) {
+QString StudyFrame::stoppedNote(std::size_t shown, int asked) {
+    return qtText(sw::kStopped).arg(static_cast<qsizetype>(shown)).arg(asked);
+}
+
+void StudyFrame::finishShowing(const QStringList& status, bool complete) {
+    complete_ = complete;
     status_->setText(status.join(QLatin1Char(' ')));
     table_->resizeColumnsToContents();
     redraw();

@@ -54,7 +54,7 @@ StudyWindow::StudyWindow(Session& session)
     sectionLength_->setCurrentIndex(sectionLength_->findData(kDefaultStudySectionLength));
 
     for (StudyQuantity q : kAllStudyQuantities) {
-        show_[static_cast<std::size_t>(q)] = addShownResult(
+        addShownResult(
             qtText(studyQuantityName(q)),
             qtText(studyQuantityWhat(q)) + QStringLiteral(", ") + qtText(studyQuantityUnit(q)),
             std::find(std::begin(kShownAtFirst), std::end(kShownAtFirst), q) !=
@@ -80,6 +80,7 @@ StudyWindow::StudyWindow(Session& session)
             outOfDate_->setVisible(session_.changedSinceCalculation());
         }
     });
+    orderTabs();
     showCalculation();
     parameter_->setFocus();
 }
@@ -127,45 +128,33 @@ void StudyWindow::setParameter(StudyParameter p) {
     if (!shown_) {
         return;
     }
-    updating_ = true;
-    const int index = parameter_->findData(static_cast<int>(p));
-    if (index >= 0) {
-        parameter_->setCurrentIndex(index);
-    }
+    chooseCode(static_cast<int>(p));
     const StudyParameter chosen = chosenParameter();
     fitRangeControls(studyParameterRange(chosen, shown_->inputs),
                      qtText(studyParameterUnit(chosen)));
     const RoundSpan span =
-        defaultStudySpan(shown_->inputs, chosen, chosenSectionLength(), count_->value());
-    from_->setValue(span.from);
-    to_->setValue(span.to);
-    updating_ = false;
+        defaultStudySpan(shown_->inputs, chosen, chosenSectionLength(), pointCount());
+    setRangeControls(span.from, span.to, pointCount());
     restudy();
 }
 
-void StudyWindow::showWholeRange() {
-    if (!shown_) {
-        return;
-    }
-    const StudyRange range = studyParameterRange(chosenParameter(), shown_->inputs);
-    const RoundSpan span = admittedRoundSpan(range, range.lower, range.upper, count_->value());
-    setRange(span.from, span.to, count_->value());
+bool StudyWindow::hasCase() const {
+    return shown_ != nullptr;
 }
 
-void StudyWindow::setRange(double from, double to, int count) {
-    setRangeControls(from, to, count);
-    restudy();
+StudyRange StudyWindow::chosenRange() const {
+    return studyParameterRange(chosenParameter(), shown_->inputs);
 }
 
 StudyParameter StudyWindow::chosenParameter() const {
-    return static_cast<StudyParameter>(parameter_->currentData().toInt());
+    return static_cast<StudyParameter>(chosenCode());
 }
 
 std::vector<StudyQuantity> StudyWindow::chosenQuantities() const {
     std::vector<StudyQuantity> chosen;
-    for (StudyQuantity q : kAllStudyQuantities) {
-        if (show_[static_cast<std::size_t>(q)]->isChecked()) {
-            chosen.push_back(q);
+    for (std::size_t i = 0; i < kAllStudyQuantities.size(); ++i) {
+        if (shownResult(i)) {
+            chosen.push_back(kAllStudyQuantities[i]);
         }
     }
     return chosen;
@@ -181,11 +170,8 @@ void StudyWindow::restudy() {
     }
     StudySettings settings;
     settings.parameter = chosenParameter();
-    settings.from = static_cast<float>(from_->value());
-    settings.to = static_cast<float>(to_->value());
-    settings.count = count_->value();
+    readRangeControls(settings);
     settings.sectionLength = chosenSectionLength();
-    settings.roundValues = true;
     status_->clear();
     if (settings.count <= kPointsAtOnce) {
         stopThread();
@@ -204,12 +190,9 @@ void StudyWindow::restudy() {
 void StudyWindow::showStudy(const StudyRun& run, const StudySettings& settings) {
     shownSettings_ = settings;
     points_ = run.points;
-    complete_ = run.complete;
     QStringList status;
     if (!run.complete) {
-        status << qtText(sw::kStopped)
-                      .arg(static_cast<qsizetype>(run.points.size()))
-                      .arg(settings.count);
+        status << stoppedNote(run.points.size(), settings.count);
     }
     const std::string note = extrapolationNote(points_, shown_->inputs.TM1, shown_->inputs.TM2);
     if (!note.empty()) {
@@ -218,7 +201,7 @@ void StudyWindow::showStudy(const StudyRun& run, const StudySettings& settings) 
     const bool standard = isStandard(shown_->inputs);
     model_->setStudy(studyTable(points_, settings.parameter, standard, settings.sectionLength),
                      points_);
-    finishShowing(status);
+    finishShowing(status, run.complete);
 }
 
 void StudyWindow::redraw() {
@@ -238,10 +221,8 @@ void StudyWindow::redraw() {
     chart_->showStudy(content);
 }
 
-/// The file name offered for a table or chart of the study: "Исследование T2k.csv".
-QString StudyWindow::offeredName(const char* suffix) const {
-    return qtText(sw::kFileName).arg(qtText(studyParameterKey(shownSettings_.parameter))) +
-           QLatin1Char('.') + QLatin1String(suffix);
+QString StudyWindow::shownKey() const {
+    return qtText(studyParameterKey(shownSettings_.parameter));
 }
 
 }  // namespace hx

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "study/study_run.h"
 #include "ui/windows/study_frame.h"
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 
@@ -43,27 +41,24 @@ class StudyWindow : public StudyFrame {
     /// The study window that is open, if any: there is at most one.
     static StudyWindow* existing();
 
-    /// The study shown: its settings, its points and whether it ran to its end.
+    /// The study shown: its settings and its points.
     const StudySettings& settings() const { return shownSettings_; }
     const std::vector<StudyPoint>& points() const { return points_; }
-    bool complete() const { return complete_; }
 
     /// Chooses the parameter; the range becomes the span around its calculated value where the
     /// case has a result, on round values (defaultStudySpan), and the study runs.
     void setParameter(StudyParameter p);
-    /// ВЕСЬ ДИАПАЗОН: the whole range of the parameter's row, on round values inside it, and
-    /// the study runs.
-    void showWholeRange() override;
-    /// Sets the range and the number of points, and the study runs.
-    void setRange(double from, double to, int count);
 
   protected:
+    bool hasCase() const override;
     void parameterChosen() override;
     /// Runs the study the controls ask for: at once up to 1 001 points, else on a thread.
     void restudy() override;
     /// Draws the chart again for the chosen results, without running anything.
     void redraw() override;
-    QString offeredName(const char* suffix) const override;
+    /// The whole range of the parameter's row, the other values as calculated.
+    StudyRange chosenRange() const override;
+    QString shownKey() const override;
 
   private:
     /// The session's last calculation: the list of parameters for its mode, and a new study.
@@ -77,11 +72,9 @@ class StudyWindow : public StudyFrame {
     std::shared_ptr<const CalculationSnapshot> shown_;
     StudySettings shownSettings_;
     std::vector<StudyPoint> points_;
-    bool complete_ = false;
 
     QLabel* outOfDate_;
     QComboBox* sectionLength_;
-    std::array<QCheckBox*, kStudyQuantities> show_{};
     Subscription subscription_;
 };
 
