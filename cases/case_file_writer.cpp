@@ -28,9 +28,9 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
     ObjectText object;
     object.member(kStandardKey, std::to_string(dc.STANDARD));
     object.member(kMediumKey, std::to_string(dc.MEDIUM));
-    object.member(kUserNameKey, userNameText(dc.USER_NAME));
+    object.member(kUserNameKey, jsonStringText(dc.USER_NAME));
     if (!itemTag.empty()) {
-        object.member(kItemTagKey, userNameText(std::string(itemTag)));
+        object.member(kItemTagKey, jsonStringText(std::string(itemTag)));
     }
     // A medium from the databank is written as its choice, which gives the property rows back
     // at the mean temperatures when the file is read.
@@ -77,9 +77,9 @@ std::string caseFileText(const DesignCase& dc, std::int16_t lastRow,
     return object.text();
 }
 
-std::string userNameText(const std::string& name) {
-    const auto end = name.find_last_not_of(std::string_view(" \0", 2));
-    const std::string unpadded = end == std::string::npos ? std::string() : name.substr(0, end + 1);
+std::string jsonStringText(const std::string& text) {
+    const auto end = text.find_last_not_of(std::string_view(" \0", 2));
+    const std::string unpadded = end == std::string::npos ? std::string() : text.substr(0, end + 1);
     return nlohmann::json(unpadded).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -24,9 +24,9 @@ class ObjectText {
     std::string text_;
 };
 
-/// The user's name as a case file writes it: a JSON string without the blanks (or the zero
-/// characters of a case never started) that pad it to its 30 characters; bytes that are not
-/// UTF-8 become U+FFFD.
-std::string userNameText(const std::string& name);
+/// A text as a case file writes it (the user's name, an item's tag): a JSON string without the
+/// trailing blanks (or the zero characters of a case never started) that pad the user's name to
+/// its 30 characters; bytes that are not UTF-8 become U+FFFD.
+std::string jsonStringText(const std::string& text);
 
 }  // namespace hx

@@ -73,9 +73,9 @@ std::string taskCaseText(const TaskCase& task) {
     ObjectText object;
     object.member(kTaskKey, diagnosis ? kDiagnosis : kRating);
     object.member("MEDIUM", std::to_string(static_cast<int>(in.medium)));
-    object.member("USER_NAME", userNameText(in.userName));
+    object.member("USER_NAME", jsonStringText(in.userName));
     if (!task.itemTag.empty()) {
-        object.member(kItemTagKey, userNameText(task.itemTag));
+        object.member(kItemTagKey, jsonStringText(task.itemTag));
     }
     writeExchanger(object, in.exchanger);
     writeNumber(object, "G1", in.G1);
