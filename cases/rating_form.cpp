@@ -63,23 +63,6 @@ constexpr std::array<RowLayout, 25> kRowLayouts{{
     {Quantity::LAMBDA_WALL, Shown::Always, true},
 }};
 
-/// The rows a design row's range reads, where they are rows of this form: T1к lies between the
-/// inlets, T2к above the water's inlet; D2 is wider than D1, DELTA2 fits between D1 and D2.
-std::vector<std::int16_t> rowsRangeReads(std::int16_t row) {
-    switch (row) {
-        case 4:
-            return {2, 3};
-        case 5:
-            return {3};
-        case 17:
-            return {15};
-        case 18:
-            return {15, 17};
-        default:
-            return {};
-    }
-}
-
 /// How the form words the range of the rating's own inputs.
 std::string_view ownRangeText(Quantity q) {
     switch (q) {

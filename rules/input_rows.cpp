@@ -13,6 +13,7 @@ namespace hx {
 namespace {
 
 // Row numbers named where a rule singles them out.
+constexpr std::int16_t kRowT1n = 2;              // inlet temperature of the cooled medium
 constexpr std::int16_t kRowT2n = 3;              // inlet temperature of the water
 constexpr std::int16_t kRowT1k = 4;              // outlet temperature of the cooled medium
 constexpr std::int16_t kRowT2k = 5;              // outlet temperature of the water
@@ -107,19 +108,25 @@ std::string rangeLine(float lower, float upper) {
     return std::string(row_text::kAdmissible) + rangeText(lower, upper);
 }
 
-std::int16_t lastRowOfRange(std::int16_t row) {
+std::vector<std::int16_t> rowsRangeReads(std::int16_t row) {
     checkRow(row);
     switch (row) {
-        case kRowT1k:  // T2n and T1n
-        case kRowT2k:  // T2n
-            return kRowT2n;
-        case kRowD2:  // D1
-            return kRowD1;
-        case kRowDelta2:  // D1 and D2
-            return kRowD2;
+        case kRowT1k:
+            return {kRowT1n, kRowT2n};
+        case kRowT2k:
+            return {kRowT2n};
+        case kRowD2:
+            return {kRowD1};
+        case kRowDelta2:
+            return {kRowD1, kRowD2};
         default:
-            return 0;
+            return {};
     }
+}
+
+std::int16_t lastRowOfRange(std::int16_t row) {
+    const std::vector<std::int16_t> reads = rowsRangeReads(row);
+    return reads.empty() ? std::int16_t{0} : reads.back();
 }
 
 std::string rowRangeText(std::int16_t row, const DesignCase& dc, std::int16_t lastRowWithValue) {

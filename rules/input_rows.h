@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/design_case.h"
 
@@ -77,8 +78,13 @@ std::string rangeText(float lower, float upper);
 /// it above its advice; the input window names it for a value that no longer fits.
 std::string rangeLine(float lower, float upper);
 
+/// The rows whose values a row's range reads, in row order: T1к lies between the inlets (T1н and
+/// T2н: {2, 3}), T2к above the water's inlet; D2 is wider than D1, DELTA2 fits between D1 and D2.
+/// Empty for a range of fixed bounds (which may still depend on MEDIUM).
+std::vector<std::int16_t> rowsRangeReads(std::int16_t row);
+
 /// The last row whose value a row's range reads (T1к reads T1н and T2н: 3), or 0 for a range
-/// of fixed bounds (which may still depend on MEDIUM).
+/// of fixed bounds.
 std::int16_t lastRowOfRange(std::int16_t row);
 
 /// The range of a row as it stands while rows 1..`lastRowWithValue` have values: rangeText of

@@ -201,6 +201,32 @@ TEST(RowRangeText, NumbersOnceTheRowsItReadsHaveValuesFormulaBefore) {
     EXPECT_THROW(lastRowOfRange(20), std::out_of_range);
 }
 
+// The rows a range is said to read are exactly those its bounds move with: a changed value of a
+// listed row moves a bound, a changed value of any other row moves none. The form of the rating
+// checks a range once the rows it reads have values, the input window shows its formula until
+// then; a row left off the list would let either check against a bound not yet given.
+TEST(RowRange, ReadsExactlyTheRowsItsBoundsMoveWith) {
+    DesignCase base;
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        rowField(base, row) = 10.0F * static_cast<float>(row);
+    }
+    for (std::int16_t row = kFirstRow; row <= kLastRow; ++row) {
+        const std::vector<std::int16_t> reads = rowsRangeReads(row);
+        EXPECT_TRUE(std::is_sorted(reads.begin(), reads.end())) << "row " << row;
+        EXPECT_EQ(lastRowOfRange(row), reads.empty() ? 0 : reads.back()) << "row " << row;
+        const RowRange before = rowRange(row, base);
+        for (std::int16_t other = kFirstRow; other <= kLastRow; ++other) {
+            DesignCase changed = base;
+            rowField(changed, other) += 3.0F;
+            const RowRange after = rowRange(row, changed);
+            const bool moved = after.lower != before.lower || after.upper != before.upper;
+            const bool listed = std::find(reads.begin(), reads.end(), other) != reads.end();
+            EXPECT_EQ(moved, listed) << "row " << row << ", changed row " << other;
+        }
+    }
+    EXPECT_THROW(rowsRangeReads(0), std::out_of_range);
+}
+
 TEST(RowRange, DerivedBoundsAreRoundedToSingle) {
     DesignCase dc;
     dc.D1 = 38.1F;
