@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "report/report_texts.h"
+
 // The texts of a rating's and a diagnosis's data sheet, beside those the design's shares.
 // Units as the report writes them.
 namespace hx::rating_sheet_text {
@@ -43,7 +45,7 @@ inline constexpr std::string_view kRatingMethod =
 inline constexpr std::string_view kDiagnosisMethod =
     "расчет проектирования этих труб при измеренных температурах; фактическая KT = Q1/(F·DT_MEAN), "
     "загрязнение 1/KT − 1/KT_CLEAN на наружной поверхности внутренней трубы; N·L = ";
-inline constexpr std::string_view kMetres = " м";
+inline constexpr std::string_view kMetres = report_text::kMetre;
 inline constexpr std::string_view kDropRule = "Потеря давления";
 inline constexpr std::string_view kDropOverLength =
     "по установленной длине N·L, с местными сопротивлениями; ";

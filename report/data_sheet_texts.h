@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "report/report_texts.h"
+
 // The texts of the data sheet that follows the report on paper. Units are written as the report
 // writes them ("м2", "Вт/(м2*К)", "гр.Ц").
 namespace hx::sheet_text {
@@ -68,7 +70,7 @@ inline constexpr std::string_view kDropRule = "Отбор по потере да
 inline constexpr std::string_view kDropRuleLead = "DP ≤ ";
 inline constexpr std::string_view kDropRuleMiddle = " · DELTAP: среда ";
 inline constexpr std::string_view kDropRuleWater = " ат, вода ";
-inline constexpr std::string_view kAt = " ат";
+inline constexpr std::string_view kAt = report_text::kUnitAt;
 
 inline constexpr std::string_view kSectionRule = "Число секций";
 /// "длина секций не менее 1.2 · L_REQ (запас 20 %)".
@@ -138,7 +140,7 @@ inline constexpr std::string_view kWaterRule = "Свойства воды";
 inline constexpr std::string_view kWaterTable = "таблица ";
 inline constexpr std::string_view kRangeDots = "…";
 inline constexpr std::string_view kWaterTableEnd = " гр.Ц, линейная интерполяция; при TM2 = ";
-inline constexpr std::string_view kCelsius = " гр.Ц";
+inline constexpr std::string_view kCelsius = report_text::kUnitCelsius;
 
 inline constexpr std::string_view kMediumRule = "Свойства среды";
 /// The databank fluid the properties came from, with its parameters and its source.
@@ -154,9 +156,9 @@ inline constexpr std::string_view kMarginsRule = "Запасы";
 /// "RF1 = 0 м2*К/Вт, RF2 = 0 м2*К/Вт, стенка 20 Вт/(м*К)".
 inline constexpr std::string_view kRF1 = "RF1 = ";
 inline constexpr std::string_view kRF2 = ", RF2 = ";
-inline constexpr std::string_view kFouling = " м2*К/Вт";
+inline constexpr std::string_view kFouling = report_text::kUnitFoulingResistance;
 inline constexpr std::string_view kWallConductivity = ", стенка ";
-inline constexpr std::string_view kConductivity = " Вт/(м*К)";
+inline constexpr std::string_view kConductivity = report_text::kUnitConductivity;
 
 // --- The screening ---
 inline constexpr std::string_view kScreeningHeading = "ОТБОР ВАРИАНТОВ";

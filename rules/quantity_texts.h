@@ -18,9 +18,9 @@ inline constexpr std::string_view kUnitHeatCapacity = report_text::kUnitHeatCapa
 inline constexpr std::string_view kUnitViscosity = " сП(мПа*с)";
 inline constexpr std::string_view kUnitConductivity = report_text::kUnitConductivity;
 inline constexpr std::string_view kUnitDensity = report_text::kUnitDensity;
-inline constexpr std::string_view kUnitPressure = " ат";
-inline constexpr std::string_view kUnitMillimetre = " мм";
-inline constexpr std::string_view kUnitMetre = " м";
+inline constexpr std::string_view kUnitPressure = report_text::kUnitAt;
+inline constexpr std::string_view kUnitMillimetre = report_text::kUnitMillimetre;
+inline constexpr std::string_view kUnitMetre = report_text::kMetre;
 inline constexpr std::string_view kUnitPieces = " шт";
 
 inline constexpr std::string_view kHeatCapacityAt =

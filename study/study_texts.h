@@ -11,6 +11,10 @@
 namespace hx::study_text {
 
 // --- The results: a short name, what it is, and its unit ---
+/// A unit of the report without its leading blank: "кг/с".
+constexpr std::string_view bareUnit(std::string_view unit) {
+    return unit.substr(1);
+}
 struct QuantityText {
     std::string_view name;  ///< as in the report and the batch tool's fields
     std::string_view what;
@@ -18,18 +22,18 @@ struct QuantityText {
 };
 /// In the order of StudyQuantity.
 inline constexpr QuantityText kQuantities[] = {
-    {"L_REQ", "требуемая длина труб", "м"},
-    {"F_REQ", "требуемая поверхность", "м2"},
-    {"G2", "расход воды", "кг/с"},
-    {"KT", "коэффициент теплопередачи", "Вт/(м2*К)"},
-    {"DP1", "сопротивление для среды", "ат"},
-    {"DP2", "сопротивление для воды", "ат"},
+    {"L_REQ", "требуемая длина труб", bareUnit(report_text::kMetre)},
+    {"F_REQ", "требуемая поверхность", bareUnit(report_text::kUnitSquareMetre)},
+    {"G2", "расход воды", bareUnit(report_text::kUnitKgPerS)},
+    {"KT", "коэффициент теплопередачи", bareUnit(report_text::kUnitFilmCoefficient)},
+    {"DP1", "сопротивление для среды", bareUnit(report_text::kUnitAt)},
+    {"DP2", "сопротивление для воды", bareUnit(report_text::kUnitAt)},
     {"DT_MEAN", "средняя движущая сила", "К"},
     {"NSEC", "число секций", "шт."},
 };
 /// After the name of the section count: " по 6 м".
 inline constexpr std::string_view kSectionsOf = " по ";
-inline constexpr std::string_view kMetres = " м";
+inline constexpr std::string_view kMetres = report_text::kMetre;
 
 /// The sheet of a workbook that holds the table.
 inline constexpr std::string_view kSheetName = "Исследование";
