@@ -2,7 +2,8 @@
 # Checks the harness of the real-display tests (session.sh) with a stand-in for the program that
 # ends at once, as one that aborts at its start does: each start logs to its own file; waiting
 # for a window of a program that has ended fails at once, naming the start; and the failing test
-# keeps its work folder (with those logs) beside its screenshots.
+# keeps its work folder (with those logs) beside its screenshots. And a script that comes to its
+# end without starting the program fails, whatever it printed.
 #   harness.sh
 # Needs xvfb and xdotool.
 set -euo pipefail
@@ -60,4 +61,21 @@ for start in 01-hxcooler-first.json 02-hxcooler-second.json; do
         fail "no log of its own for $start in $kept/logs: $(ls "$kept/logs")"
 done
 [ -d "$kept/runtime" ] || fail "the kept work folder lacks the runtime folder"
-echo "PASS: each start logs to its own file; a wait for a window fails at once, naming the start whose program has ended ($took s); the failing test's work folder is kept"
+
+# A script that never starts the program fails at its end, though it reports success.
+cat >"$shots/idle.sh" <<'TEST'
+set -euo pipefail
+program=$1
+shots=$2
+source "$3/session.sh"
+echo "PASS: nothing checked"
+TEST
+status=0
+output=$(bash "$shots/idle.sh" "$shots/aborts" "$shots" "$here" 2>&1) || status=$?
+echo "$output"
+[ "$status" -ne 0 ] || fail "a script that never started the program passed"
+case "$output" in
+    *"idle.sh ended without starting the program"*) ;;
+    *) fail "the failure of a script that never started the program does not say so" ;;
+esac
+echo "PASS: each start logs to its own file; a wait for a window fails at once, naming the start whose program has ended ($took s); the failing test's work folder is kept; a script that starts nothing fails"

@@ -2,8 +2,9 @@
 # their own on a free display, a fresh runtime and state folder (never the real user's), and the
 # keyboard steps a user takes. The sourcing script sets `program` (and `shots`, its screenshots'
 # folder, if any) and starts the program by `launch`, into `app`; everything is stopped on exit
-# and the work folder removed, unless the test failed. With HX_WINDOW_MANAGER set (openbox, say)
-# the same steps run under that window manager.
+# and the work folder removed, unless the test failed. A script that ends without a `launch`
+# fails there: it has tested nothing. With HX_WINDOW_MANAGER set (openbox, say) the same steps
+# run under that window manager.
 # Needs xvfb, xdotool, xclip (copies) and imagemagick (screenshots).
 
 # The captions are Russian in UTF-8: in the C locale of a bare environment (a CI runner's) the
@@ -25,6 +26,12 @@ appLog=""
 # state, the lock, each start's log) beside its screenshots, to be looked at afterwards.
 cleanup() {
     local status=$? pid kept
+    # A script that comes to its end without having started the program has tested nothing,
+    # whatever it printed (a script that lost its own set-up lines once did just that).
+    if [ "$status" -eq 0 ] && [ "$starts" -eq 0 ]; then
+        echo "FAIL: $(basename "$0") ended without starting the program (no launch): nothing was tested" >&2
+        status=1
+    fi
     for pid in "$app" "$wm" "$xvfb"; do
         if [ -n "$pid" ]; then
             kill "$pid" 2>/dev/null || true
@@ -34,10 +41,11 @@ cleanup() {
         kept=${shots:-${TMPDIR:-/tmp}}/failed-$(basename "$0" .sh)${HX_WINDOW_MANAGER:+-$HX_WINDOW_MANAGER}-$(date -u +%Y%m%dT%H%M%SZ)
         if mv "$work" "$kept" 2>/dev/null; then
             echo "the work folder (state, lock, the log of each start) is kept in $kept" >&2
-            return
+            exit "$status"
         fi
     fi
     rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
 
