@@ -371,12 +371,28 @@ DesignCase readCase(const nlohmann::json& input) {
     return readCompleteCase(input).dc;
 }
 
+bool isTaskCase(const nlohmann::json& input) {
+    return input.is_object() && input.contains(kTaskKey);
+}
+
 CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& base) {
     try {
-        return readCaseEntries(parseCaseText(readCaseSource(file)), CaseExtent::EnteredSoFar, base,
-                               RangeCheck::Keep);
+        const nlohmann::json input = parseCaseText(readCaseSource(file));
+        // A rating saved from its own window: say so rather than refuse its first rating key.
+        if (isTaskCase(input)) {
+            throw InputError(std::string(kTaskKey), std::string(case_text::kTaskNotDesign));
+        }
+        return readCaseEntries(input, CaseExtent::EnteredSoFar, base, RangeCheck::Keep);
     } catch (...) {
         rethrowNamingFile(file);
+    }
+}
+
+bool isTaskCaseFile(const std::filesystem::path& file) {
+    try {
+        return isTaskCase(parseCaseText(readCaseSource(file)));
+    } catch (const InputError&) {
+        return false;
     }
 }
 

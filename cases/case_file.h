@@ -129,10 +129,17 @@ CaseEntries readCompleteCase(const nlohmann::json& input);
 /// The design case of readCompleteCase.
 DesignCase readCase(const nlohmann::json& input);
 
+/// True for an object with the key TASK: a rating or a diagnosis, not a design case.
+bool isTaskCase(const nlohmann::json& input);
+
 /// Reads a design case file (EnteredSoFar, RangeCheck::Keep) on top of `base`. Throws
 /// InputError whose message begins by naming the file: "Файл «…»: " and what is wrong with it,
-/// where a file that cannot be read says why.
+/// where a file that cannot be read says why; a rating's or a diagnosis' file is refused as one.
 CaseEntries readCaseFile(const std::filesystem::path& file, const DesignCase& base);
+
+/// True when `file` can be read and holds a rating or a diagnosis (isTaskCase); false for a
+/// design case and for a file that cannot be read, which readCaseFile then names.
+bool isTaskCaseFile(const std::filesystem::path& file);
 
 /// The object of a design case as far as its rows go: STANDARD, MEDIUM, USER_NAME (without
 /// the blanks that pad it) and rows 1..lastRow in input order (rows 15..19 of a standard case

@@ -81,6 +81,9 @@ inline constexpr std::string_view kFluidWithoutTemperatures =
 inline constexpr std::string_view kTaskValues =
     "Поле «TASK»: допустимы значения \"rating\" (поверочный расчет существующего "
     "теплообменника) и \"diagnosis\" (его фактическое загрязнение); без поля - проектный расчет.";
+inline constexpr std::string_view kTaskNotDesign =
+    "Поле «TASK»: в файле поверочный расчет существующего теплообменника, а не проектный "
+    "расчет. Откройте его в окне поверочного расчета.";
 inline constexpr std::string_view kMustBeWhole =
     "Поле «{key}» должно быть целым числом, получено: {value}";
 inline constexpr std::string_view kPairAndTubes =

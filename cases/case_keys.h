@@ -14,5 +14,7 @@ inline constexpr std::string_view kEnterAgainKey = "REENTER";
 /// In a standard case, the sizes of the user's own exchanger entered before the switch to the
 /// catalogue: kept for a switch back, never calculated with.
 inline constexpr std::string_view kOwnExchangerKey = "OWN_EXCHANGER";
+/// The key TASK of a case: absent, the design; "rating" or "diagnosis", an existing exchanger.
+inline constexpr std::string_view kTaskKey = "TASK";
 
 }  // namespace hx

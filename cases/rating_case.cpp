@@ -187,10 +187,6 @@ void readDropsAndMargins(const CaseObject& c, RatingInputs& in) {
 
 }  // namespace
 
-bool isTaskCase(const nlohmann::json& input) {
-    return input.is_object() && input.contains(kTaskKey);
-}
-
 TaskCase readTaskCase(const nlohmann::json& input) {
     const CaseObject c(input);
     const nlohmann::json& task = c[kTaskKey];

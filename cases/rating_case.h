@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cases/case_file.h"
+#include "cases/case_keys.h"
 #include "cases/fluid_key.h"
 #include "core/case_inputs.h"
 #include "rating/diagnosis.h"
@@ -25,9 +27,6 @@ namespace hx {
 // each in its range; a rating's optional required T1k; a diagnosis's measured T1k and T2k (T2k
 // or G2 may be absent).
 
-/// The key TASK of a case: absent, the design; "rating" or "diagnosis", an existing exchanger.
-inline constexpr std::string_view kTaskKey = "TASK";
-
 /// A rating or diagnosis case as read from its object, with the FLUID it named or the seven
 /// properties typed at the inlets (exactly one of the two).
 struct TaskCase {
@@ -37,9 +36,6 @@ struct TaskCase {
     /// The item tag ITEM gives (itemTagText); empty when there is none.
     std::string itemTag;
 };
-
-/// True for an object with the key TASK.
-bool isTaskCase(const nlohmann::json& input);
 
 /// Reads a rating or diagnosis case (the keys above). Throws InputError for the first key
 /// missing, unknown, of the wrong type or not admissible, naming it.

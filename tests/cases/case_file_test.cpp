@@ -397,5 +397,26 @@ TEST(CaseFileReading, FileThatCannotBeReadSaysWhy) {
     }
 }
 
+// A rating's file given to the design's reader is told for what it is, and only it is taken for
+// one: a design case, a missing file and a folder are not.
+TEST(CaseFileReading, ARatingFileIsToldApartFromADesignCase) {
+    for (const char* name : {"rating-oil-pair8.json", "rating-diagnosis.json"}) {
+        EXPECT_TRUE(isTaskCaseFile(example(name))) << name;
+        try {
+            readCaseFile(example(name), DesignCase{});
+            ADD_FAILURE() << "read " << name;
+        } catch (const InputError& error) {
+            EXPECT_EQ(error.field(), "TASK");
+            EXPECT_EQ(error.what(), "Файл «" + example(name).string() +
+                                        "»: Поле «TASK»: в файле поверочный расчет существующего "
+                                        "теплообменника, а не проектный расчет. Откройте его в "
+                                        "окне поверочного расчета.");
+        }
+    }
+    EXPECT_FALSE(isTaskCaseFile(example("standard-liquid.json")));
+    EXPECT_FALSE(isTaskCaseFile(std::filesystem::path(::testing::TempDir()) / "нет такого.json"));
+    EXPECT_FALSE(isTaskCaseFile(std::filesystem::path(::testing::TempDir())));
+}
+
 }  // namespace
 }  // namespace hx

@@ -31,6 +31,8 @@
 #include "tests/windows/test_classes.h"
 #include "tests/windows/window_test_support.h"
 #include "ui/windows/input_window.h"
+#include "ui/windows/rating_table_model.h"
+#include "ui/windows/rating_window.h"
 #include "ui/windows/row_list.h"
 #include "ui/windows/start_window.h"
 #include "ui/windows/state_lock.h"
@@ -953,6 +955,29 @@ class CaseFileWindowTest : public QObject {
         QVERIFY(control<QRadioButton>(&start, "F1_O1")->isChecked());
         QVERIFY(control(input, "F6_K0")->isVisible());
         QCOMPARE(input->focusWidget(), control(input, "F6_K0"));
+    }
+
+    // hxcooler examples/rating-oil-pair8.json: the rating window with the file's values, no
+    // design input window, the start window's choice on the rating.
+    void startWithARatingFileOpensTheRatingWindow() {
+        Session session;
+        ScriptedToolkit tk;
+        StartWindow start(session, tk);
+        start.show();
+        QVERIFY(start.startWithFile(example("rating-oil-pair8.json")));
+        QVERIFY(start.inputWindow() == nullptr);
+        RatingWindow* rating = start.ratingWindow();
+        QVERIFY(rating && rating->isVisible());
+        QCOMPARE(tk.calls().size(), 0U);  // no name asked: it comes from the file
+        QVERIFY2(rating->windowTitle().endsWith(QStringLiteral(" — Поверка маслоохладителя")),
+                 qPrintable(rating->windowTitle()));
+        RatingTableModel* model = rating->model();
+        const QModelIndex n =
+            model->index(model->rowOf(QStringLiteral("N")), RatingTableModel::Value);
+        QCOMPARE(model->data(n, Qt::DisplayRole).toString(),
+                 QString::number(nlohmann::json::parse(fileText(example("rating-oil-pair8.json")))
+                                     .at("N")
+                                     .get<int>()));
     }
 
     void startWithBadFileStaysInTheStartWindow() {

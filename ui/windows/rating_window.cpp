@@ -62,8 +62,6 @@ RatingWindow::RatingWindow(Session& session, Toolkit& toolkit, const std::string
       saveButton_(button(this, "RATING_SAVE", window_text::kSaveButton)),
       exitButton_(button(this, "RATING_EXIT", rwt::kExitButton)) {
     setObjectName(QStringLiteral("RATING_INPUT"));
-    setWindowTitle(QString::fromUtf8(rwt::kCaption) + QStringLiteral(" — ") +
-                   qtText(userName).trimmed());
     setBackground(kPaleYellow);
     setFont(msSansSerifFont(8.25));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -233,6 +231,9 @@ void RatingWindow::followExchanger() {
 }
 
 void RatingWindow::showChoices() {
+    // A file or a kept form brings its own name.
+    setWindowTitle(QString::fromUtf8(rwt::kCaption) + QStringLiteral(" — ") +
+                   qtText(form_.userName()).trimmed());
     exchanger_->setText(
         QString::fromUtf8(form_.catalogue() ? rwt::kCataloguePair : rwt::kOwnTubes));
     if (const auto& fluid = form_.fluid()) {

@@ -66,7 +66,8 @@ class RatingWindow : public FormWindow {
     void followExchanger();
     void chooseFluid();
     void useOwnMedium();
-    /// The lines that say which exchanger and medium the rows are for.
+    /// The caption with the user's name, and the lines that say which exchanger and medium the
+    /// rows are for.
     void showChoices();
     void refuse(const QString& message);
     /// The results window, made when there is none, shown in front.

@@ -232,6 +232,12 @@ void StartWindow::comeBack() {
 }
 
 bool StartWindow::startWithFile(const QString& file) {
+    // A rating or a diagnosis saved from its window opens there again, named by its file.
+    if (isTaskCaseFile(file.toStdString())) {
+        ratingOption_->setChecked(true);
+        showRatingWindow({});
+        return rating_->openFile(file);
+    }
     if (!openCaseFile(this, session_, file)) {
         return false;
     }

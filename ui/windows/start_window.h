@@ -51,6 +51,8 @@ class StartWindow : public FormWindow {
     /// Starts straight with a design case file: the input window filled from it, the name
     /// from its USER_NAME. A file that does not parse as a design case shows a message naming
     /// the file, the key, the value and what is admissible, and the start window stays as it is.
+    /// A rating's or a diagnosis' file opens the rating window with it instead; one it cannot
+    /// take is named there, over the window's empty form.
     bool startWithFile(const QString& file);
     /// If the last session left a state file, asks once, without blocking, whether to continue
     /// with that data; yes takes it back into the input window, no leaves it for the first
