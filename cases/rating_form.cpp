@@ -278,7 +278,7 @@ void RatingForm::load(const TaskCase& task) {
         const double v = item.value().get<double>();
         values_[item.key()] = isWhole(v) && std::abs(v) < 1e7
                                   ? std::to_string(static_cast<long long>(v))
-                                  : ShortestText(static_cast<float>(v));
+                                  : ShortestFixedText(static_cast<float>(v));
     }
     values_.erase("MEDIUM");
 }

@@ -108,6 +108,8 @@ TEST(RatingForm, GivesTheCaseFilesInputsAndRefusesNamingTheField) {
         const TaskCase file = readTaskCaseFile(fs::path(EXAMPLES_DIR) / name);
         EXPECT_EQ(taskCaseText(exampleForm(name).read()), taskCaseText(file)) << name;
     }
+    // A value from a file reads as typed, never in an exponent: 0.0004, not 4e-04.
+    EXPECT_EQ(exampleForm("rating-diagnosis.json").value("RF1"), "0.0004");
 
     RatingForm form = exampleForm("rating-own-medium.json");
     form.setValue("D2", "40");  // not wider than D1 + 6 = 44
