@@ -2,7 +2,6 @@
 #include "cases/rating_form.h"
 
 #include <array>
-#include <cmath>
 
 #include "cases/case_file.h"
 #include "cases/fluid_key.h"
@@ -74,10 +73,6 @@ std::string_view ownRangeText(Quantity q) {
             break;
     }
     return ft::kWaterFlowRange;
-}
-
-bool isWhole(double x) {
-    return x == std::trunc(x);
 }
 
 nlohmann::json fluidObject(const FluidChoice& choice) {
@@ -275,10 +270,8 @@ void RatingForm::load(const TaskCase& task) {
         if (!item.value().is_number()) {
             continue;  // TASK, USER_NAME, ITEM, FLUID
         }
-        const double v = item.value().get<double>();
-        values_[item.key()] = isWhole(v) && std::abs(v) < 1e7
-                                  ? std::to_string(static_cast<long long>(v))
-                                  : ShortestFixedText(static_cast<float>(v));
+        // Fixed notation, as a person types it: whole values without a point, 0.0004 not 4e-04.
+        values_[item.key()] = ShortestFixedText(static_cast<float>(item.value().get<double>()));
     }
     values_.erase("MEDIUM");
 }

@@ -140,13 +140,14 @@ void RatingResultsWindow::showRating(const RatingInputs& in, const RatingOutcome
                                      const SheetCase& names) {
     inputs_ = in;
     outcome_ = out;
+    const DesignCase profile = ratedProfileCase(in.exchanger, out.result, out.record);
     sheet_ = DataSheetPage{
         RatingDataSheet(sheetCaseToday(in.userName, names.caseFile, names.itemTag), in, out,
                         fluid ? fluids::fluidDescription(*fluid) : std::string()),
-        ratedProfileCase(in.exchanger, out.result, out.record)};
+        profile};
     setWindowTitle(QString::fromUtf8(rwt::kResultsCaption));
     showReport(RatingReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),
-               out.warnings, in.userName, ratedProfileCase(in.exchanger, out.result, out.record));
+               out.warnings, in.userName, profile);
     studyButton_->show();
     if (study_) {
         study_->showRating(inputs_, outcome_);
@@ -158,15 +159,16 @@ void RatingResultsWindow::showDiagnosis(const DiagnosisInputs& in, const Diagnos
                                         const SheetCase& names) {
     inputs_ = in.exchanger;
     outcome_ = RatingOutcome{};
+    const DesignCase profile =
+        ratedProfileCase(in.exchanger.exchanger, out.diagnosis.state, out.record);
     sheet_ = DataSheetPage{
         DiagnosisDataSheet(sheetCaseToday(in.exchanger.userName, names.caseFile, names.itemTag), in,
                            out, fluid ? fluids::fluidDescription(*fluid) : std::string()),
-        ratedProfileCase(in.exchanger.exchanger, out.diagnosis.state, out.record)};
+        profile};
     setWindowTitle(QString::fromUtf8(rwt::kDiagnosisCaption));
     showReport(
         DiagnosisReportText(in, out, fluid ? fluids::fluidReportLine(*fluid) : std::string()),
-        out.warnings, in.exchanger.userName,
-        ratedProfileCase(in.exchanger.exchanger, out.diagnosis.state, out.record));
+        out.warnings, in.exchanger.userName, profile);
     // A diagnosis is one measured state: nothing to study.
     studyButton_->hide();
     if (study_) {
